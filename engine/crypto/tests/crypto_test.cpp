@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "engine/crypto/cipher.h"
+#include "engine/crypto/digest.h"
+
+namespace bv::crypto {
+namespace {
+
+TEST(Digest, PublishedVectors) {
+  struct Case {
+    std::string in, md5, sha1;
+  } cases[] = {
+      {"", "d41d8cd98f00b204e9800998ecf8427e", "da39a3ee5e6b4b0d3255bfef95601890afd80709"},
+      {"abc", "900150983cd24fb0d6963f7d28e17f72", "a9993e364706816aba3e25717850c26c9cd0d89d"},
+      {"The quick brown fox jumps over the lazy dog", "9e107d9d372bb6826bd81d3542a419d6",
+       "2fd4e1c67a2d28fced849ee1bb76e7391b93eb12"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(md5_hex(c.in), c.md5) << c.in;
+    EXPECT_EQ(sha1_hex(c.in), c.sha1) << c.in;
+  }
+}
+
+std::string from_hex(const std::string& hex) {
+  std::string out;
+  for (size_t i = 0; i + 1 < hex.size(); i += 2) {
+    out.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+  }
+  return out;
+}
+
+TEST(Cipher, Sp80038aCbcVector) {
+  // NIST SP 800-38A F.2.5, first block; with PKCS#7 one padding block follows.
+  auto key = from_hex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
+  auto iv = from_hex("000102030405060708090a0b0c0d0e0f");
+  auto plain = from_hex("6bc1bee22e409f96e93d7e117393172a");
+  auto out = aes256cbc_encrypt(plain, key, iv);
+  ASSERT_EQ(out.size(), 32u);
+  EXPECT_EQ(to_hex(out.substr(0, 16)), "f58c4c04d6e5f1ba779eabfb5f7bfbd6");
+  EXPECT_EQ(aes256cbc_decrypt(out, key, iv).value(), plain);
+}
+
+TEST(Cipher, WrongKeyOrDamageIsRejectedNotThrown) {
+  std::string key(32, 'k'), iv(16, 'i');
+  auto out = aes256cbc_encrypt("hello world", key, iv);
+  EXPECT_FALSE(aes256cbc_decrypt(out.substr(0, out.size() - 1), key, iv));
+  EXPECT_FALSE(aes256cbc_decrypt(out, key.substr(0, 31), iv));
+  std::string other(32, 'x');
+  auto wrong = aes256cbc_decrypt(out, other, iv);
+  EXPECT_TRUE(!wrong || *wrong != "hello world");
+}
+
+TEST(Base64, RoundTripAndRejection) {
+  for (std::string s : {"", "f", "fo", "foo", "foob", "fooba", "foobar"}) {
+    EXPECT_EQ(base64_decode(base64_encode(s)).value(), s);
+  }
+  EXPECT_EQ(base64_encode("foobar"), "Zm9vYmFy");
+  EXPECT_FALSE(base64_decode("abc"));
+  EXPECT_FALSE(base64_decode("a$c="));
+}
+
+}  // namespace
+}  // namespace bv::crypto

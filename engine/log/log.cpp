@@ -1,0 +1,64 @@
+#include "engine/log/log.h"
+
+#include <csignal>
+#include <fstream>
+#include <iostream>
+
+namespace bv {
+namespace {
+
+Log::Sink& sink() {
+  static Log::Sink s;
+  return s;
+}
+
+LogLevel& min_level() {
+  static LogLevel level = LogLevel::Info;
+  return level;
+}
+
+const char* prefix(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info:
+      return "";
+    case LogLevel::Warning:
+      return "warning: ";
+    case LogLevel::Error:
+      return "error: ";
+  }
+  return "";
+}
+
+bool debugger_attached() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("TracerPid:", 0) == 0) return std::stoi(line.substr(10)) != 0;
+  }
+  return false;
+}
+
+}  // namespace
+
+void Log::write(LogLevel level, std::string_view line) {
+  if (sink()) {
+    sink()(level, line);
+    return;
+  }
+  if (level < min_level()) return;
+  std::cerr << prefix(level) << line << '\n';
+}
+
+Log::Sink Log::set_sink(Sink s) {
+  Sink old = std::move(sink());
+  sink() = std::move(s);
+  return old;
+}
+
+void Log::set_min_level(LogLevel level) { min_level() = level; }
+
+void Log::debugger_pause() {
+  if (debugger_attached()) std::raise(SIGTRAP);
+}
+
+}  // namespace bv
