@@ -1,0 +1,71 @@
+#include "engine/platform/url.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/platform/files.h"
+#include "engine/platform/spawn.h"
+#include "engine/testing/testing.h"
+
+namespace bv {
+namespace {
+
+// Puts a stand-in xdg-open first in PATH that writes its argument count and arguments to a file.
+class FakeOpener : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto script = dir_.path() / "xdg-open";
+    files::write_atomic(script,
+                        "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.out.tmp\"\n"
+                        "mv \"$0.out.tmp\" \"$0.out\"\n");
+    ::chmod(script.c_str(), 0755);
+    if (const char* path = std::getenv("PATH")) old_path_ = path;
+    ::setenv("PATH", (dir_.path().string() + ":" + old_path_).c_str(), 1);
+  }
+  void TearDown() override { ::setenv("PATH", old_path_.c_str(), 1); }
+
+  // What the stand-in received, once it has run (empty after two seconds without it).
+  std::string received() {
+    auto out = dir_.path() / "xdg-open.out";
+    for (int i = 0; i < 200 && !std::filesystem::exists(out); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return files::read_all(out).value_or("");
+  }
+
+  testing::TempDir dir_;
+  std::string old_path_;
+};
+
+TEST_F(FakeOpener, UrlArrivesAsOneUntouchedArgument) {
+  const std::string url = "https://example.org/a b?q=1;$(touch pwned)&r='x'`id`";
+  EXPECT_EQ(open_in_browser(url), "");
+  EXPECT_EQ(received(), "1\n" + url + "\n");
+  EXPECT_FALSE(std::filesystem::exists("pwned"));
+}
+
+TEST_F(FakeOpener, MailtoIsAllowed) {
+  EXPECT_EQ(open_in_browser("MAILTO:help@example.org?subject=Hi%20there"), "");
+  EXPECT_EQ(received(), "1\nMAILTO:help@example.org?subject=Hi%20there\n");
+}
+
+TEST_F(FakeOpener, OtherSchemesAreRefused) {
+  for (const char* url :
+       {"file:///etc/passwd", "/usr/bin/xterm", "--help", "javascript:x()", "", "httpx://a"}) {
+    EXPECT_NE(open_in_browser(url), "") << url;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() / "xdg-open.out"));
+}
+
+TEST(Spawn, MissingProgramReportsTheReason) {
+  std::string err = spawn_detached({"bv-no-such-program-here"});
+  EXPECT_NE(err.find("bv-no-such-program-here"), std::string::npos) << err;
+  EXPECT_NE(spawn_detached({}), "");
+}
+
+}  // namespace
+}  // namespace bv
