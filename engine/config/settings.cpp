@@ -1,0 +1,145 @@
+#include "engine/config/settings.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace bv::config {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kMask = "***";
+
+std::string problem(const std::string& source, const std::string& key, const std::string& what) {
+  return source + ": key \"" + key + "\": " + what;
+}
+
+}  // namespace
+
+std::filesystem::path user_config_dir() {
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) return xdg;
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return std::filesystem::path(home) / ".config";
+  }
+  return ".";
+}
+
+Settings::Settings(std::vector<Spec> specs) {
+  for (auto& spec : specs) {
+    if (entries_.count(spec.key) || !check_value(spec, spec.default_value).empty()) {
+      throw std::logic_error("config: bad or repeated declaration of \"" + spec.key + "\"");
+    }
+    std::string key = spec.key;
+    json value = spec.default_value;
+    order_.push_back(key);
+    entries_.emplace(std::move(key), Entry{std::move(spec), std::move(value)});
+  }
+}
+
+std::vector<std::string> Settings::load(const CommandLine& line,
+                                        const std::filesystem::path& default_file) {
+  std::vector<std::string> errors = line.errors;
+  auto append = [&errors](std::vector<std::string> more) {
+    errors.insert(errors.end(), more.begin(), more.end());
+  };
+  if (line.config_file) {
+    append(apply_file(*line.config_file));
+  } else if (!default_file.empty() && std::filesystem::exists(default_file)) {
+    append(apply_file(default_file));
+  }
+  for (const auto& [key, text] : line.overrides) append(apply_override(key, text));
+  return errors;
+}
+
+std::vector<std::string> Settings::apply_file(const std::filesystem::path& path) {
+  const std::string source = "config file " + path.string();
+  std::ifstream in(path);
+  if (!in) return {source + ": cannot be read"};
+  json document = json::parse(in, nullptr, false);
+  if (document.is_discarded() || !document.is_object()) {
+    return {source + ": expected a JSON object of settings"};
+  }
+  std::vector<std::string> errors;
+  for (const auto& [key, value] : document.items()) {
+    auto found = entries_.find(key);
+    if (found == entries_.end()) {
+      errors.push_back(problem(source, key, "unknown key"));
+      continue;
+    }
+    Entry& entry = found->second;
+    std::string expected = check_value(entry.spec, value);
+    if (!expected.empty()) {
+      std::string got = entry.spec.secret ? "" : ", got " + value.dump();
+      errors.push_back(problem(source, key, "expected " + expected + got));
+      continue;
+    }
+    entry.value = value;
+  }
+  return errors;
+}
+
+std::vector<std::string> Settings::apply_override(const std::string& key, const std::string& text) {
+  auto found = entries_.find(key);
+  if (found == entries_.end()) return {problem("--set", key, "unknown key")};
+  Entry& entry = found->second;
+  Parsed parsed = parse_text(entry.spec, text);
+  if (!parsed.error.empty()) {
+    std::string got = entry.spec.secret ? "" : ", got \"" + text + "\"";
+    return {problem("--set", key, "expected " + parsed.error + got)};
+  }
+  entry.value = std::move(parsed.value);
+  return {};
+}
+
+const json& Settings::value_of(const std::string& key, Type type) const {
+  auto found = entries_.find(key);
+  if (found == entries_.end() || found->second.spec.type != type) {
+    throw std::logic_error("config: \"" + key + "\" is not declared as " +
+                           std::string(type_name(type)));
+  }
+  return found->second.value;
+}
+
+std::string Settings::get_string(const std::string& key) const {
+  return value_of(key, Type::String).get<std::string>();
+}
+std::int64_t Settings::get_int(const std::string& key) const {
+  return value_of(key, Type::Int).get<std::int64_t>();
+}
+double Settings::get_real(const std::string& key) const {
+  return value_of(key, Type::Real).get<double>();
+}
+bool Settings::get_bool(const std::string& key) const {
+  return value_of(key, Type::Bool).get<bool>();
+}
+std::vector<std::int64_t> Settings::get_int_list(const std::string& key) const {
+  return value_of(key, Type::IntList).get<std::vector<std::int64_t>>();
+}
+
+std::string Settings::shown(const Spec& spec, const json& value) {
+  return spec.secret ? json(kMask).dump() : value.dump();
+}
+
+std::string Settings::print() const {
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
+  for (const auto& key : order_) {
+    const Entry& entry = entries_.at(key);
+    out[key] =
+        entry.spec.secret ? nlohmann::ordered_json(kMask) : nlohmann::ordered_json(entry.value);
+  }
+  return out.dump(2);
+}
+
+std::string Settings::help() const {
+  std::ostringstream out;
+  for (const auto& key : order_) {
+    const Spec& spec = entries_.at(key).spec;
+    out << "  " << key << " (" << type_name(spec.type) << ", default "
+        << shown(spec, spec.default_value) << ")\n      " << spec.help << "\n";
+  }
+  return out.str();
+}
+
+}  // namespace bv::config
