@@ -1,0 +1,81 @@
+#pragma once
+// A component: behaviour hung on a GameObject. The world calls, in this order: awake() and
+// on_enable() at the first safe point after creation (so a scene builder or prefab factory can
+// set fields first), start() at the start of the next frame the component is active, then
+// update() and late_update() every frame while active and enabled, on_disable() when hidden or
+// disabled, on_destroy() when destroyed.
+#include <string>
+#include <string_view>
+
+#include "engine/core/entity.h"
+#include "engine/core/message.h"
+#include "engine/core/routine.h"
+
+namespace bv {
+
+class GameObject;
+struct Transform;
+
+class Component : public Entity {
+ public:
+  ~Component() override = default;
+
+  GameObject& game_object() const { return *object_; }
+  Transform& transform() const;
+  const std::string& name() const;
+
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool on);
+  bool is_active_and_enabled() const;
+
+  virtual void awake() {}
+  virtual void start() {}
+  virtual void update() {}
+  virtual void late_update() {}
+  virtual void on_enable() {}
+  virtual void on_disable() {}
+  virtual void on_destroy() {}
+  virtual void on_application_pause(bool /*paused*/) {}
+  virtual void on_application_quit() {}
+  // Answers a message by name; returns false when this component has no such method.
+  virtual bool receive(std::string_view /*name*/, const MessageArg& /*arg*/) { return false; }
+
+  // Starts a routine owned by this component; it ends when the component is destroyed.
+  RoutineId start_routine(Routine routine);
+  void stop_routine(RoutineId id) { Scheduler::stop(id); }
+  void stop_all_routines() { Scheduler::stop_owner(uid()); }
+  // Calls the named method (see receive) after `delay` seconds of game time.
+  void invoke(std::string method, double delay);
+
+ private:
+  friend class GameObject;
+  friend class World;
+  GameObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabled_called_ = false;  // on_enable has run without a matching on_disable
+};
+
+// Singletons: a class's static `instance` is set when its object starts and cleared when it is
+// destroyed. A second instance logs the message and must skip its set-up.
+template <class T>
+bool claim_singleton(T*& slot, T* self, std::string_view class_prefix = "");
+void log_second_singleton(std::string_view class_prefix);
+
+template <class T>
+bool claim_singleton(T*& slot, T* self, std::string_view class_prefix) {
+  if (slot && slot != self) {
+    log_second_singleton(class_prefix);
+    return false;
+  }
+  slot = self;
+  return true;
+}
+
+template <class T>
+void release_singleton(T*& slot, T* self) {
+  if (slot == self) slot = nullptr;
+}
+
+}  // namespace bv

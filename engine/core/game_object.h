@@ -1,0 +1,112 @@
+#pragma once
+// A named object in the world: parent, children, active flag, transform and components.
+// Objects are created and destroyed only through World; structural changes made during a frame
+// take effect at the frame's safe points.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/entity.h"
+#include "engine/core/math.h"
+
+namespace bv {
+
+struct Transform {
+  Vec3 local_position{};
+  Vec3 local_euler{};  // degrees
+  Vec3 local_scale{1, 1, 1};
+};
+
+class GameObject : public Entity {
+ public:
+  explicit GameObject(std::string name);
+  ~GameObject() override;
+
+  std::string name;
+  Transform transform;
+
+  GameObject* parent() const { return parent_; }
+  const std::vector<GameObject*>& children() const { return children_; }
+  // Re-parents; with keep_world the world position is kept, else the local one.
+  void set_parent(GameObject* parent, bool keep_world = false);
+  // "A/B/C" below this object.
+  GameObject* find_child(std::string_view path) const;
+  std::string path() const;
+
+  bool active_self() const { return active_; }
+  bool active_in_hierarchy() const;
+  void set_active(bool on);
+
+  Mat4 world_matrix() const;
+  Vec3 world_position() const;
+  void set_world_position(Vec3 p);
+  Vec3 world_scale() const;
+
+  template <class T, class... Args>
+  T& add_component(Args&&... args);
+  template <class T>
+  T* get_component() const;
+  template <class T>
+  T* get_component_in_children(bool include_inactive = false) const;
+  template <class T>
+  void get_components_in_children(std::vector<T*>& out, bool include_inactive = false) const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Calls the named method on every component of this object.
+  void send_message(std::string_view method, const MessageArg& arg = {});
+  // The same on this object and all its descendants.
+  void broadcast_message(std::string_view method, const MessageArg& arg = {});
+
+  void dont_destroy_on_load() { survives_loads_ = true; }
+  bool survives_loads() const { return survives_loads_; }
+
+ private:
+  friend class World;
+  void attach(std::unique_ptr<Component> c);
+  void notify_active_changed(bool was_active);
+
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  bool active_ = true;
+  bool survives_loads_ = false;
+};
+
+template <class T, class... Args>
+T& GameObject::add_component(Args&&... args) {
+  auto c = std::make_unique<T>(std::forward<Args>(args)...);
+  T& ref = *c;
+  attach(std::move(c));
+  return ref;
+}
+
+template <class T>
+T* GameObject::get_component() const {
+  for (const auto& c : components_) {
+    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying()) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+T* GameObject::get_component_in_children(bool include_inactive) const {
+  if (!include_inactive && !active_in_hierarchy()) return nullptr;
+  if (auto* t = get_component<T>()) return t;
+  for (auto* ch : children_) {
+    if (auto* t = ch->get_component_in_children<T>(include_inactive)) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+void GameObject::get_components_in_children(std::vector<T*>& out, bool include_inactive) const {
+  if (!include_inactive && !active_in_hierarchy()) return;
+  for (const auto& c : components_) {
+    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying()) out.push_back(t);
+  }
+  for (auto* ch : children_) ch->get_components_in_children(out, include_inactive);
+}
+
+}  // namespace bv

@@ -1,0 +1,240 @@
+#include "engine/core/world.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/tests/world_fixture.h"
+#include "engine/testing/testing.h"
+
+namespace bv {
+namespace {
+
+using testing::WorldTest;
+
+std::vector<std::string> g_calls;
+
+struct Probe : Component {
+  std::string tag;
+  explicit Probe(std::string t) : tag(std::move(t)) {}
+  void awake() override { g_calls.push_back(tag + ".awake"); }
+  void on_enable() override { g_calls.push_back(tag + ".enable"); }
+  void start() override { g_calls.push_back(tag + ".start"); }
+  void update() override { g_calls.push_back(tag + ".update"); }
+  void late_update() override { g_calls.push_back(tag + ".late"); }
+  void on_disable() override { g_calls.push_back(tag + ".disable"); }
+  void on_destroy() override { g_calls.push_back(tag + ".destroy"); }
+};
+
+Routine Mark(std::string tag) {
+  for (;;) {
+    co_await next_frame();
+    g_calls.push_back(tag + ".routine");
+  }
+}
+
+class WorldOrder : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    g_calls.clear();
+  }
+};
+
+TEST_F(WorldOrder, FramePhasesRunInOrderAndComponentsInCreationOrder) {
+  auto& a = World::create("A").add_component<Probe>("a");
+  World::create("B").add_component<Probe>("b");
+  World::flush();
+  a.start_routine(Mark("a"));
+  World::at_end_of_frame([] { g_calls.push_back("eof"); });
+  step(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a.awake", "a.enable", "b.awake", "b.enable",
+                                               "a.start", "b.start", "a.update", "b.update",
+                                               "a.routine", "a.late", "b.late", "eof"}));
+}
+
+TEST_F(WorldOrder, ComponentsAddedDuringAFrameStartOnTheNext) {
+  struct Spawner : Component {
+    bool done = false;
+    void update() override {
+      if (done) return;
+      done = true;
+      World::create("late").add_component<Probe>("late");
+    }
+  };
+  World::create("S").add_component<Spawner>();
+  step(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"late.awake", "late.enable"}));
+  g_calls.clear();
+  step(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"late.start", "late.update", "late.late"}));
+}
+
+TEST_F(WorldOrder, HiddenObjectsNeitherStartNorUpdateUntilShown) {
+  auto& o = World::create("O");
+  o.set_active(false);
+  o.add_component<Probe>("p");
+  step(2);
+  EXPECT_TRUE(g_calls.empty());
+  o.set_active(true);
+  World::flush();
+  step(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"p.awake", "p.enable", "p.start", "p.update",
+                                               "p.late"}));
+  g_calls.clear();
+  o.set_active(false);
+  EXPECT_EQ(g_calls, std::vector<std::string>{"p.disable"});
+}
+
+TEST_F(WorldOrder, DestroyTakesEffectAtTheSafePointAndHandlesGoNullAtOnce) {
+  auto& parent = World::create("P");
+  auto& child = World::create("C", &parent);
+  child.add_component<Probe>("c");
+  step(1);
+  g_calls.clear();
+  Weak<GameObject> weak(&child);
+  World::destroy(&parent);
+  EXPECT_FALSE(weak);
+  EXPECT_EQ(World::find("C"), nullptr);
+  World::flush();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"c.disable", "c.destroy"}));
+  EXPECT_EQ(World::object_count(), 0u);
+}
+
+TEST_F(WorldOrder, DelayedDestroy) {
+  auto& o = World::create("O");
+  World::destroy(&o, 0.5);
+  step(29);
+  EXPECT_NE(World::find("O"), nullptr);
+  step(1);
+  EXPECT_EQ(World::find("O"), nullptr);
+}
+
+class WorldFind : public WorldTest {};
+
+TEST_F(WorldFind, ByNameAndByPath) {
+  auto& gamble = World::create("Gamble");
+  auto& board = World::create("Board", &gamble);
+  auto& backs = World::create("CardBacks", &board);
+  World::create("CardBack2", &backs);
+  auto& three = World::create("CardBack3", &backs);
+  EXPECT_EQ(World::find("CardBack3"), &three);
+  EXPECT_EQ(World::find("Gamble/Board/CardBacks/CardBack3"), &three);
+  EXPECT_EQ(World::find("Board/CardBacks/CardBack3"), &three);
+  EXPECT_EQ(gamble.find_child("Board/CardBacks/CardBack3"), &three);
+  EXPECT_EQ(World::find("Gamble/CardBack3"), nullptr);
+  EXPECT_EQ(World::find("Nothing"), nullptr);
+  EXPECT_EQ(three.path(), "Gamble/Board/CardBacks/CardBack3");
+}
+
+TEST_F(WorldFind, PrefersActiveObjects) {
+  auto& hidden = World::create("Twin");
+  hidden.set_active(false);
+  auto& shown = World::create("Twin");
+  EXPECT_EQ(World::find("Twin"), &shown);
+  World::destroy(&shown);
+  EXPECT_EQ(World::find("Twin"), &hidden);
+}
+
+struct Counter : Component {
+  int total = 0;
+  void Add(int n) { total += n; }
+  bool receive(std::string_view name, const MessageArg& arg) override {
+    static const MethodTable<Counter> table{{"Add", &Counter::Add}};
+    return table.call(*this, name, arg);
+  }
+};
+
+TEST_F(WorldFind, MessagesReachReceiversAndNoReceiverIsFine) {
+  auto& root = World::create("Root");
+  auto& a = root.add_component<Counter>();
+  auto& kid = World::create("Kid", &root);
+  auto& b = kid.add_component<Counter>();
+  World::flush();
+  root.send_message("Add", 2);
+  EXPECT_EQ(a.total, 2);
+  EXPECT_EQ(b.total, 0);
+  root.broadcast_message("Add", 3);
+  EXPECT_EQ(a.total, 5);
+  EXPECT_EQ(b.total, 3);
+  root.broadcast_message("NoSuchMethod", std::string("x"));
+  kid.send_message("Add");  // no argument: the int default
+  EXPECT_EQ(b.total, 3);
+}
+
+TEST_F(WorldFind, WorldPositionFollowsParents) {
+  auto& p = World::create("P");
+  p.transform.local_position = {100, 50, 0};
+  p.transform.local_scale = {2, 2, 1};
+  auto& c = World::create("C", &p);
+  c.transform.local_position = {10, 5, 0};
+  EXPECT_EQ(c.world_position(), (Vec3{120, 60, 0}));
+  c.set_world_position({0, 0, 0});
+  EXPECT_EQ(c.transform.local_position, (Vec3{-50, -25, 0}));
+  p.transform.local_euler = {0, 0, 90};
+  c.transform.local_position = {10, 0, 0};
+  const Vec3 w = c.world_position();
+  EXPECT_NEAR(w.x, 100, 1e-4);
+  EXPECT_NEAR(w.y, 70, 1e-4);
+}
+
+class Scenes : public WorldTest {};
+
+TEST_F(Scenes, BackgroundLoadCompletesOnALaterFrameAndKeepsSurvivors) {
+  World::register_scene("One", [] { World::create("OneThing"); });
+  World::register_scene("Two", [] { World::create("TwoThing"); });
+  World::create("Keeper").dont_destroy_on_load();
+  World::load_scene("One");
+  step(1);
+  EXPECT_EQ(World::scene_name(), "One");
+  ASSERT_NE(World::find("OneThing"), nullptr);
+  World::load_scene_async("Two");
+  step(1);
+  EXPECT_NE(World::find("OneThing"), nullptr);
+  EXPECT_TRUE(World::scene_loading());
+  step(1);
+  EXPECT_EQ(World::find("OneThing"), nullptr);
+  EXPECT_NE(World::find("TwoThing"), nullptr);
+  EXPECT_NE(World::find("Keeper"), nullptr);
+}
+
+TEST_F(Scenes, PrefabsAndUnknownNames) {
+  World::register_prefab("Gem", [] () -> GameObject& {
+    auto& g = World::create("Gem");
+    World::create("Shine", &g);
+    return g;
+  });
+  GameObject* g = World::instantiate("Gem", {5, 6, 0});
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->world_position(), (Vec3{5, 6, 0}));
+  EXPECT_NE(g->find_child("Shine"), nullptr);
+  testing::LogCapture log;
+  EXPECT_EQ(World::instantiate("Nope", {}), nullptr);
+  EXPECT_TRUE(log.contains("Nope"));
+}
+
+struct Solo : Component {
+  static inline Solo* instance = nullptr;
+  bool set_up = false;
+  void start() override {
+    if (!claim_singleton(instance, this)) return;
+    set_up = true;
+  }
+  void on_destroy() override { release_singleton(instance, this); }
+};
+
+TEST_F(Scenes, SingletonsClaimOnceAndClearWhenDestroyed) {
+  auto& first = World::create("A").add_component<Solo>();
+  auto& second = World::create("B").add_component<Solo>();
+  testing::LogCapture log;
+  step(1);
+  EXPECT_EQ(Solo::instance, &first);
+  EXPECT_TRUE(first.set_up);
+  EXPECT_FALSE(second.set_up);
+  EXPECT_TRUE(log.contains("Cannot have two instances of singleton. Self destruction in 3..."));
+  World::destroy(&first.game_object());
+  World::flush();
+  EXPECT_EQ(Solo::instance, nullptr);
+}
+
+}  // namespace
+}  // namespace bv

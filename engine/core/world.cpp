@@ -1,0 +1,333 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/input.h"
+#include "engine/log/log.h"
+
+namespace bv {
+namespace {
+
+struct DelayedDestroy {
+  Weak<GameObject> object;
+  double due;
+};
+
+struct State {
+  std::vector<std::unique_ptr<GameObject>> objects;
+  std::vector<Component*> components;  // creation order
+  std::vector<Component*> awake_queue;
+  std::vector<Component*> start_queue;
+  std::vector<Entity*> destroy_queue;  // objects and components marked for destruction
+  std::vector<DelayedDestroy> delayed;
+  std::map<std::string, World::SceneBuilder, std::less<>> scenes;
+  std::map<std::string, World::PrefabFactory, std::less<>> prefabs;
+  std::string scene;
+  std::string pending_scene;
+  int64_t pending_frame = -1;
+  bool in_frame = false;
+  std::vector<std::function<void()>> end_of_frame;
+  std::vector<std::function<void()>> input_hooks;
+  std::vector<std::function<void()>> frame_end_hooks;
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+void mark_subtree(GameObject* o, std::vector<GameObject*>& out) {
+  out.push_back(o);
+  for (auto* ch : o->children()) mark_subtree(ch, out);
+}
+
+}  // namespace
+
+GameObject& World::create(std::string name, GameObject* parent) {
+  auto obj = std::make_unique<GameObject>(std::move(name));
+  GameObject& ref = *obj;
+  S().objects.push_back(std::move(obj));
+  if (parent) ref.set_parent(parent);
+  return ref;
+}
+
+GameObject* World::find(std::string_view name_or_path) {
+  const auto slash = name_or_path.find('/');
+  const auto head = name_or_path.substr(0, slash);
+  GameObject* inactive = nullptr;
+  for (auto& o : S().objects) {
+    if (o->destroying() || o->name != head) continue;
+    GameObject* hit = slash == std::string_view::npos
+                          ? o.get()
+                          : o->find_child(name_or_path.substr(slash + 1));
+    if (!hit) continue;
+    if (hit->active_in_hierarchy()) return hit;
+    if (!inactive) inactive = hit;
+  }
+  return inactive;
+}
+
+std::vector<GameObject*> World::roots() {
+  std::vector<GameObject*> out;
+  for (auto& o : S().objects) {
+    if (!o->parent() && !o->destroying()) out.push_back(o.get());
+  }
+  return out;
+}
+
+size_t World::object_count() { return S().objects.size(); }
+
+void World::queue_awake(Component* c) { S().awake_queue.push_back(c); }
+
+void World::destroy(GameObject* object, double delay) {
+  if (!object || object->destroying()) return;
+  if (delay > 0) {
+    S().delayed.push_back({Weak<GameObject>(object), Time::time() + delay});
+    return;
+  }
+  std::vector<GameObject*> subtree;
+  mark_subtree(object, subtree);
+  for (auto* o : subtree) {
+    for (auto& c : o->components_) {
+      Scheduler::stop_owner(c->uid());
+      c->mark_destroying();
+    }
+    o->mark_destroying();
+  }
+  S().destroy_queue.push_back(object);
+}
+
+void World::destroy(Component* component) {
+  if (!component || component->destroying()) return;
+  Scheduler::stop_owner(component->uid());
+  component->mark_destroying();
+  S().destroy_queue.push_back(component);
+}
+
+void World::forget(GameObject* o) {
+  for (auto* ch : std::vector<GameObject*>(o->children_)) forget(ch);
+  for (auto& c : o->components_) {
+    if (c->enabled_called_) {
+      c->enabled_called_ = false;
+      c->on_disable();
+    }
+    if (c->awoken_) c->on_destroy();
+  }
+}
+
+void World::flush() {
+  auto& s = S();
+  bool again = true;
+  while (again) {
+    again = false;
+    auto awake = std::move(s.awake_queue);
+    s.awake_queue.clear();
+    for (auto* c : awake) {
+      if (c->destroying() || c->awoken_ || !c->game_object().active_in_hierarchy()) continue;
+      c->awoken_ = true;
+      c->awake();
+      if (c->enabled_ && !c->enabled_called_ && c->is_active_and_enabled()) {
+        c->enabled_called_ = true;
+        c->on_enable();
+      }
+      s.components.push_back(c);
+      s.start_queue.push_back(c);
+      again = true;
+    }
+    auto doomed = std::move(s.destroy_queue);
+    s.destroy_queue.clear();
+    std::vector<Component*> lone;
+    for (auto* e : doomed) {
+      if (auto* o = dynamic_cast<GameObject*>(e)) {
+        forget(o);
+        if (o->parent_) std::erase(o->parent_->children_, o);
+        o->parent_ = nullptr;
+      } else if (auto* c = dynamic_cast<Component*>(e)) {
+        if (c->enabled_called_) c->on_disable();
+        if (c->awoken_) c->on_destroy();
+        lone.push_back(c);
+      }
+      again = true;
+    }
+    if (doomed.empty()) continue;
+    auto gone = [](Component* c) { return c->destroying(); };
+    std::erase_if(s.components, gone);
+    std::erase_if(s.start_queue, gone);
+    std::erase_if(s.awake_queue, gone);
+    for (auto* c : lone) {
+      std::erase_if(c->object_->components_, [c](auto& p) { return p.get() == c; });
+    }
+    std::erase_if(s.objects, [](auto& o) { return o->destroying(); });
+  }
+}
+
+void World::register_scene(std::string name, SceneBuilder builder) {
+  S().scenes[std::move(name)] = std::move(builder);
+}
+
+void World::register_prefab(std::string name, PrefabFactory factory) {
+  S().prefabs[std::move(name)] = std::move(factory);
+}
+
+bool World::has_prefab(std::string_view name) { return S().prefabs.count(name) != 0; }
+
+GameObject* World::instantiate(std::string_view prefab, Vec3 position, GameObject* parent) {
+  auto it = S().prefabs.find(prefab);
+  if (it == S().prefabs.end()) {
+    Log::error("no prefab named " + std::string(prefab));
+    return nullptr;
+  }
+  GameObject& o = it->second();
+  if (parent) o.set_parent(parent);
+  o.transform.local_position = position;
+  flush();
+  return &o;
+}
+
+namespace {
+// The frame a request belongs to: the running one, or between frames the next one.
+int64_t request_frame() { return Time::frame_count() + (S().in_frame ? 0 : 1); }
+}  // namespace
+
+void World::load_scene(std::string name) {
+  S().pending_scene = std::move(name);
+  S().pending_frame = request_frame();
+}
+
+void World::load_scene_async(std::string name) {
+  S().pending_scene = std::move(name);
+  S().pending_frame = request_frame() + 1;
+}
+
+const std::string& World::scene_name() { return S().scene; }
+
+bool World::scene_loading() { return !S().pending_scene.empty(); }
+
+namespace {
+
+void switch_scene() {
+  auto& s = S();
+  if (s.pending_scene.empty() || Time::frame_count() < s.pending_frame) return;
+  const std::string name = std::exchange(s.pending_scene, {});
+  auto it = s.scenes.find(name);
+  if (it == s.scenes.end()) {
+    Log::error("no scene named " + name);
+    return;
+  }
+  for (auto* r : World::roots()) {
+    if (!r->survives_loads()) World::destroy(r);
+  }
+  World::flush();
+  s.scene = name;
+  it->second();
+  World::flush();
+}
+
+template <class F>
+void each_component(F&& f) {
+  auto& v = S().components;
+  const size_t n = v.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = v[i];
+    if (c->destroying()) continue;
+    f(c);
+  }
+}
+
+void run_hooks(const std::vector<std::function<void()>>& hooks) {
+  for (size_t i = 0; i < hooks.size(); ++i) hooks[i]();
+}
+
+void run_delayed_destroys() {
+  auto& d = S().delayed;
+  std::vector<GameObject*> due;
+  std::erase_if(d, [&](DelayedDestroy& x) {
+    if (!x.object) return true;
+    if (Time::time() + 1e-6 < x.due) return false;
+    due.push_back(x.object.get());
+    return true;
+  });
+  for (auto* o : due) World::destroy(o);
+}
+
+}  // namespace
+
+void World::step(double game_dt, double real_dt) {
+  auto& s = S();
+  Time::begin_frame(game_dt, real_dt);
+  s.in_frame = true;
+  Input::begin_frame();
+  run_hooks(s.input_hooks);
+  flush();
+
+  auto starting = std::move(s.start_queue);
+  s.start_queue.clear();
+  for (auto* c : starting) {
+    if (c->destroying()) continue;
+    if (!c->is_active_and_enabled()) {
+      s.start_queue.push_back(c);  // starts on its first active frame
+      continue;
+    }
+    c->started_ = true;
+    c->start();
+  }
+  flush();
+
+  each_component([](Component* c) {
+    if (c->started_ && c->is_active_and_enabled()) c->update();
+  });
+  run_delayed_destroys();
+  flush();
+
+  Scheduler::resume_due();
+  flush();
+
+  each_component([](Component* c) {
+    if (c->started_ && c->is_active_and_enabled()) c->late_update();
+  });
+  flush();
+
+  auto eof = std::move(s.end_of_frame);
+  s.end_of_frame.clear();
+  for (auto& fn : eof) fn();
+  run_hooks(s.frame_end_hooks);
+  flush();
+
+  switch_scene();
+  s.in_frame = false;
+}
+
+void World::at_end_of_frame(std::function<void()> fn) { S().end_of_frame.push_back(std::move(fn)); }
+
+void World::add_input_hook(std::function<void()> fn) { S().input_hooks.push_back(std::move(fn)); }
+
+void World::add_frame_end_hook(std::function<void()> fn) {
+  S().frame_end_hooks.push_back(std::move(fn));
+}
+
+void World::application_pause(bool paused) {
+  each_component([paused](Component* c) {
+    if (c->awoken_) c->on_application_pause(paused);
+  });
+  flush();
+}
+
+void World::application_quit() {
+  each_component([](Component* c) {
+    if (c->awoken_) c->on_application_quit();
+  });
+  flush();
+}
+
+void World::reset() {
+  auto& s = S();
+  for (auto* r : roots()) destroy(r);
+  flush();
+  Scheduler::reset();
+  s = State{};
+  Time::reset();
+  Input::reset();
+}
+
+}  // namespace bv

@@ -1,0 +1,82 @@
+#pragma once
+// The live world and its frame loop. One thread, one frame loop; each frame:
+//   input hooks, start() of new components, update() in creation order, routine resumption,
+//   late_update(), end-of-frame callbacks, then pending scene loads (drawing is the front
+//   end's, after step()).
+// Creation, destruction and scene switches requested during a phase take effect at the safe
+// point that ends the phase.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/game_object.h"
+
+namespace bv {
+
+class World {
+ public:
+  using SceneBuilder = std::function<void()>;
+  using PrefabFactory = std::function<GameObject&()>;
+
+  static GameObject& create(std::string name, GameObject* parent = nullptr);
+  // A name anywhere in the world (an active object preferred), or a path "A/B/C" whose first
+  // part is matched anywhere and the rest below it.
+  static GameObject* find(std::string_view name_or_path);
+  static std::vector<GameObject*> roots();
+  static size_t object_count();
+  template <class T>
+  static T* find_component();
+
+  // Destroys the object with its children and their routines, now or after `delay` seconds.
+  static void destroy(GameObject* object, double delay = 0);
+  static void destroy(Component* component);
+
+  static void register_scene(std::string name, SceneBuilder builder);
+  static void register_prefab(std::string name, PrefabFactory factory);
+  static bool has_prefab(std::string_view name);
+  // Creates a registered prefab at a position; null (and an error line) when unknown.
+  static GameObject* instantiate(std::string_view prefab, Vec3 position, GameObject* parent = nullptr);
+  // Replaces the scene at the end of this frame; objects marked to survive loads are kept.
+  static void load_scene(std::string name);
+  // The same, completing at the end of the next frame.
+  static void load_scene_async(std::string name);
+  static const std::string& scene_name();
+  static bool scene_loading();
+
+  // One-shot callback at the end of this frame.
+  static void at_end_of_frame(std::function<void()> fn);
+  // Runs at the start of every frame, before start(); the front ends and UI input use it.
+  static void add_input_hook(std::function<void()> fn);
+  // Runs after the frame's end-of-frame callbacks; engine services (HTTP polling) use it.
+  static void add_frame_end_hook(std::function<void()> fn);
+
+  static void step(double game_dt, double real_dt);
+  static void step_fixed() { step(Time::fixed_step(), Time::fixed_step()); }
+
+  static void application_pause(bool paused);
+  static void application_quit();
+
+  // Destroys everything, ends every routine, forgets hooks and registries, resets the clock:
+  // a fresh world for the next test.
+  static void reset();
+  // Runs pending awake/on_enable calls and destructions now (scene builders and tests).
+  static void flush();
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  static void queue_awake(Component* c);
+  static void forget(GameObject* o);
+};
+
+template <class T>
+T* World::find_component() {
+  for (auto* r : roots()) {
+    if (auto* c = r->get_component_in_children<T>(true)) return c;
+  }
+  return nullptr;
+}
+
+}  // namespace bv

@@ -1,0 +1,66 @@
+#pragma once
+// The engine's plain settings store: per-application integer and string settings (choices,
+// volumes, view, statistics) kept in memory and in one JSON object file. Integers and strings are
+// distinct kinds: reading a key as the other kind gives the caller's default. Members of other
+// kinds found in the file are kept and written back untouched. Main thread only.
+//
+// Saving: by default every call that changes the store (set_*, delete_*) writes the file at once,
+// atomically and durably (files::write_atomic), so the change has reached the disc when the call
+// returns; setting a key to the value it already has writes nothing. One write costs about a
+// millisecond (mostly fsync), so a loop that sets many keys per frame can switch to deferred
+// saves: changes then only mark the store dirty and save_if_dirty(), called at the end of each
+// frame, writes them once. Write errors are logged with the path and reason, never thrown; the
+// store stays dirty and the next save tries again.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace bv {
+
+class SettingsStore {
+ public:
+  static constexpr const char* kFileName = "settings.json";
+
+  // Loads `file`. A missing file is an empty store; a damaged one (not JSON, not an object) is
+  // logged with its path and replaced by an empty store on the next save.
+  explicit SettingsStore(std::filesystem::path file);
+  // Writes pending deferred changes.
+  ~SettingsStore();
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
+
+  // The process-wide store, bound on first use to kFileName in Platform's data folder.
+  static SettingsStore& get();
+  // Rebinds the process-wide store to `file` (loading it); the previous store saves what it has
+  // pending first. References taken from get() before the call dangle afterwards.
+  static void bind(std::filesystem::path file);
+
+  int32_t get_int(const std::string& key, int32_t default_value = 0) const;
+  void set_int(const std::string& key, int32_t value);
+  std::string get_string(const std::string& key, const std::string& default_value = "") const;
+  void set_string(const std::string& key, const std::string& value);
+  bool has_key(const std::string& key) const;
+  void delete_key(const std::string& key);
+  void delete_all();
+
+  // Writes the file now, whether dirty or not. Returns false (and logs) when the write failed.
+  bool save();
+  bool save_if_dirty() { return !dirty_ || save(); }
+  void set_deferred_saves(bool deferred) { deferred_ = deferred; }
+  bool dirty() const { return dirty_; }
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  void load();
+  void set_value(const std::string& key, nlohmann::json value);
+  void changed();
+
+  std::filesystem::path file_;
+  nlohmann::json values_ = nlohmann::json::object();
+  bool dirty_ = false;
+  bool deferred_ = false;
+};
+
+}  // namespace bv
