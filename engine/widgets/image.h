@@ -1,0 +1,57 @@
+#pragma once
+// CPU-side RGBA images and sprite atlases. The game draws its art into images at start-up; the
+// window front end uploads each image as a texture the first time it is drawn (and again when
+// its `version` changes). Headless runs never upload anything.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bv {
+
+struct Rgba {
+  uint8_t r = 0, g = 0, b = 0, a = 0;
+};
+
+class Image {
+ public:
+  Image(int width, int height);
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Rgba& at(int x, int y) { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+  const Rgba& at(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+  const std::vector<Rgba>& pixels() const { return pixels_; }
+  std::vector<Rgba>& pixels() { return pixels_; }
+  // Bumped by whoever changes the pixels after the image has been drawn once.
+  uint64_t version = 0;
+
+ private:
+  int width_, height_;
+  std::vector<Rgba> pixels_;
+};
+
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;  // y measured from the top of the image
+};
+
+// One named sprite: a rectangle of an atlas image.
+struct SpriteFrame {
+  std::shared_ptr<const Image> image;
+  PixelRect rect;
+};
+
+// Named atlases of named sprites ("ButtonsLit_Start" in atlas "Buttons", ...).
+class Atlases {
+ public:
+  static void add(std::string atlas, std::string sprite, SpriteFrame frame);
+  static const SpriteFrame* find(std::string_view atlas, std::string_view sprite);
+  static void clear();
+
+ private:
+  using Map = std::map<std::string, std::map<std::string, SpriteFrame, std::less<>>, std::less<>>;
+  static Map& map();
+};
+
+}  // namespace bv

@@ -1,0 +1,30 @@
+#pragma once
+// A drawable component. Its quad is `size` (layout units) centred on its object's world
+// position, scaled by the world scale and turned by the object's z rotation. Widgets draw in
+// ascending `depth`; equal depths keep creation order.
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/widgets/canvas.h"
+
+namespace bv {
+
+class Widget : public Component {
+ public:
+  int depth = 0;
+  Color color{1, 1, 1, 1};
+  float alpha = 1;  // multiplies color.a
+  Vec2 size{100, 100};
+  bool visible = true;
+
+  virtual void draw(Canvas& canvas) const = 0;
+  Quad world_quad() const;
+  Color draw_color() const { return {color.r, color.g, color.b, color.a * alpha}; }
+  bool drawable() const { return visible && is_active_and_enabled(); }
+};
+
+// Every drawable widget of the world in draw order.
+std::vector<const Widget*> draw_list();
+void draw_world(Canvas& canvas);
+
+}  // namespace bv

@@ -1,0 +1,42 @@
+#include "server/pot_bank.h"
+
+#include <algorithm>
+
+namespace bv::server {
+
+PotBank::PotBank(std::array<Pot, kPotCount> pots, PotRules rules) : pots_(pots), rules_(rules) {}
+
+void PotBank::contribute(std::int64_t stake) {
+  for (Pot& pot : pots_) {
+    std::int64_t growth = stake * rules_.share_millionths + pot.residue;
+    pot.value = std::min(kPotMax, pot.value + growth / kShareScale);
+    pot.residue = growth % kShareScale;
+    pot.stake_total += stake;
+  }
+}
+
+std::optional<int> PotBank::draw_win(std::mt19937_64& random) const {
+  if (!std::bernoulli_distribution(rules_.win_chance)(random)) return std::nullopt;
+  std::array<double, kPotCount> weights{};
+  for (int i = 0; i < kPotCount; ++i) {
+    weights[i] = 1.0 / static_cast<double>(std::max<std::int64_t>(pots_[i].value, 1));
+  }
+  std::discrete_distribution<int> which(weights.begin(), weights.end());
+  return which(random);
+}
+
+std::int64_t PotBank::reset(int pot) {
+  Pot& won = pots_.at(pot);
+  std::int64_t value = won.value;
+  won.value = won.seed;
+  won.residue = 0;
+  return value;
+}
+
+PotValues PotBank::values() const {
+  PotValues values{};
+  for (int i = 0; i < kPotCount; ++i) values[i] = pots_[i].value;
+  return values;
+}
+
+}  // namespace bv::server

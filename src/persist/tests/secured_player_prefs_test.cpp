@@ -1,0 +1,221 @@
+// Behaviour of the store through its public interface: load, save, backups, fallback, type
+// mismatches, calls before the key, and failed writes.
+#include "src/persist/secured_player_prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "src/persist/signature.h"
+#include "src/persist/tests/store_fixture.h"
+
+namespace bv::persist {
+namespace {
+
+using Prefs = SecuredPlayerPrefs;
+
+size_t count_lines(const bv::testing::LogCapture& log, const std::string& needle) {
+  return std::count_if(log.lines().begin(), log.lines().end(),
+                       [&](const std::string& line) { return line.find(needle) != line.npos; });
+}
+
+TEST_F(StoreTest, FreshInstallLoadsSilentlyIntoAnEmptyTable) {
+  bv::testing::LogCapture log;
+  restart();
+  EXPECT_TRUE(log.lines().empty());
+  EXPECT_EQ(Prefs::GetInt("Credit", 0), 0);
+  EXPECT_FALSE(Prefs::HasKey("Credit"));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+TEST_F(StoreTest, SavedEntriesSurviveARestartAndAllBackupsEqualTheCurrentFile) {
+  Prefs::SetInt("A", 5);
+  Prefs::SetInt("Credit", -2147483647 - 1);
+  Prefs::SetString("SaveName", "Zoë 😀");
+  Prefs::Save();
+  bv::testing::LogCapture log;
+  restart();
+  EXPECT_TRUE(log.lines().empty());
+  EXPECT_EQ(Prefs::GetInt("A", 0), 5);
+  EXPECT_EQ(Prefs::GetInt("Credit", 0), -2147483647 - 1);
+  EXPECT_EQ(Prefs::GetString("SaveName", ""), "Zoë 😀");
+  ASSERT_FALSE(bytes(0).empty());
+  for (int backup = 1; backup <= kStoreBackups; ++backup) EXPECT_EQ(bytes(backup), bytes(0));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 6);
+}
+
+TEST_F(StoreTest, RekeyingReloadsFromDiscAndDropsUnsavedEntries) {
+  Prefs::SetInt("A", 5);
+  Prefs::Save();
+  Prefs::SetInt("A", 6);
+  Prefs::SetInt("B", 1);
+  Prefs::SetSecretKey(kSecret);
+  EXPECT_EQ(Prefs::GetInt("A", 0), 5);
+  EXPECT_FALSE(Prefs::HasKey("B"));
+}
+
+TEST_F(StoreTest, InvalidUtf8IsStoredWithReplacementCharacters) {
+  Prefs::SetString("Name\xff", "a\xc3(b");
+  Prefs::Save();
+  restart();
+  EXPECT_EQ(Prefs::GetString("Name\xEF\xBF\xBD", ""), "a\xEF\xBF\xBD(b");
+}
+
+// Saves A=1, then A=2, and puts the A=1 file back as backups 2 to 5, so that a load that
+// yields 2 can only have come from backup 1.
+class FallbackTest : public StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    Prefs::SetInt("A", 1);
+    Prefs::Save();
+    const std::string older = bytes(0);
+    Prefs::SetInt("A", 2);
+    Prefs::Save();
+    for (int backup = 2; backup <= kStoreBackups; ++backup) {
+      ASSERT_EQ(files::write_atomic(file(backup), older), "");
+    }
+  }
+};
+
+TEST_F(FallbackTest, OneChangedByteInTheCurrentFileFallsBackToTheFirstBackup) {
+  const std::string original = bytes(0);
+  for (size_t pos : {size_t{0}, size_t{17}, original.size() / 2, original.size() - 1}) {
+    SCOPED_TRACE(pos);
+    std::string damaged = original;
+    damaged[pos] = static_cast<char>(damaged[pos] ^ 0x01);
+    ASSERT_EQ(files::write_atomic(file(0), damaged), "");
+    bv::testing::LogCapture log;
+    restart();
+    EXPECT_EQ(Prefs::GetInt("A", 0), 2);
+    ASSERT_EQ(log.lines().size(), 1u);
+    const std::string& line = log.lines()[0];
+    const bool corrupted = line.starts_with("Dumped data is corrupted <" + file(0).string() + ">");
+    const bool unsigned_ = line == "SecuredPrefs: Signature failed - Data is not readable: " +
+                                       file(0).string();
+    EXPECT_TRUE(corrupted || unsigned_) << line;
+  }
+}
+
+TEST_F(FallbackTest, ASignatureMismatchIsLoggedAndTheFileSkipped) {
+  nlohmann::json forged = decrypt(0);
+  forged["A"] = 1000;
+  nlohmann::json unsigned_file = forged;
+  unsigned_file.erase(std::string(kSignatureKey));
+  for (const nlohmann::json& content : {forged, unsigned_file}) {
+    write_encrypted(0, content);
+    bv::testing::LogCapture log;
+    restart();
+    EXPECT_EQ(Prefs::GetInt("A", 0), 2);
+    EXPECT_EQ(log.lines(), std::vector<std::string>{
+                               "SecuredPrefs: Signature failed - Data is not readable: " +
+                               file(0).string()});
+  }
+}
+
+TEST_F(FallbackTest, ContentThatIsNotAnObjectIsLoggedWithTheText) {
+  write_encrypted(0, nlohmann::json::array({1, 2}));
+  bv::testing::LogCapture log;
+  restart();
+  EXPECT_EQ(Prefs::GetInt("A", 0), 2);
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"Dumped data is corrupted <" +
+                                                  file(0).string() + "> contains: [1,2]"});
+}
+
+TEST_F(StoreTest, AForeignDeviceOrSecretFailsEveryFileAndStartsEmpty) {
+  Prefs::SetInt("Credit", 500);
+  Prefs::Save();
+  const struct {
+    std::string_view device, secret;
+  } foreign[] = {{"another-device", kSecret}, {kDevice, "OtherSecret0123456789"}, {kDevice, ""}};
+  for (const auto& run : foreign) {
+    SCOPED_TRACE(run.device);
+    bv::testing::LogCapture log;
+    restart(run.device, run.secret);
+    EXPECT_FALSE(Prefs::HasKey("Credit"));
+    EXPECT_EQ(Prefs::GetInt("Credit", 0), 0);
+    ASSERT_EQ(log.lines().size(), 6u);
+    for (int backup = 0; backup <= kStoreBackups; ++backup) {
+      EXPECT_EQ(count_lines(log, "Dumped data is corrupted <" + file(backup).string() + ">"), 1u);
+    }
+  }
+}
+
+TEST_F(StoreTest, TypeMismatchesLogAndReturnTheDefault) {
+  Prefs::SetInt("Credit", 5);
+  Prefs::SetString("SaveName", "Ann");
+  bv::testing::LogCapture log;
+  EXPECT_EQ(Prefs::GetString("Credit", "none"), "none");
+  EXPECT_EQ(Prefs::GetInt("SaveName", 7), 7);
+  EXPECT_EQ(Prefs::GetString("Missing", "dflt"), "dflt");
+  EXPECT_EQ(Prefs::GetInt("Missing", -1), -1);
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                             "Error: Credit is not a string - return defaultValue",
+                             "Error: SaveName is not an int - return defaultValue, type found: "
+                             "string"}));
+}
+
+TEST_F(StoreTest, EveryCallBeforeSetSecretKeyLogsAndDoesNothing) {
+  Prefs::SetInt("Credit", 5);
+  Prefs::Save();
+  Prefs::Reset();
+  Prefs::Configure(dir.path(), std::string(kDevice), std::string(kSuffix));
+  const std::string before = bytes(0);
+  bv::testing::LogCapture log;
+  EXPECT_FALSE(Prefs::HasKey("Credit"));
+  EXPECT_EQ(Prefs::GetInt("Credit", 3), 3);
+  EXPECT_EQ(Prefs::GetString("Credit", "d"), "d");
+  Prefs::SetInt("Credit", 9);
+  Prefs::SetString("SaveName", "Ann");
+  Prefs::Save();
+  EXPECT_EQ(log.lines(), std::vector<std::string>(6, "You must call SetKey() before !"));
+  EXPECT_EQ(bytes(0), before);
+  Prefs::SetSecretKey(kSecret);
+  EXPECT_EQ(Prefs::GetInt("Credit", 0), 5);
+}
+
+// Blocks the temporary file of one member of the set with a folder of the same name, so that
+// member cannot be written; the save must stop there and leave that and later members alone.
+TEST_F(StoreTest, AFailedWriteIsLoggedAndLeavesTheFilesOnDiscReadable) {
+  for (int blocked : {0, 3}) {
+    SCOPED_TRACE(blocked);
+    Prefs::SetInt("Credit", 100);
+    Prefs::Save();
+    std::vector<std::string> old_bytes;
+    for (int backup = 0; backup <= kStoreBackups; ++backup) old_bytes.push_back(bytes(backup));
+    std::filesystem::path temporary = file(blocked);
+    temporary += ".tmp";
+    std::filesystem::create_directory(temporary);
+
+    Prefs::SetInt("Credit", 200);
+    bv::testing::LogCapture log;
+    Prefs::Save();
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"SecuredPlayerPrefs: could not save " +
+                                                    file(blocked).string() +
+                                                    ": open: Is a directory"});
+    for (int backup = 0; backup <= kStoreBackups; ++backup) {
+      EXPECT_EQ(bytes(backup) == old_bytes[backup], backup >= blocked) << backup;
+    }
+    std::filesystem::remove(temporary);
+    restart();
+    EXPECT_EQ(Prefs::GetInt("Credit", 0), blocked == 0 ? 100 : 200);
+  }
+}
+
+TEST_F(StoreTest, AFolderThatCannotExistIsLoggedNotThrown) {
+  ASSERT_EQ(files::write_atomic(dir.path() / "plain-file", "x"), "");
+  const std::filesystem::path folder = dir.path() / "plain-file" / "prefs";
+  Prefs::Reset();
+  Prefs::Configure(folder, std::string(kDevice));
+  Prefs::SetSecretKey(kSecret);
+  Prefs::SetInt("Credit", 1);
+  bv::testing::LogCapture log;
+  Prefs::Save();
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"SecuredPlayerPrefs: could not save " +
+                                                  (folder / kStoreFileName).string() +
+                                                  ": open: Not a directory"});
+}
+
+}  // namespace
+}  // namespace bv::persist
