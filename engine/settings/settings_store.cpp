@@ -26,16 +26,20 @@ bool fits_int32(const nlohmann::json& v) {
 
 // Same kind and value, so setting an int over a stored real or string still writes it.
 bool same_setting(const nlohmann::json& a, const nlohmann::json& b) {
-  bool same_kind = (a.is_string() && b.is_string()) ||
-                   (a.is_number_integer() && b.is_number_integer());
+  bool same_kind =
+      (a.is_string() && b.is_string()) || (a.is_number_integer() && b.is_number_integer());
   return same_kind && a == b;
 }
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) { load(); }
+SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) {
+  load();
+}
 
-SettingsStore::~SettingsStore() { save_if_dirty(); }
+SettingsStore::~SettingsStore() {
+  save_if_dirty();
+}
 
 SettingsStore& SettingsStore::get() {
   auto& store = installed();
@@ -70,7 +74,9 @@ int32_t SettingsStore::get_int(const std::string& key, int32_t default_value) co
   return it != values_.end() && fits_int32(*it) ? it->get<int32_t>() : default_value;
 }
 
-void SettingsStore::set_int(const std::string& key, int32_t value) { set_value(key, value); }
+void SettingsStore::set_int(const std::string& key, int32_t value) {
+  set_value(key, value);
+}
 
 std::string SettingsStore::get_string(const std::string& key,
                                       const std::string& default_value) const {
@@ -82,7 +88,9 @@ void SettingsStore::set_string(const std::string& key, const std::string& value)
   set_value(key, value);
 }
 
-bool SettingsStore::has_key(const std::string& key) const { return values_.contains(key); }
+bool SettingsStore::has_key(const std::string& key) const {
+  return values_.contains(key);
+}
 
 void SettingsStore::delete_key(const std::string& key) {
   if (values_.erase(key) > 0) changed();

@@ -13,9 +13,8 @@
 // store stays dirty and the next save tries again.
 #include <cstdint>
 #include <filesystem>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace bv {
 
