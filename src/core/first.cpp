@@ -1,0 +1,99 @@
+#include "src/core/first.h"
+
+#include <ctime>
+
+#include "engine/core/clock.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/platform/platform.h"
+#include "engine/services/leaderboard.h"
+#include "engine/settings/settings_store.h"
+#include "src/adverts/advert_state.h"
+#include "src/core/d.h"
+#include "src/core/game_settings.h"
+#include "src/core/gen.h"
+#include "src/persist/secured_player_prefs.h"
+
+namespace bv::game {
+namespace {
+
+using persist::SecuredPlayerPrefs;
+
+std::string now_text(const char* pattern) {
+  const std::time_t now = std::time(nullptr);
+  char buf[32];
+  std::strftime(buf, sizeof buf, pattern, std::localtime(&now));
+  return buf;
+}
+
+void check_operating_system() {
+  const std::string stored = SecuredPlayerPrefs::GetString("OSVER", "");
+  const std::string current = Platform::get().os_string();
+  First::RestoreValues = stored != current;
+  D::logx("OSVER = {0} Restore {1}", current, First::RestoreValues);
+  SecuredPlayerPrefs::SetString("OSVER", current);
+  SecuredPlayerPrefs::Save();
+}
+
+void sign_in() {
+  auto& service = LeaderboardService::get();
+  service.authenticate([&service](bool ok) {
+    const std::string name = service.user_name();
+    First::WelcomeText = (ok && name != service.placeholder_name()) ? "Welcome " + name
+                                                                      : "Welcome Player";
+  });
+}
+
+}  // namespace
+
+void First::SetKey() { SecuredPlayerPrefs::SetSecretKey(GameSettings::store_secret); }
+
+void First::start() {
+  if (!claim_singleton(instance, this)) return;
+  Time::set_target_frame_rate(60);
+  SetKey();
+  // "hh" is the 12-hour clock.
+  D::logx("Game Started at {0} at {1}", now_text("%d/%m/%Y"), now_text("%I:%M:%S"));
+  ProductName = ProductNameP;
+  auto& settings = SettingsStore::get();
+  settings.set_int("DefaultView", 1);
+  settings.set_int("ServerNag", 1);
+  check_operating_system();
+  nexttimel = Time::time() + 1.5;
+  FreeCreditStart::FreeCreditInit();
+  game_object().dont_destroy_on_load();
+  sign_in();
+}
+
+void First::update() {
+  // Strictly later than the delay, with slack for the sum of fixed steps.
+  if (instance != this || Time::time() <= nexttimel + 1e-6) return;
+  if (!done) {
+    done = true;
+    Gen::Init();
+    World::load_scene_async("GameScene");
+  }
+  Gen::Service();
+}
+
+void First::late_update() {
+  if (instance == this) Gen::LateService();
+}
+
+void First::on_destroy() { release_singleton(instance, this); }
+
+void First::on_application_pause(bool paused) {
+  D::logx("OnAppicationPause {0}", paused);
+  if (paused && !AdvertState::FSAdvertShowing) Platform::get().request_quit();
+}
+
+void First::on_application_quit() { D::logx("OnApplicationQuit"); }
+
+void First::reset() {
+  instance = nullptr;
+  ProductName.clear();
+  WelcomeText.clear();
+  RestoreValues = false;
+}
+
+}  // namespace bv::game

@@ -1,0 +1,38 @@
+#pragma once
+// The start-up object: created once per process and kept across scene loads. It sets the frame
+// rate and the secured store's key, checks for an operating-system change, signs the player in
+// for the welcome text, and 1.5 s after it started initialises Gen and loads "GameScene" in the
+// background. From then on it drives Gen::Service every frame; Gen::LateService runs from the
+// very first frame. It also decides what pausing the application does.
+#include <string>
+
+#include "engine/core/component.h"
+
+namespace bv::game {
+
+class First : public Component {
+ public:
+  static inline First* instance = nullptr;
+  static constexpr bool FreeVersion = true;
+  static inline std::string ProductNameP = "Brightvault";
+  static inline std::string ProductName;
+  static inline float Version = 1.4f;
+  static inline std::string WelcomeText;
+  static inline bool RestoreValues = false;
+
+  double nexttimel = 0;
+  bool done = false;
+
+  static void SetKey();
+
+  void start() override;
+  void update() override;
+  void late_update() override;
+  void on_destroy() override;
+  void on_application_pause(bool paused) override;
+  void on_application_quit() override;
+
+  static void reset();
+};
+
+}  // namespace bv::game

@@ -1,0 +1,98 @@
+#pragma once
+// Process-wide game state: the flow variable, the scale from the 1024 × 768 design to the
+// screen, the touches of the frame, the volumes, the flash phase and the developer statistics
+// file. The start-up object calls Init once and Service / LateService every frame; everything
+// else reads and writes the fields directly.
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/core/routine.h"
+#include "src/core/cs_format.h"
+#include "src/core/flow_state.h"
+
+namespace bv::game {
+
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;
+};
+
+class Gen {
+ public:
+  static inline bool GenEnable = false;
+  static inline bool usingmouse = false;
+  static inline float NVR = 768;
+  static inline float NHR = 1024;
+  static inline float HNVR = 334;
+  static inline float HNHR = 512;
+  static inline float RatioX = 1;
+  static inline float RatioY = 1;
+  static inline float RatioAS = 1;
+  static inline int32_t last = 0;
+  static inline bool landscape = false;
+  static inline bool LowPerformance = false;
+  static inline bool LowResoloution = false;
+  static inline Color activecolor{1, 1, 1, 1};
+  static inline Color inactivecolor{0.2f, 0, 0, 0.8f};
+  static inline std::array<Vec2, 2> cursor{};
+  static inline std::array<Vec2, 2> cursorInv{};
+  static inline int32_t down = 0;
+  static inline std::array<bool, 2> presseddown{};
+  static inline std::array<bool, 2> pressedup{};
+  static inline bool Changed = false;
+  static inline bool IsIphone = false;
+  static inline float SFX_Volume = 0;
+  static inline float MUS_Volume = 0;
+  static inline bool debounce = false;
+  static inline Mat4 GUI_Matrix{};
+  static inline Color lerpcolor{0, 0, 0, 0};
+  static inline bool lerpcolor_active = false;
+  static inline FlowState Flow = ZCAINIT;
+  static inline double flashtimer = 0;
+  static inline bool flashphase = false;
+  static inline std::unique_ptr<std::ofstream> sw;
+
+  static void Init();
+  static void Service();
+  static void LateService() { Changed = false; }
+  static void ScreenChanged();
+  static bool CheckOrientation();
+  static void SetMUSVolume(int32_t val);
+  static void SetSFXVolume(int32_t val);
+
+  static int32_t cursor_getpressed();
+  static void cursor_resetpressed();
+  static void cursor_startdebounce() { debounce = true; }
+  static bool cursor_debounce();
+
+  static int32_t calc_pc(int32_t totspent, int32_t totwon);
+
+  template <class... A>
+  static void dataout_send(std::string_view fmt, A&&... args) {
+    dataout_write(format(fmt, std::forward<A>(args)...));
+  }
+  static void dataout_write(const std::string& message);
+  template <class... A>
+  static void ParseList(A&&... items) {
+    std::string all;
+    ((all += FormatArg(std::forward<A>(items)).text("")), ...);
+    log_line(all);
+  }
+
+  static void ScaleRect(Rect& r);
+  static void ScaleVector3(Vec3& v);
+  static Vec3 ScaleVector3(const Vec3& v);
+  // A routine blending lerpcolor from start to end over `time` seconds.
+  static Routine LerpColor(Color start, Color end, float time);
+
+  // Back to the initial values, for a fresh world.
+  static void reset();
+
+ private:
+  static void log_line(const std::string& line);
+};
+
+}  // namespace bv::game
