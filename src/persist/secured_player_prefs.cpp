@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/crypto/cipher.h"
@@ -60,7 +59,9 @@ void SecuredPlayerPrefs::Configure(std::filesystem::path folder, std::string dev
   store().suffix = std::move(suffix);
 }
 
-void SecuredPlayerPrefs::Reset() { store() = StoreState{}; }
+void SecuredPlayerPrefs::Reset() {
+  store() = StoreState{};
+}
 
 void SecuredPlayerPrefs::SetSecretKey(std::string_view key) {
   StoreState& state = store();
@@ -108,11 +109,11 @@ void SecuredPlayerPrefs::Save() {
   if (!keyed()) return;
   StoreState& state = store();
   state.table[std::string(kSignatureKey)] = signature(state.table, state.derived_key);
-  const std::string cipher_text = crypto::aes256cbc_encrypt(
-      state.table.dump(), state.cipher_key.key, state.cipher_key.iv);
-  const std::string error = cipher_text.empty() ? store_file(state.folder, 0).string() +
-                                                      ": encryption failed"
-                                                : write_store_files(state.folder, cipher_text);
+  const std::string cipher_text =
+      crypto::aes256cbc_encrypt(state.table.dump(), state.cipher_key.key, state.cipher_key.iv);
+  const std::string error = cipher_text.empty()
+                                ? store_file(state.folder, 0).string() + ": encryption failed"
+                                : write_store_files(state.folder, cipher_text);
   if (!error.empty()) Log::error("SecuredPlayerPrefs: could not save " + error);
 }
 

@@ -5,10 +5,9 @@
 // Entries are taken in ordinal byte order of their UTF-8 keys (the order of the table, which is
 // also code-point order). A file can only be verified with the order that signed it, so this
 // order is part of the file format and must never change.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace bv::persist {
 

@@ -12,9 +12,28 @@
 namespace bv::persist {
 namespace {
 
-std::string errno_text(const char* step) { return std::string(step) + ": " + std::strerror(errno); }
+std::string errno_text(const char* step) {
+  return std::string(step) + ": " + std::strerror(errno);
+}
 
-// Temporary file and rename like files::write_atomic, without the flushes (see the header).
+// Puts the finished temporary file in place of path. The names are swapped rather than renamed
+// over: ext4 pushes a file's data out at a rename that replaces another file (its
+// replace-by-rename heuristic), about 170 us per backup here, while an exchange is just as atomic
+// for anyone opening path and costs none of that. Falls back to a rename when path does not exist
+// yet or the file system cannot exchange.
+std::string move_into_place(const std::filesystem::path& temporary,
+                            const std::filesystem::path& path) {
+  if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+    ::unlink(temporary.c_str());  // now holds the previous contents
+    return {};
+  }
+  if (errno != ENOENT && errno != EINVAL) return errno_text("rename");
+  if (::rename(temporary.c_str(), path.c_str()) != 0) return errno_text("rename");
+  return {};
+}
+
+// A temporary file swapped into place, like files::write_atomic but without the flushes (see
+// the header).
 std::string replace_unflushed(const std::filesystem::path& path, std::string_view bytes) {
   std::filesystem::path temporary = path;
   temporary += ".tmp";
@@ -30,7 +49,7 @@ std::string replace_unflushed(const std::filesystem::path& path, std::string_vie
     }
   }
   if (::close(fd) != 0 && error.empty()) error = errno_text("close");
-  if (error.empty() && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno_text("rename");
+  if (error.empty()) error = move_into_place(temporary, path);
   if (!error.empty()) ::unlink(temporary.c_str());
   return error;
 }

@@ -3,9 +3,8 @@
 // and carries a valid signature becomes the table. Each rejected file is logged; missing files
 // are skipped silently; with none usable the table is empty.
 #include <filesystem>
-#include <string_view>
-
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "src/persist/store_key.h"
 

@@ -92,8 +92,8 @@ TEST_F(FallbackTest, OneChangedByteInTheCurrentFileFallsBackToTheFirstBackup) {
     ASSERT_EQ(log.lines().size(), 1u);
     const std::string& line = log.lines()[0];
     const bool corrupted = line.starts_with("Dumped data is corrupted <" + file(0).string() + ">");
-    const bool unsigned_ = line == "SecuredPrefs: Signature failed - Data is not readable: " +
-                                       file(0).string();
+    const bool unsigned_ =
+        line == "SecuredPrefs: Signature failed - Data is not readable: " + file(0).string();
     EXPECT_TRUE(corrupted || unsigned_) << line;
   }
 }
@@ -108,9 +108,9 @@ TEST_F(FallbackTest, ASignatureMismatchIsLoggedAndTheFileSkipped) {
     bv::testing::LogCapture log;
     restart();
     EXPECT_EQ(Prefs::GetInt("A", 0), 2);
-    EXPECT_EQ(log.lines(), std::vector<std::string>{
-                               "SecuredPrefs: Signature failed - Data is not readable: " +
-                               file(0).string()});
+    EXPECT_EQ(log.lines(),
+              std::vector<std::string>{"SecuredPrefs: Signature failed - Data is not readable: " +
+                                       file(0).string()});
   }
 }
 
@@ -119,8 +119,8 @@ TEST_F(FallbackTest, ContentThatIsNotAnObjectIsLoggedWithTheText) {
   bv::testing::LogCapture log;
   restart();
   EXPECT_EQ(Prefs::GetInt("A", 0), 2);
-  EXPECT_EQ(log.lines(), std::vector<std::string>{"Dumped data is corrupted <" +
-                                                  file(0).string() + "> contains: [1,2]"});
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"Dumped data is corrupted <" + file(0).string() +
+                                                  "> contains: [1,2]"});
 }
 
 TEST_F(StoreTest, AForeignDeviceOrSecretFailsEveryFileAndStartsEmpty) {
@@ -191,9 +191,9 @@ TEST_F(StoreTest, AFailedWriteIsLoggedAndLeavesTheFilesOnDiscReadable) {
     Prefs::SetInt("Credit", 200);
     bv::testing::LogCapture log;
     Prefs::Save();
-    EXPECT_EQ(log.lines(), std::vector<std::string>{"SecuredPlayerPrefs: could not save " +
-                                                    file(blocked).string() +
-                                                    ": open: Is a directory"});
+    EXPECT_EQ(log.lines(),
+              std::vector<std::string>{"SecuredPlayerPrefs: could not save " +
+                                       file(blocked).string() + ": open: Is a directory"});
     for (int backup = 0; backup <= kStoreBackups; ++backup) {
       EXPECT_EQ(bytes(backup) == old_bytes[backup], backup >= blocked) << backup;
     }

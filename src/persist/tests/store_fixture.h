@@ -44,8 +44,9 @@ class StoreTest : public ::testing::Test {
 
   void write_encrypted(int backup, const nlohmann::json& object) const {
     const StoreCipherKey k = store_cipher_key(derived_key());
-    ASSERT_EQ(files::write_atomic(file(backup), crypto::aes256cbc_encrypt(object.dump(), k.key, k.iv)),
-              "");
+    ASSERT_EQ(
+        files::write_atomic(file(backup), crypto::aes256cbc_encrypt(object.dump(), k.key, k.iv)),
+        "");
   }
 
   bv::testing::TempDir dir;
