@@ -48,7 +48,7 @@ void fill_store() {
     SecuredPlayerPrefs::SetInt("MaxDisplayValue" + std::to_string(pot), 250000);
     SecuredPlayerPrefs::SetInt("CurrentDisplayValue" + std::to_string(pot), 120000);
   }
-  for (int i = 0; i < kEntries - 428; ++i) {
+  for (int i = 0; i < kEntries - (400 + 20 + 8); ++i) {
     SecuredPlayerPrefs::SetInt("Spare" + std::to_string(i), i);
   }
 }

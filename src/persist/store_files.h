@@ -2,12 +2,14 @@
 // The store's file set in its folder: the current file "SecuredPlayerPrefs.json" and its backups
 // ".1" to ".5", read in that order at load.
 //
-// Saving replaces each file by writing a temporary file beside it and renaming it over the old
-// one, so no file is ever torn. Only the current file is flushed to disc (with its folder) before
+// Saving never writes a member of the set in place: each is written whole to a temporary file
+// beside it that then takes its name in one step, so a crash leaves every member either as it was
+// or as it is now, never torn. Only the current file is flushed to disc, with its folder, before
 // the backups are written: it is always read first, so after a power loss it alone decides what
-// loads. The backups guard against later damage to the current file; they reach the disc with
-// the system's writeback, and at the latest with the next save's flush of the folder, so
-// flushing each of them would cost five more disc waits per save for no gain on the load path.
+// loads, and it is the old or the new save. The backups guard against later damage to the current
+// file; they reach the disc with the system's writeback (a power loss within that window can
+// leave a recent backup unreadable, which the load skips). Flushing them too would add five disc
+// waits to every save, on the player's path, for no gain while the current file is whole.
 #include <filesystem>
 #include <string>
 #include <string_view>

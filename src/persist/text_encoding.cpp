@@ -1,5 +1,7 @@
 #include "src/persist/text_encoding.h"
 
+#include <algorithm>
+
 namespace bv::persist {
 namespace {
 
@@ -33,15 +35,15 @@ size_t sequence_length(std::string_view text, size_t pos) {
 }  // namespace
 
 void append_ascii(std::string& out, std::string_view utf8) {
+  auto non_ascii = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
   size_t pos = 0;
   while (pos < utf8.size()) {
-    const size_t length = sequence_length(utf8, pos);
-    if (length == 1) {
-      out.push_back(utf8[pos]);
-    } else {
-      out.append(length == 4 ? "??" : "?");
-    }
-    pos += length == 0 ? 1 : length;
+    const size_t run_end = std::find_if(utf8.begin() + pos, utf8.end(), non_ascii) - utf8.begin();
+    out.append(utf8.substr(pos, run_end - pos));
+    if (run_end == utf8.size()) return;
+    const size_t length = sequence_length(utf8, run_end);
+    out.append(length == 4 ? "??" : "?");
+    pos = run_end + (length == 0 ? 1 : length);
   }
 }
 
