@@ -87,7 +87,11 @@ void First::on_application_pause(bool paused) {
   if (paused && !AdvertState::FSAdvertShowing) Platform::get().request_quit();
 }
 
-void First::on_application_quit() { D::logx("OnApplicationQuit"); }
+void First::on_application_quit() {
+  D::logx("OnApplicationQuit");
+  // The store saves once more when the application ends.
+  SecuredPlayerPrefs::Save();
+}
 
 void First::reset() {
   instance = nullptr;
