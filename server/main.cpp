@@ -1,0 +1,88 @@
+// brightvault-server: the game server for the progressive pots and the global high scores.
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <thread>
+
+#include "engine/config/settings.h"
+#include "engine/log/log.h"
+#include "server/server_app.h"
+#include "server/server_settings.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: brightvault-server [--config FILE] [--set key=value]... [--print-config]\n"
+    "Serves the pot script and the score scripts of Brightvault over HTTP(S).\n"
+    "Settings come from their defaults, then FILE (JSON), then each --set.\n\n"
+    "settings:\n";
+
+int fail(const std::vector<std::string>& errors) {
+  for (const auto& error : errors) std::cerr << "brightvault-server: " << error << "\n";
+  std::cerr << "brightvault-server: see --help\n";
+  return 2;
+}
+
+// Blocks SIGINT and SIGTERM in every thread; a dedicated thread waits for them and stops the
+// listener, which lets the writer finish its queue before the process ends.
+sigset_t stop_signals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  std::signal(SIGPIPE, SIG_IGN);  // a client that hangs up must not end the server
+  return signals;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace bv;
+  config::Settings settings(server::server_specs());
+  auto line = config::parse_args(argc, argv);
+  bool print_config = false;
+  for (const auto& arg : line.rest) {
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage << settings.help();
+      return 0;
+    }
+    if (arg == "--print-config") {
+      print_config = true;
+    } else {
+      line.errors.push_back("unknown argument " + arg);
+    }
+  }
+  auto errors = settings.load(line);
+  server::ServerOptions options;
+  auto rule_errors = server::read_options(settings, options);
+  errors.insert(errors.end(), rule_errors.begin(), rule_errors.end());
+  if (!errors.empty()) return fail(errors);
+  if (print_config) {
+    std::cout << settings.print() << "\n";
+    return 0;
+  }
+
+  sigset_t signals = stop_signals();
+  try {
+    server::ServerApp app(options);
+    int port = app.bind();
+    if (port < 0)
+      return fail({"cannot listen on " + options.listen + ":" + std::to_string(options.port)});
+    if (!app.uses_tls()) Log::warn("no tls_cert and tls_key given: serving plain HTTP");
+    std::cout << "brightvault-server listening on " << (app.uses_tls() ? "https" : "http") << "://"
+              << options.listen << ":" << port << std::endl;
+    std::thread waiter([&app, signals] {
+      int received = 0;
+      sigwait(&signals, &received);
+      app.stop();
+    });
+    app.run();
+    pthread_kill(waiter.native_handle(), SIGTERM);  // wakes the waiter when run() ended by itself
+    waiter.join();
+    Log::info("brightvault-server stopped");
+  } catch (const std::exception& error) {
+    return fail({error.what()});
+  }
+  return 0;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The HTTP face of the server: the game's three scripts under their paths, the size bound of
+// form fields and the per-address rate limit.
+#include <cstddef>
+
+#include "server/http.h"
+#include "server/pot_service.h"
+#include "server/rate_limiter.h"
+#include "server/score_service.h"
+
+namespace bv::server {
+
+inline constexpr const char* kPotPath = "/game_images/Brightvault/PHP/PotAccess2.php";
+inline constexpr const char* kPostScorePath = "/game_images/Brightvault/PHP/postScore2.php";
+inline constexpr const char* kTablePath = "/game_images/Brightvault/PHP/getHighscore2.php";
+
+struct Services {
+  PotService& pots;
+  ScoreService& scores;
+  RateLimiter& limiter;
+  std::size_t max_field_bytes;
+};
+
+// The form fields of a post, url-encoded or multipart. A repeated or oversized field refuses
+// the whole request.
+Checked<Fields> read_form(const httplib::Request& request, std::size_t max_field_bytes);
+
+void install_routes(httplib::Server& server, Services services);
+
+}  // namespace bv::server

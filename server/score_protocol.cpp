@@ -1,0 +1,51 @@
+#include "server/score_protocol.h"
+
+#include <algorithm>
+
+#include "server/signature.h"
+
+namespace bv::server {
+
+Checked<ScoreRequest> parse_score_request(const Fields& fields, const std::string& secret) {
+  auto required =
+      require_fields<6>(fields, {"name", "score", "score2", "uniquedevice", "cmd", "hash"});
+  if (!required.value) return {{}, required.error};
+  const auto& [name, score, score2, device, cmd, hash] = *required.value;
+  if (!signature_matches(score_signature(name, score, score2, device, cmd, secret), hash)) {
+    return {{}, error_reply(403, "bad signature")};
+  }
+  ScoreRequest request;
+  if (cmd == "NEWSCORE") {
+    request.command = ScoreCommand::NewScore;
+  } else if (cmd == "VALIDATE") {
+    request.command = ScoreCommand::Validate;
+  } else {
+    return {{}, error_reply(400, "unknown cmd")};
+  }
+  auto score_value = parse_decimal(score, kScoreMax);
+  auto score2_value = parse_decimal(score2, kScoreMax);
+  if (!score_value || !score2_value) return {{}, error_reply(400, "scores must be decimal")};
+  request.entry = {std::string(name), *score_value, *score2_value, std::string(device)};
+  return {request, {}};
+}
+
+Checked<int> parse_table_limit(const Fields& fields) {
+  const std::string* limit = find_field(fields, "limit");
+  if (!limit) return {kTableMax, {}};
+  auto value = parse_decimal(*limit, kScoreMax);
+  if (!value) return {{}, {400, ""}};  // an empty reply is the game's sign of a failed fetch
+  return {static_cast<int>(std::min<std::int64_t>(*value, kTableMax)), {}};
+}
+
+std::string format_table(const std::vector<ReadStore::Row>& rows) {
+  std::string table;
+  for (const auto& row : rows) {
+    std::string name = row.name;
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+    table += name + "\t" + std::to_string(row.score) + "\t" + std::to_string(row.score2) + "\n";
+  }
+  return table;
+}
+
+}  // namespace bv::server

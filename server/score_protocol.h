@@ -1,0 +1,30 @@
+#pragma once
+// The score scripts: "NEWSCORE" and "VALIDATE" posts signed with the score secret, and the
+// unsigned table request with its "limit".
+#include <string>
+#include <vector>
+
+#include "server/protocol.h"
+#include "server/storage.h"
+
+namespace bv::server {
+
+constexpr int kTableMax = 100;
+constexpr std::int64_t kScoreMax = 2147483647;
+
+enum class ScoreCommand { NewScore, Validate };
+
+struct ScoreRequest {
+  ScoreCommand command = ScoreCommand::NewScore;
+  ScoreEntry entry;
+};
+
+Checked<ScoreRequest> parse_score_request(const Fields& fields, const std::string& secret);
+// The number of entries asked for, at most kTableMax; 100 when the field is absent.
+Checked<int> parse_table_limit(const Fields& fields);
+
+// One line per entry: name, tab, score, tab, second value, newline. Tabs and line breaks in a
+// name would split it into extra fields, so the table shows them as spaces.
+std::string format_table(const std::vector<ReadStore::Row>& rows);
+
+}  // namespace bv::server

@@ -1,0 +1,29 @@
+#include "server/score_service.h"
+
+#include "server/score_protocol.h"
+
+namespace bv::server {
+
+ScoreService::ScoreService(Writer& writer, ReadStore& reads, std::string secret)
+    : writer_(writer), reads_(reads), secret_(std::move(secret)) {}
+
+Reply ScoreService::post(const Fields& fields) {
+  auto parsed = parse_score_request(fields, secret_);
+  if (!parsed.value) return parsed.error;
+  const ScoreEntry& entry = parsed.value->entry;
+
+  if (parsed.value->command == ScoreCommand::Validate) {
+    std::int64_t last = reads_.last_score_of(entry.device).value_or(0);
+    return {200, last + 1 == entry.score ? "valid" : "notvalid"};
+  }
+  writer_.submit([&](WriteStore& store) { store.add_score(entry); }).get();
+  return {200, "done"};
+}
+
+Reply ScoreService::table(const Fields& fields) {
+  auto limit = parse_table_limit(fields);
+  if (!limit.value) return limit.error;
+  return {200, format_table(reads_.best_scores(*limit.value))};
+}
+
+}  // namespace bv::server

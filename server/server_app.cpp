@@ -1,0 +1,64 @@
+#include "server/server_app.h"
+
+#include <stdexcept>
+
+#include "server/routes.h"
+
+namespace bv::server {
+namespace {
+
+constexpr std::size_t kKeepAliveRequests = 100'000;
+// An idle connection holds a worker thread, and a stopping server waits for it.
+constexpr time_t kKeepAliveSeconds = 2;
+
+std::unique_ptr<httplib::Server> make_listener(const ServerOptions& options) {
+  if (options.tls_cert.empty()) return std::make_unique<httplib::Server>();
+  auto server =
+      std::make_unique<httplib::SSLServer>(options.tls_cert.c_str(), options.tls_key.c_str());
+  if (!server->is_valid()) {
+    throw std::runtime_error("tls_cert and tls_key: cannot load the certificate and key");
+  }
+  return server;
+}
+
+}  // namespace
+
+ServerApp::ServerApp(const ServerOptions& options)
+    : options_(options),
+      tls_(!options.tls_cert.empty()),
+      write_store_(options.db),
+      bank_(write_store_.load_pots(options.pot_seeds), options.pot_rules),
+      writer_(write_store_, [this](WriteStore& store) { bank_.restore(store.load_pots()); }),
+      read_store_(options.db),
+      pots_(writer_, bank_, options.pot_secret, options.message),
+      scores_(writer_, read_store_, options.score_secret),
+      limiter_(options.rate_limit),
+      http_(make_listener(options)) {
+  // The library is prebuilt, so the header's default does not reach its constructor.
+  http_->set_tcp_nodelay(true);
+  http_->set_keep_alive_max_count(kKeepAliveRequests);
+  http_->set_keep_alive_timeout(kKeepAliveSeconds);
+  http_->set_payload_max_length(options.max_body_bytes);
+  int threads = options.threads;
+  http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+  install_routes(*http_, {pots_, scores_, limiter_, options.max_field_bytes});
+}
+
+ServerApp::~ServerApp() {
+  stop();
+}
+
+int ServerApp::bind() {
+  if (options_.port == 0) return http_->bind_to_any_port(options_.listen);
+  return http_->bind_to_port(options_.listen, options_.port) ? options_.port : -1;
+}
+
+void ServerApp::run() {
+  http_->listen_after_bind();
+}
+
+void ServerApp::stop() {
+  http_->stop();
+}
+
+}  // namespace bv::server

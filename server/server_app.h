@@ -1,0 +1,44 @@
+#pragma once
+// One running server: storage, the writer thread, the services and the HTTP(S) listener, built
+// from the options in dependency order and torn down in reverse (the listener stops first).
+#include <memory>
+#include <string>
+
+#include "server/http.h"
+#include "server/pot_bank.h"
+#include "server/pot_service.h"
+#include "server/rate_limiter.h"
+#include "server/score_service.h"
+#include "server/server_settings.h"
+#include "server/storage.h"
+#include "server/writer.h"
+
+namespace bv::server {
+
+class ServerApp {
+ public:
+  // Throws std::runtime_error when the database or the TLS files cannot be used.
+  explicit ServerApp(const ServerOptions& options);
+  ~ServerApp();
+
+  // Binds the listening socket; returns the port, or -1 when it cannot be bound.
+  int bind();
+  // Serves until stop() is called from another thread.
+  void run();
+  void stop();
+  bool uses_tls() const { return tls_; }
+
+ private:
+  ServerOptions options_;
+  bool tls_;
+  WriteStore write_store_;
+  PotBank bank_;
+  Writer writer_;
+  ReadStore read_store_;
+  PotService pots_;
+  ScoreService scores_;
+  RateLimiter limiter_;
+  std::unique_ptr<httplib::Server> http_;
+};
+
+}  // namespace bv::server

@@ -1,0 +1,74 @@
+#include "server/server_settings.h"
+
+#include <cmath>
+
+namespace bv::server {
+
+using namespace bv::config;
+
+std::vector<Spec> server_specs() {
+  return {
+      string_key("listen", "127.0.0.1", "address to listen on (0.0.0.0 for every interface)"),
+      int_key("port", 8080, "TCP port; 0 picks a free one (the port is printed once listening)")
+          .check(int_range(0, 65535)),
+      string_key("tls_cert", "", "PEM certificate file for HTTPS; plain HTTP when empty"),
+      string_key("tls_key", "", "PEM private key file for HTTPS, given with tls_cert"),
+      string_key("db", "brightvault-server.db", "SQLite file, created on first start"),
+      string_key("pot_secret", "27183", "secret shared with the game for the pot script")
+          .masked()
+          .check(decimal_digits(5)),
+      string_key("score_secret", "31416", "secret shared with the game for the score script")
+          .masked()
+          .check(decimal_digits(5)),
+      int_list_key("pot_seeds", {10000, 5000, 2500, 1000},
+                   "values of pots 0 to 3 (diamond, ruby, sapphire, emerald) after a win")
+          .check(list_size(kPotCount, int_range(0, kPotMax))),
+      real_key("pot_share", 0.01, "share of every reported stake added to each pot")
+          .check(real_range(0, 1)),
+      real_key("pot_win_chance", 0.01,
+               "chance that a pot question wins a pot (larger pots proportionally rarer)")
+          .check(real_range(0, 1)),
+      int_key("message_number", 1,
+              "number of the server message; the game shows a number once, and 0 every time")
+          .check(int_range(0, 2147483647)),
+      string_key("message_text", "Welcome to Brightvault", "text of the server message")
+          .check(without_chars(",\r\n", "a text without commas or line breaks")),
+      int_key("rate_limit", 0, "requests per second allowed from one address; 0 is no limit")
+          .check(int_range(0, 1000000)),
+      int_key("max_body_bytes", 4096, "largest request body accepted")
+          .check(int_range(256, 1 << 20)),
+      int_key("max_field_bytes", 128, "largest form field accepted (names, device ids)")
+          .check(int_range(16, 4096)),
+      int_key("threads", 32, "worker threads; each serves one open connection at a time")
+          .check(int_range(1, 1024)),
+  };
+}
+
+std::vector<std::string> read_options(const Settings& settings, ServerOptions& options) {
+  options.listen = settings.get_string("listen");
+  options.port = static_cast<int>(settings.get_int("port"));
+  options.tls_cert = settings.get_string("tls_cert");
+  options.tls_key = settings.get_string("tls_key");
+  options.db = settings.get_string("db");
+  options.pot_secret = settings.get_string("pot_secret");
+  options.score_secret = settings.get_string("score_secret");
+  auto seeds = settings.get_int_list("pot_seeds");
+  std::copy(seeds.begin(), seeds.end(), options.pot_seeds.begin());
+  options.pot_rules.share_millionths =
+      std::llround(settings.get_real("pot_share") * static_cast<double>(kShareScale));
+  options.pot_rules.win_chance = settings.get_real("pot_win_chance");
+  options.message = {settings.get_int("message_number"), settings.get_string("message_text")};
+  options.rate_limit = static_cast<int>(settings.get_int("rate_limit"));
+  options.max_body_bytes = static_cast<std::size_t>(settings.get_int("max_body_bytes"));
+  options.max_field_bytes = static_cast<std::size_t>(settings.get_int("max_field_bytes"));
+  options.threads = static_cast<int>(settings.get_int("threads"));
+
+  std::vector<std::string> errors;
+  if (options.tls_cert.empty() != options.tls_key.empty()) {
+    errors.push_back("tls_cert and tls_key: give both for HTTPS, or neither for plain HTTP");
+  }
+  if (options.db.empty()) errors.push_back("db: expected the path of the SQLite file");
+  return errors;
+}
+
+}  // namespace bv::server

@@ -1,0 +1,40 @@
+#pragma once
+// The server's configuration keys and the options read from them.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/config/settings.h"
+#include "server/pot_bank.h"
+
+namespace bv::server {
+
+struct Message {
+  std::int64_t number = 0;
+  std::string text;
+};
+
+struct ServerOptions {
+  std::string listen;
+  int port = 0;
+  std::string tls_cert;
+  std::string tls_key;
+  std::string db;
+  std::string pot_secret;
+  std::string score_secret;
+  std::array<std::int64_t, kPotCount> pot_seeds{};
+  PotRules pot_rules;
+  Message message;
+  int rate_limit = 0;  // requests per second per address; 0 is off
+  std::size_t max_body_bytes = 0;
+  std::size_t max_field_bytes = 0;
+  int threads = 0;
+};
+
+std::vector<config::Spec> server_specs();
+
+// Reads the options; returns the errors of rules that span several keys.
+std::vector<std::string> read_options(const config::Settings& settings, ServerOptions& options);
+
+}  // namespace bv::server

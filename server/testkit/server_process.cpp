@@ -1,0 +1,139 @@
+#include "server/testkit/server_process.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace bv::server::testkit {
+namespace {
+
+// Starts the server with both output streams on one pipe; returns the read end.
+pid_t spawn_server(const std::vector<std::string>& args, bool merge_stderr, int& read_fd) {
+  int fds[2];
+  if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+  if (merge_stderr) posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  std::vector<std::string> all = {BV_SERVER_BINARY};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& arg : all) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  int rc = posix_spawn(&pid, BV_SERVER_BINARY, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  if (rc != 0) {
+    close(fds[0]);
+    throw std::runtime_error("cannot start " + std::string(BV_SERVER_BINARY));
+  }
+  read_fd = fds[0];
+  return pid;
+}
+
+// Reads until `done` holds for what was read, the stream ends, or the deadline passes.
+template <class Done>
+std::string read_until(int fd, std::chrono::milliseconds timeout, Done done) {
+  std::string text;
+  auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!done(text)) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    pollfd poll_fd{fd, POLLIN, 0};
+    if (left.count() <= 0 || poll(&poll_fd, 1, static_cast<int>(left.count())) <= 0) break;
+    char buffer[4096];
+    ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n <= 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  return text;
+}
+
+int exit_code_of(int status) {
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  return 128 + WTERMSIG(status);
+}
+
+}  // namespace
+
+Finished run_server_command(const std::vector<std::string>& args) {
+  int fd = -1;
+  pid_t pid = spawn_server(args, true, fd);
+  Finished finished;
+  finished.output = read_until(fd, std::chrono::seconds(10), [](const std::string&) {
+    return false;  // to the end of the stream
+  });
+  close(fd);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  finished.exit_code = exit_code_of(status);
+  return finished;
+}
+
+ServerProcess::ServerProcess(const std::filesystem::path& db,
+                             const std::vector<std::string>& sets) {
+  std::vector<std::string> args = {"--set", "port=0", "--set", "db=" + db.string()};
+  for (const auto& set : sets) {
+    args.push_back("--set");
+    args.push_back(set);
+  }
+  pid_ = spawn_server(args, false, output_fd_);
+  std::string line = read_until(output_fd_, std::chrono::seconds(10), [](const std::string& text) {
+    return text.find('\n') != std::string::npos;
+  });
+  auto colon = line.rfind(':');
+  if (line.find("listening on") == std::string::npos || colon == std::string::npos) {
+    kill();
+    throw std::runtime_error("the server did not start: " + line);
+  }
+  port_ = std::stoi(line.substr(colon + 1));
+}
+
+ServerProcess::~ServerProcess() {
+  if (pid_ > 0) kill();
+}
+
+long ServerProcess::peak_rss_kb() const {
+  std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+  std::string key;
+  while (status >> key) {
+    if (key == "VmHWM:") {
+      long kb = 0;
+      status >> kb;
+      return kb;
+    }
+    status.ignore(1 << 10, '\n');
+  }
+  return -1;
+}
+
+int ServerProcess::stop() {
+  ::kill(pid_, SIGTERM);
+  return wait();
+}
+
+void ServerProcess::kill() {
+  ::kill(pid_, SIGKILL);
+  wait();
+}
+
+int ServerProcess::wait() {
+  int status = 0;
+  waitpid(pid_, &status, 0);
+  pid_ = -1;
+  if (output_fd_ >= 0) close(output_fd_);
+  output_fd_ = -1;
+  return exit_code_of(status);
+}
+
+}  // namespace bv::server::testkit

@@ -1,0 +1,45 @@
+#pragma once
+// Runs the real brightvault-server as a child process, for the protocol tests and the load run:
+// on 127.0.0.1, a free port (port 0, read back from the line the server prints) and a given db.
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace bv::server::testkit {
+
+struct Finished {
+  int exit_code = -1;
+  std::string output;  // standard output and standard error together
+};
+
+// Runs the server with the arguments to its end (for --help and bad settings).
+Finished run_server_command(const std::vector<std::string>& args);
+
+class ServerProcess {
+ public:
+  // `sets` are "key=value" settings added after port=0 and db=`db`. Throws when the server does
+  // not report its port within ten seconds.
+  ServerProcess(const std::filesystem::path& db, const std::vector<std::string>& sets = {});
+  ~ServerProcess();  // kills the server if it still runs
+  ServerProcess(const ServerProcess&) = delete;
+  ServerProcess& operator=(const ServerProcess&) = delete;
+
+  int port() const { return port_; }
+  pid_t pid() const { return pid_; }
+  // Peak resident memory of the running server, in kB.
+  long peak_rss_kb() const;
+  // SIGTERM, then waits; returns the exit code.
+  int stop();
+  // SIGKILL, then waits.
+  void kill();
+
+ private:
+  int wait();
+  pid_t pid_ = -1;
+  int output_fd_ = -1;
+  int port_ = 0;
+};
+
+}  // namespace bv::server::testkit

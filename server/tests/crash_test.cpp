@@ -1,0 +1,79 @@
+// SIGKILL in the middle of a load loses no acknowledged write and leaves no half pot update.
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <set>
+#include <thread>
+
+#include "server/pot_bank.h"
+#include "server/sqlite.h"
+#include "server/tests/server_fixture.h"
+
+namespace bv::server {
+namespace {
+
+constexpr int kThreads = 6;
+constexpr std::int64_t kStake = 7;
+
+struct Acknowledged {
+  std::vector<std::int64_t> scores;
+  std::int64_t stake = 0;
+};
+
+// Posts scores and stake until the server goes away; keeps what the server acknowledged.
+Acknowledged post_until_refused(int port, int thread) {
+  testkit::GameClient client(port);
+  Acknowledged acked;
+  for (std::int64_t i = 0;; ++i) {
+    std::int64_t score = thread * 10'000'000 + i;
+    auto posted = client.post_score("NEWSCORE", "crash", score, "dev-" + std::to_string(thread));
+    if (!posted) return acked;
+    if (posted->body == "done") acked.scores.push_back(score);
+    auto pots = client.get_max_pots(kStake);
+    if (!pots) return acked;
+    if (pots->body.rfind("OK,", 0) == 0) acked.stake += kStake;
+  }
+}
+
+TEST_F(ServerTest, KilledMidLoadKeepsEveryAcknowledgedWrite) {
+  start({"pot_seeds=1000,500,250,100", "pot_share=0.01", "pot_win_chance=0"});
+  std::vector<Acknowledged> results(kThreads);
+  std::vector<std::thread> load;
+  for (int t = 0; t < kThreads; ++t) {
+    load.emplace_back([&, t] { results[t] = post_until_refused(server().port(), t); });
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  server().kill();
+  for (auto& thread : load) thread.join();
+  restart();
+  EXPECT_THAT(body(client().get_max_pots(0)), ::testing::StartsWith("OK,"));
+  EXPECT_EQ(stop(), 0);
+
+  std::set<std::int64_t> stored;
+  Connection db(this->db());
+  Statement scores(db.handle(), "SELECT score FROM scores");
+  while (scores.step()) stored.insert(scores.int_at(0));
+  std::size_t acked_scores = 0;
+  std::int64_t acked_stake = 0;
+  for (const auto& result : results) {
+    for (auto score : result.scores) EXPECT_TRUE(stored.count(score)) << "lost score " << score;
+    acked_scores += result.scores.size();
+    acked_stake += result.stake;
+  }
+  EXPECT_GT(acked_scores, 100u) << "the kill should come in the middle of the load";
+
+  Statement pots(db.handle(), "SELECT id, seed, value, residue, stake_total FROM pots");
+  const std::int64_t seeds[] = {1000, 500, 250, 100};
+  while (pots.step()) {
+    std::int64_t stake_total = pots.int_at(4);
+    // At most one post per thread was in flight, committed but not acknowledged.
+    EXPECT_GE(stake_total, acked_stake);
+    EXPECT_LE(stake_total, acked_stake + kThreads * kStake);
+    EXPECT_EQ(pots.int_at(2) * kShareScale + pots.int_at(3),
+              seeds[pots.int_at(0)] * kShareScale + stake_total * 10'000)
+        << "pot " << pots.int_at(0) << " does not match its stake";
+  }
+}
+
+}  // namespace
+}  // namespace bv::server

@@ -1,0 +1,89 @@
+// Starting the real server: help, refused settings, HTTPS and the stored schema.
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "server/routes.h"
+#include "server/sqlite.h"
+#include "server/storage.h"
+#include "server/tests/server_fixture.h"
+
+namespace bv::server {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testkit::run_server_command;
+
+TEST(ServerCommandTest, HelpListsEveryKeyWithoutRevealingSecrets) {
+  auto help = run_server_command({"--help"});
+  EXPECT_EQ(help.exit_code, 0);
+  for (const char* key :
+       {"listen", "port", "tls_cert", "tls_key", "db", "pot_secret", "score_secret", "pot_seeds",
+        "pot_share", "pot_win_chance", "message_number", "message_text", "rate_limit",
+        "max_body_bytes", "max_field_bytes", "threads"}) {
+    EXPECT_THAT(help.output, HasSubstr("  " + std::string(key) + " (")) << key;
+  }
+  EXPECT_THAT(help.output, HasSubstr("pot_secret (string, default \"***\")"));
+
+  auto printed = run_server_command({"--set", "pot_secret=24680", "--print-config"});
+  EXPECT_EQ(printed.exit_code, 0);
+  EXPECT_THAT(printed.output, HasSubstr("\"pot_secret\": \"***\""));
+  EXPECT_THAT(printed.output, Not(HasSubstr("24680")));
+}
+
+TEST(ServerCommandTest, BadSettingsStopTheStartWithClearErrors) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {{"--set", "port=http"}, "key \"port\": expected an integer, got \"http\""},
+      {{"--set", "pot_share=1.5"}, "key \"pot_share\": expected a number from 0 to 1"},
+      {{"--set", "pot_seeds=1,2,3"}, "key \"pot_seeds\": expected 4 comma-separated values"},
+      {{"--set", "score_secret=abcde"}, "key \"score_secret\": expected 5 decimal digits"},
+      {{"--set", "message_text=a,b"}, "expected a text without commas or line breaks"},
+      {{"--set", "tls_cert=cert.pem"}, "give both for HTTPS, or neither"},
+      {{"--set", "colour=red"}, "key \"colour\": unknown key"},
+      {{"--config", "/nonexistent/server.json"}, "config file /nonexistent/server.json"},
+      {{"--verbose"}, "unknown argument --verbose"},
+  };
+  for (const auto& c : cases) {
+    auto run = run_server_command(c.args);
+    EXPECT_EQ(run.exit_code, 2) << c.expected;
+    EXPECT_THAT(run.output, HasSubstr(c.expected));
+  }
+  auto secret = run_server_command({"--set", "pot_secret=123456"});
+  EXPECT_THAT(secret.output, Not(HasSubstr("123456"))) << "a rejected secret is not echoed";
+}
+
+TEST_F(ServerTest, ServesHttpsWhenGivenACertificate) {
+  auto cert = dir_.path() / "cert.pem";
+  auto key = dir_.path() / "key.pem";
+  std::string make_cert =
+      "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost"
+      " -keyout " +
+      key.string() + " -out " + cert.string() + " 2>/dev/null";
+  ASSERT_EQ(std::system(make_cert.c_str()), 0);
+  start({"tls_cert=" + cert.string(), "tls_key=" + key.string()});
+
+  httplib::SSLClient tls("127.0.0.1", server().port());
+  tls.enable_server_certificate_verification(false);
+  auto reply = tls.Post(kPotPath, testkit::pot_form("GetMaxPots", 0, "tls", "11111"));
+  ASSERT_TRUE(reply) << httplib::to_string(reply.error());
+  EXPECT_THAT(reply->body, ::testing::StartsWith("OK,"));
+  EXPECT_FALSE(client().get_max_pots(0)) << "no plain HTTP on a TLS port";
+}
+
+TEST_F(ServerTest, RefusesADatabaseOfANewerSchema) {
+  {
+    Connection db(this->db());
+    db.exec("PRAGMA user_version=" + std::to_string(kSchemaVersion + 1));
+  }
+  auto run = run_server_command({"--set", "port=0", "--set", "db=" + db().string()});
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_THAT(run.output, HasSubstr("is newer than this server's"));
+}
+
+}  // namespace
+}  // namespace bv::server

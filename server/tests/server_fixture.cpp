@@ -1,0 +1,40 @@
+#include "server/tests/server_fixture.h"
+
+namespace bv::server {
+
+std::vector<std::string> split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t end = text.find(separator, start);
+    parts.push_back(text.substr(start, end - start));
+    if (end == std::string::npos) return parts;
+    start = end + 1;
+  }
+}
+
+void ServerTest::start(std::vector<std::string> sets) {
+  testkit::Secrets secrets;
+  sets.push_back("pot_secret=" + secrets.pot);
+  sets.push_back("score_secret=" + secrets.score);
+  sets_ = std::move(sets);
+  restart();
+}
+
+void ServerTest::restart() {
+  client_.reset();
+  server_.reset();
+  server_.emplace(db(), sets_);
+  client_.emplace(server_->port());
+}
+
+int ServerTest::stop() {
+  client_.reset();
+  return server_->stop();
+}
+
+std::string ServerTest::body(const httplib::Result& result) {
+  return result ? result->body : "<no reply: " + httplib::to_string(result.error()) + ">";
+}
+
+}  // namespace bv::server

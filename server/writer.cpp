@@ -1,0 +1,56 @@
+#include "server/writer.h"
+
+namespace bv::server {
+
+Writer::Writer(WriteStore& store, std::function<void(WriteStore&)> on_rollback)
+    : store_(store), on_rollback_(std::move(on_rollback)), thread_([this] { run(); }) {}
+
+Writer::~Writer() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_one();
+  thread_.join();
+}
+
+std::future<void> Writer::submit(Job job) {
+  Pending pending{std::move(job), {}};
+  auto future = pending.done.get_future();
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(pending));
+  }
+  wake_.notify_one();
+  return future;
+}
+
+void Writer::run() {
+  std::deque<Pending> batch;
+  while (true) {
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      if (queue_.empty()) return;  // stopping, and nothing left to write
+      batch.swap(queue_);
+    }
+    commit_batch(batch);
+    batch.clear();
+  }
+}
+
+void Writer::commit_batch(std::deque<Pending>& batch) {
+  try {
+    store_.begin();
+    for (Pending& pending : batch) pending.job(store_);
+    store_.commit();
+  } catch (...) {
+    store_.rollback();
+    on_rollback_(store_);
+    for (Pending& pending : batch) pending.done.set_exception(std::current_exception());
+    return;
+  }
+  for (Pending& pending : batch) pending.done.set_value();
+}
+
+}  // namespace bv::server
