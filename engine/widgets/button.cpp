@@ -1,0 +1,56 @@
+#include "engine/widgets/button.h"
+
+#include "engine/core/game_object.h"
+#include "engine/widgets/collider.h"
+
+namespace bv {
+
+Collider* Button::collider() const {
+  return game_object().get_component<Collider>();
+}
+
+bool Button::accepts_press() const {
+  const Collider* c = collider();
+  return is_active_and_enabled() && c && c->is_active_and_enabled();
+}
+
+bool Button::press() {
+  if (!accepts_press()) return false;
+  pointer_down(collider()->world_box().center);
+  return true;
+}
+
+void Button::release() {
+  pointer_up(true);
+}
+
+bool Button::click() {
+  if (!press()) return false;
+  release();
+  return true;
+}
+
+void Button::pointer_down(Vec2 /*world*/) {
+  if (!accepts_press()) return;
+  pressed_ = true;
+  if (on_press) on_press();
+}
+
+void Button::pointer_drag(Vec2 /*world*/, Vec2 delta_pixels) {
+  if (pressed_ && on_drag) on_drag(delta_pixels);
+}
+
+void Button::pointer_up(bool over) {
+  if (!pressed_) return;
+  pressed_ = false;
+  if (on_release) on_release();
+  if (over && on_click) on_click();
+}
+
+void Button::pointer_hover(bool over) {
+  if (hovered_ == over) return;
+  hovered_ = over;
+  if (on_hover) on_hover(over);
+}
+
+}  // namespace bv

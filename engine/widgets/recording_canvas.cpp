@@ -1,0 +1,37 @@
+#include "engine/widgets/recording_canvas.h"
+
+namespace bv {
+
+void RecordingCanvas::draw_sprite(const SpriteFrame& frame, const Quad& quad, Color tint,
+                                  const Fill& fill) {
+  DrawCall c;
+  c.kind = DrawCall::Kind::Sprite;
+  c.quad = quad;
+  c.color = tint;
+  c.image = frame.image.get();
+  c.rect = frame.rect;
+  c.fill = fill;
+  calls.push_back(std::move(c));
+}
+
+void RecordingCanvas::fill_rect(const Quad& quad, Color color) {
+  DrawCall c;
+  c.kind = DrawCall::Kind::Rect;
+  c.quad = quad;
+  c.color = color;
+  calls.push_back(std::move(c));
+}
+
+void RecordingCanvas::draw_text(std::string_view text, const Quad& box, float height,
+                                TextAlign align, Color color) {
+  DrawCall c;
+  c.kind = DrawCall::Kind::Text;
+  c.quad = box;
+  c.color = color;
+  c.text = std::string(text);
+  c.height = height;
+  c.align = align;
+  calls.push_back(std::move(c));
+}
+
+}  // namespace bv

@@ -1,0 +1,35 @@
+#include "engine/widgets/screen.h"
+
+#include <algorithm>
+
+#include "engine/core/statics.h"
+
+namespace bv {
+namespace {
+[[maybe_unused]] const bool registered = [] {
+  StaticState::on_reset([] { Screen::set_size(Screen::kLayoutWidth, Screen::kLayoutHeight); });
+  return true;
+}();
+}  // namespace
+
+void Screen::set_size(int width, int height) {
+  width_ = std::max(width, 1);
+  height_ = std::max(height, 1);
+}
+
+Vec2 Screen::pixel_to_world(Vec2 pixel) {
+  const float half_h = height_ / 2.0f;
+  return {(pixel.x - width_ / 2.0f) / half_h, (pixel.y - half_h) / half_h};
+}
+
+Vec2 Screen::world_to_pixel(Vec2 world) {
+  const float half_h = height_ / 2.0f;
+  return {world.x * half_h + width_ / 2.0f, world.y * half_h + half_h};
+}
+
+Vec3 Screen::layout_root_scale() {
+  const float unit = 2.0f / height_;
+  return {unit * width_ / kLayoutWidth, unit * height_ / kLayoutHeight, unit};
+}
+
+}  // namespace bv

@@ -1,0 +1,35 @@
+#pragma once
+// The screen size in pixels and the interface camera's mapping between pixels and world units.
+// The camera is orthographic, 2 units high, centred on the origin, y up; pixels have their
+// origin at the bottom left. The window front end sets the size at start and on every resize
+// (and after StaticState::reset_all, which puts it back to the headless 1024 x 768). Hit
+// tests, anchors and the renderer all use this one mapping.
+#include "engine/core/math.h"
+
+namespace bv {
+
+class Screen {
+ public:
+  // The design size of every scene's layout; a 4:3 screen shows it unstretched.
+  static constexpr int kLayoutWidth = 1024;
+  static constexpr int kLayoutHeight = 768;
+
+  static int width() { return width_; }
+  static int height() { return height_; }
+  // Sizes below one pixel are raised to one, so the mapping never divides by zero.
+  static void set_size(int width, int height);
+
+  // x_w = (px - W/2) / (H/2), y_w = (py - H/2) / (H/2).
+  static Vec2 pixel_to_world(Vec2 pixel);
+  static Vec2 world_to_pixel(Vec2 world);
+  static float pixels_per_unit() { return height_ / 2.0f; }
+  // The scale of a layout root that makes its 1024 x 768 units fill the screen (stretched
+  // sideways off 4:3; one depth unit is one pixel's worth).
+  static Vec3 layout_root_scale();
+
+ private:
+  static inline int width_ = kLayoutWidth;
+  static inline int height_ = kLayoutHeight;
+};
+
+}  // namespace bv
