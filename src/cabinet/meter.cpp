@@ -1,0 +1,94 @@
+#include "src/cabinet/meter.h"
+
+#include <algorithm>
+
+#include "engine/core/clock.h"
+#include "src/persist/secured_player_prefs.h"
+
+namespace bv::game {
+namespace {
+
+using persist::SecuredPlayerPrefs;
+
+// Blink steps fall due on whole frames; the slack absorbs the sum of fixed steps.
+constexpr double kTimeSlack = 1e-6;
+
+int32_t clamped_sum(int32_t value, int32_t adj, int32_t limit) {
+  const int64_t sum = static_cast<int64_t>(value) + adj;
+  return static_cast<int32_t>(std::clamp<int64_t>(sum, 0, limit));
+}
+
+}  // namespace
+
+void Meter::flash(float speed, bool on) {
+  flashphase = false;
+  flashtime = Time::time();
+  flashing = on;
+  flashspeed = speed;
+  if (!on) show_value();
+}
+
+void Meter::blink() {
+  if (Time::time() + kTimeSlack < flashtime) return;
+  flashtime = Time::time() + flashspeed;
+  if (!flashing) return;
+  if (flashphase) {
+    show_text("");
+  } else {
+    show_value();
+  }
+  flashphase = !flashphase;
+}
+
+void Meter::show_text(const std::string& text) {
+  if (auto* label = SpriteDisplay.get()) label->text = text;
+}
+
+void StoredMeter::load() {
+  Value = SecuredPlayerPrefs::GetInt(key(), 0);
+  show_value();
+}
+
+void StoredMeter::write(int32_t value, bool show_it) {
+  Value = value;
+  SecuredPlayerPrefs::SetInt(key(), Value);
+  if (show_it) show_value();
+  stored();
+}
+
+void StoredMeter::set(int32_t value, bool show_it) {
+  write(value, show_it);
+  SecuredPlayerPrefs::Save();
+}
+
+int32_t StoredMeter::adjust(int32_t adj, bool show_it) {
+  set(clamped_sum(Value, adj, limit()), show_it);
+  return Value;
+}
+
+int32_t StoredMeter::Move(StoredMeter& from, StoredMeter& to, int32_t amount) {
+  const int32_t room = std::max(0, std::min(from.Value, to.limit() - to.Value));
+  amount = std::clamp(amount, 0, room);
+  MeterChange change;
+  change.set(from, from.Value - amount);
+  change.set(to, to.Value + amount);
+  return amount;
+}
+
+void MeterChange::set(StoredMeter& meter, int32_t value, bool show_it) {
+  meter.write(value, show_it);
+  dirty_ = true;
+}
+
+int32_t MeterChange::adjust(StoredMeter& meter, int32_t adj, bool show_it) {
+  set(meter, clamped_sum(meter.Value, adj, meter.limit()), show_it);
+  return meter.Value;
+}
+
+void MeterChange::commit() {
+  if (!dirty_) return;
+  dirty_ = false;
+  SecuredPlayerPrefs::Save();
+}
+
+}  // namespace bv::game

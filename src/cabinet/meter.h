@@ -1,0 +1,125 @@
+#pragma once
+// The one meter mechanism of the cabinet: an int32 `Value` shown on a label, with the blink
+// that alternates the label between empty and the value. Credit, Bank, Win, FreeGames and
+// GCMultiplier store their value in the secured store (StoredMeter); Bet only blinks (Meter).
+//
+// Every meter class is a singleton whose operations are static and act on `instance`
+// (SingletonMeter<T>): `Credit::ValueAdj(-stake)`, `Win::ValueSet(0)`, `Bank::Flash(0.1f, true)`.
+// With no instance (no game scene) the getters give 0 and the changes do nothing.
+//
+// Moving money between meters: NEVER write `Bank::ValueSet(w); Credit::ValueAdj(step);` — that
+// is two saves of the store, and a crash between them loses the step. Use
+// `StoredMeter::Move(*Bank::instance, *Credit::instance, step)`, or for any other combination a
+// MeterChange: each change is stored without saving, then the store is saved once.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/entity.h"
+#include "engine/widgets/label.h"
+
+namespace bv::game {
+
+// A value on a label, and its blink.
+class Meter : public Component {
+ public:
+  int32_t Value = 0;
+  Weak<Label> SpriteDisplay;
+  bool flashing = false;
+  bool flashphase = false;  // true while the number is shown
+  double flashtime = 0;     // engine time of the next blink step
+  float flashspeed = 0;     // seconds between blink steps
+
+  // `flash` false shows `Value` at once; true starts the blink with the number shown first.
+  virtual void flash(float speed, bool on);
+  // The per-frame blink step (update() runs it).
+  void blink();
+  void update() override { blink(); }
+
+  // The label shows `Value`, or `value`, or an empty text.
+  void show_value() { show(Value); }
+  void show(int32_t value) { show_text(std::to_string(value)); }
+  virtual void show_text(const std::string& text);
+};
+
+// A meter whose value lives under `key` in the secured store. Every change is stored and the
+// store saved at once (unless it is part of a MeterChange).
+class StoredMeter : public Meter {
+ public:
+  static constexpr int32_t kMoneyLimit = 100000000;
+
+  // Reads `Value` from the store (default 0) and shows it.
+  void load();
+  // `Value` = `value` (not clamped), stored and saved; shown when `show_it`.
+  void set(int32_t value, bool show_it = true);
+  // `Value` += `adj` clamped to 0 … limit(), stored and saved; shown when `show_it`.
+  int32_t adjust(int32_t adj, bool show_it = true);
+  // Moves `amount` from one meter to the other in one save: `from` drops and `to` rises by the
+  // same amount, both shown. The amount is cut to what `from` holds and `to` can take, so the
+  // sum is kept; returns the amount moved.
+  static int32_t Move(StoredMeter& from, StoredMeter& to, int32_t amount);
+
+  virtual const char* key() const = 0;
+  // Upper clamp of adjust().
+  virtual int32_t limit() const { return kMoneyLimit; }
+
+ protected:
+  // After each change has been written to the store (before the save): plain copies.
+  virtual void stored() {}
+
+ private:
+  friend class MeterChange;
+  // Value, store and label, without saving.
+  void write(int32_t value, bool show_it);
+};
+
+// Several meter changes as one write of the secured store. Changes are applied and stored as
+// they are made; the store is saved once when the MeterChange ends (or at commit()).
+//   { MeterChange c; c.set(*Bank::instance, w); c.adjust(*Credit::instance, step); }
+class MeterChange {
+ public:
+  MeterChange() = default;
+  MeterChange(const MeterChange&) = delete;
+  MeterChange& operator=(const MeterChange&) = delete;
+  ~MeterChange() { commit(); }
+
+  void set(StoredMeter& meter, int32_t value, bool show_it = true);
+  int32_t adjust(StoredMeter& meter, int32_t adj, bool show_it = true);
+  // Saves the store if anything changed since the last commit.
+  void commit();
+
+ private:
+  bool dirty_ = false;
+};
+
+// The static face of a singleton meter class T (T derives from SingletonMeter<T>).
+template <class T, class Base = StoredMeter>
+class SingletonMeter : public Base {
+ public:
+  static inline T* instance = nullptr;
+
+  static int32_t ValueGet() { return instance ? instance->Value : 0; }
+  static void ValueSet(int32_t val) {
+    if (instance) instance->set(val, true);
+  }
+  static int32_t ValueAdj(int32_t adj) { return instance ? instance->adjust(adj, true) : 0; }
+  static int32_t ValueAdjNOSHOW(int32_t adj) { return instance ? instance->adjust(adj, false) : 0; }
+  // The label shows `tempval`; the value and the store are untouched.
+  static void ValueShowTemp(int32_t tempval) {
+    if (instance) instance->show(tempval);
+  }
+  static void ValueUpdate() {
+    if (instance) instance->show_value();
+  }
+  static void Flash(float speed, bool flash) {
+    if (instance) instance->flash(speed, flash);
+  }
+
+ protected:
+  // The singleton check of the set-up; false (after the log line) for a second instance.
+  bool claim() { return claim_singleton(instance, static_cast<T*>(this)); }
+  void on_destroy() override { release_singleton(instance, static_cast<T*>(this)); }
+};
+
+}  // namespace bv::game
