@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <random>
 
 namespace bv::synth {
@@ -88,18 +89,27 @@ std::vector<Partial> bell_partials() {
 
 AudioClip chime(float hz, float seconds, const std::vector<Partial>& partials, float volume) {
   AudioClip clip;
-  clip.samples.resize(sample_count(seconds));
+  const size_t n = sample_count(seconds);
   float total = 0;
   for (const auto& p : partials) total += std::abs(p.amplitude);
-  if (total <= 0) return clip;
-  for (size_t i = 0; i < clip.samples.size(); ++i) {
-    const float t = static_cast<float>(i) / kRate;
-    double s = 0;
-    for (const auto& p : partials) {
-      const double ring = p.decay > 0 ? std::exp(-t / p.decay) : 0;
-      s += p.amplitude * ring * std::sin(kTau * hz * p.ratio * t);
+  std::vector<double> sum(n, 0.0);
+  for (const auto& p : partials) {
+    if (p.decay <= 0 || total <= 0) continue;
+    // A rotating phasor and a per-sample decay factor: no sin or exp per sample.
+    const std::complex<double> turn = std::polar(1.0, kTau * hz * p.ratio / kRate);
+    const double fade = std::exp(-1.0 / (p.decay * kRate));
+    std::complex<double> phasor = 1;
+    double ring = p.amplitude / total;
+    for (size_t i = 0; i < n; ++i) {
+      sum[i] += ring * phasor.imag();
+      phasor *= turn;
+      ring *= fade;
     }
-    clip.samples[i] = static_cast<float>(volume * kStrike.level(t, seconds) * s / total);
+  }
+  clip.samples.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    const float t = static_cast<float>(i) / kRate;
+    clip.samples[i] = static_cast<float>(volume * kStrike.level(t, seconds) * sum[i]);
   }
   return clip;
 }
