@@ -1,5 +1,7 @@
 #include "server/server_app.h"
 
+#include <sys/socket.h>
+
 #include <stdexcept>
 
 #include "server/routes.h"
@@ -30,6 +32,7 @@ ServerApp::ServerApp(const ServerOptions& options)
       bank_(write_store_.load_pots(options.pot_seeds), options.pot_rules),
       writer_(write_store_, [this](WriteStore& store) { bank_.restore(store.load_pots()); }),
       read_store_(options.db),
+      checkpointer_(options.db),
       pots_(writer_, bank_, options.pot_secret, options.message),
       scores_(writer_, read_store_, options.score_secret),
       limiter_(options.rate_limit),
@@ -41,6 +44,13 @@ ServerApp::ServerApp(const ServerOptions& options)
   http_->set_payload_max_length(options.max_body_bytes);
   int threads = options.threads;
   http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+  // The library listens with a backlog of 5, which drops connections that arrive together
+  // before the first accept; the socket is kept so bind() can widen it.
+  http_->set_socket_options([this](socket_t socket) {
+    int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    listen_socket_ = socket;
+  });
   install_routes(*http_, {pots_, scores_, limiter_, options.max_field_bytes});
 }
 
@@ -49,8 +59,14 @@ ServerApp::~ServerApp() {
 }
 
 int ServerApp::bind() {
-  if (options_.port == 0) return http_->bind_to_any_port(options_.listen);
-  return http_->bind_to_port(options_.listen, options_.port) ? options_.port : -1;
+  int port = options_.port;
+  if (port == 0) {
+    port = http_->bind_to_any_port(options_.listen);
+  } else if (!http_->bind_to_port(options_.listen, port)) {
+    port = -1;
+  }
+  if (port >= 0) ::listen(listen_socket_, SOMAXCONN);
+  return port;
 }
 
 void ServerApp::run() {

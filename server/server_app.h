@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "server/checkpointer.h"
 #include "server/http.h"
 #include "server/pot_bank.h"
 #include "server/pot_service.h"
@@ -35,10 +36,12 @@ class ServerApp {
   PotBank bank_;
   Writer writer_;
   ReadStore read_store_;
+  Checkpointer checkpointer_;
   PotService pots_;
   ScoreService scores_;
   RateLimiter limiter_;
   std::unique_ptr<httplib::Server> http_;
+  int listen_socket_ = -1;
 };
 
 }  // namespace bv::server

@@ -45,6 +45,13 @@ void configure(Connection& db) {
   db.exec("PRAGMA foreign_keys=ON");
 }
 
+// Checkpoints are the checkpointer thread's job; the writer only steps in when that falls far
+// behind (the log then holds about 40 MB), so the log stays bounded under any load.
+void leave_checkpoints_to_checkpointer(Connection& db) {
+  db.exec("PRAGMA wal_autocheckpoint=10000");
+  db.exec("PRAGMA journal_size_limit=" + std::to_string(64 << 20));
+}
+
 void create_or_check_schema(Connection& db) {
   std::int64_t version = db.query_int("PRAGMA user_version");
   if (version > kSchemaVersion) {
@@ -65,6 +72,7 @@ void create_or_check_schema(Connection& db) {
 
 Connection& prepared(Connection& db) {
   configure(db);
+  leave_checkpoints_to_checkpointer(db);
   create_or_check_schema(db);
   return db;
 }
