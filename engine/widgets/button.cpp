@@ -1,5 +1,6 @@
 #include "engine/widgets/button.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/widgets/collider.h"
 
@@ -44,7 +45,15 @@ void Button::pointer_up(bool over) {
   if (!pressed_) return;
   pressed_ = false;
   if (on_release) on_release();
-  if (over && on_click) on_click();
+  if (over) clicked();
+}
+
+void Button::clicked() {
+  const double now = Time::real_time();
+  const bool twice = last_click_ >= 0 && now - last_click_ <= kDoubleClickSeconds;
+  last_click_ = twice ? -1 : now;  // a third quick click starts a new pair
+  if (on_click) on_click();
+  if (twice && on_double_click) on_double_click();
 }
 
 void Button::pointer_hover(bool over) {

@@ -18,6 +18,9 @@ class Button : public PointerTarget {
   std::function<void()> on_click;
   std::function<void(bool)> on_hover;
   std::function<void(Vec2)> on_drag;  // this frame's movement of the pressing touch, in pixels
+  // A click within kDoubleClickSeconds (real time) of the previous click, after its on_click.
+  std::function<void()> on_double_click;
+  static constexpr double kDoubleClickSeconds = 0.25;
 
   // A touch going down on the button; false (and nothing called) when the gate refuses.
   bool press();
@@ -38,8 +41,11 @@ class Button : public PointerTarget {
   void pointer_hover(bool over) override;
 
  private:
+  void clicked();
+
   bool pressed_ = false;
   bool hovered_ = false;
+  double last_click_ = -1;  // real time; below 0 before the first click
 };
 
 }  // namespace bv

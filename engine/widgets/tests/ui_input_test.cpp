@@ -150,6 +150,20 @@ TEST_F(UiInputTest, ConsolePressesRunTheTouchPath) {
                             "Button_Line.press", "Button_Line.release", "Button_Line.click"}));
 }
 
+TEST_F(UiInputTest, TwoQuickClicksMakeADoubleClick) {
+  auto& b = make_button("Options", {0, 0});
+  b.on_double_click = [this] { events.push_back("double"); };
+  tap({0, 0});
+  tap({0, 0});  // two frames later
+  tap({0, 0});
+  step(20);
+  tap({0, 0});
+  int doubles = 0;
+  for (const auto& e : events) doubles += e == "double";
+  EXPECT_EQ(doubles, 1);
+  EXPECT_EQ(events[6], "double") << "after the second click";
+}
+
 TEST_F(UiInputTest, HoverEntersAndLeaves) {
   make_button("Help", {0, 0});
   Input::set_hover(pixel({0, 0}), true);
