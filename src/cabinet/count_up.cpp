@@ -1,0 +1,40 @@
+#include "src/cabinet/count_up.h"
+
+#include "src/cabinet/sounds.h"
+#include "src/core/developer_switches.h"
+
+namespace bv::game {
+
+int32_t count_up_step(int32_t left) {
+  if (left >= 1100) return 1000;
+  if (left >= 110) return 100;
+  if (left >= 60) return 50;
+  if (left >= 15) return 10;
+  return 1;
+}
+
+Routine CountUp(Weak<StoredMeter> meter, int32_t total, ClipRef chink, ClipRef till) {
+  if (!meter) co_return;
+  int32_t showval = meter->Value;
+  float pitch = 1.0f;
+  if (DeveloperSwitches::InFastAuto) {
+    meter->adjust(total);
+    co_return;
+  }
+  const int32_t target = meter->adjust(total, false);
+  while (showval <= target) {
+    meter->show(showval);
+    Sounds::PlaySFX(chink, pitch + 0.9f);
+    pitch += 0.004f;
+    showval += count_up_step(target - showval);
+    co_await frames(5);
+    if (!meter) co_return;
+  }
+  Sounds::StopSFX();
+  meter->flash(0.1f, true);
+  Sounds::PlaySFX(till, 1.0f);
+  co_await seconds(0.9);
+  if (meter) meter->flash(0, false);
+}
+
+}  // namespace bv::game

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "engine/audio/synth.h"
+#include "src/cabinet/bank.h"
+#include "src/cabinet/count_up.h"
+#include "src/cabinet/credit.h"
+#include "src/cabinet/sounds.h"
+#include "src/cabinet/tests/cabinet_fixture.h"
+#include "src/cabinet/win.h"
+
+namespace bv::game {
+namespace {
+
+using MeterTest = CabinetTest;
+
+TEST_F(MeterTest, AdjustClampsStoresAndSavesAtOnce) {
+  struct Case {
+    int32_t start, adj, expected;
+  };
+  const std::vector<Case> cases = {
+      {200, -500, 0}, {99999990, 100, 100000000}, {5, INT_MAX, 100000000}, {5, INT_MIN, 0},
+      {100, 23, 123},
+  };
+  auto& bank = make_meter<Bank>("Bank");
+  World::flush();
+  step();
+  for (const auto& c : cases) {
+    Bank::ValueSet(c.start);
+    EXPECT_EQ(Bank::ValueAdj(c.adj), c.expected) << c.start << " + " << c.adj;
+    EXPECT_EQ(label_text(bank), std::to_string(c.expected));
+    EXPECT_EQ(after_crash("Bank"), c.expected);
+  }
+}
+
+TEST_F(MeterTest, PlainCopyKeepsTheLastPositiveValue) {
+  make_meter<Credit>("Credit");
+  World::flush();
+  step();
+  Credit::ValueSet(200);
+  Credit::ValueAdj(-500);
+  EXPECT_EQ(Credit::ValueGet(), 0);
+  EXPECT_EQ(after_crash("Credit"), 0);
+  EXPECT_EQ(SettingsStore::get().get_int("SafeCredit", -1), 200);
+}
+
+TEST_F(MeterTest, NoShowChangesStoreButNotTheLabel) {
+  auto& win = make_meter<Win>("Win");
+  World::flush();
+  step();
+  Win::ValueSet(40);
+  EXPECT_EQ(Win::ValueAdjNOSHOW(60), 100);
+  EXPECT_EQ(label_text(win), "40");
+  EXPECT_EQ(after_crash("Win"), 100);
+  Win::ValueShowTemp(77);
+  EXPECT_EQ(label_text(win), "77");
+  EXPECT_EQ(Win::ValueGet(), 100);
+}
+
+struct RestoreCase {
+  bool stored;  // "Credit" present in the secured store
+  int32_t credit;
+  bool restore;
+  int32_t safe;
+  int32_t expected_credit, expected_safe;
+};
+
+class MeterRestoreTest : public CabinetTest, public ::testing::WithParamInterface<RestoreCase> {};
+
+TEST_P(MeterRestoreTest, StartReadsTheStoreAndRestoresThePlainCopyOnce) {
+  const auto& c = GetParam();
+  if (c.stored) store("Credit", c.credit);
+  SettingsStore::get().set_int("SafeCredit", c.safe);
+  First::RestoreValues = c.restore;
+  auto& credit = make_meter<Credit>("Credit");
+  World::flush();
+  step();
+  EXPECT_EQ(Credit::ValueGet(), c.expected_credit);
+  EXPECT_EQ(label_text(credit), std::to_string(c.expected_credit));
+  EXPECT_EQ(SettingsStore::get().get_int("SafeCredit", -1), c.expected_safe);
+  EXPECT_EQ(after_crash("Credit"), c.expected_credit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MeterRestoreTest,
+                         ::testing::Values(RestoreCase{false, 0, true, 350, 350, 0},
+                                           RestoreCase{true, 0, false, 350, 0, 350},
+                                           RestoreCase{true, 120, true, 350, 120, 120},
+                                           RestoreCase{true, 0, true, 0, 0, 0}));
+
+TEST_F(MeterTest, FastAutoForcesCreditAndBank) {
+  store("Credit", 5);
+  store("Bank", 77);
+  DeveloperSwitches::InFastAuto = true;
+  make_meter<Credit>("Credit");
+  make_meter<Bank>("Bank");
+  World::flush();
+  step();
+  EXPECT_EQ(Credit::ValueGet(), 1000);
+  EXPECT_EQ(Bank::ValueGet(), 0);
+}
+
+TEST_F(MeterTest, SecondInstanceLogsAndKeepsTheFirst) {
+  testing::LogCapture log;
+  auto& first = make_meter<Win>("Win");
+  make_meter<Win>("Win2");
+  World::flush();
+  step();
+  EXPECT_EQ(Win::instance, &first);
+  EXPECT_TRUE(log.contains("Cannot have two instances of singleton. Self destruction in 3..."));
+}
+
+TEST_F(MeterTest, FlashBlinksEverySpeedSecondsStartingWithTheNumber) {
+  auto& win = make_meter<Win>("Win");
+  World::flush();
+  step();
+  Win::ValueSet(55);
+  Win::Flash(0.1f, true);
+  std::string seen;
+  for (int i = 0; i < 24; ++i) {
+    step();
+    seen += label_text(win).empty() ? '.' : 'N';
+  }
+  EXPECT_EQ(seen, "NNNNNN......NNNNNN......");
+  Win::ValueShowTemp(9);  // during a dark phase: the next visible phase shows the value again
+  step(6);
+  EXPECT_EQ(label_text(win), "55");
+  Win::Flash(0, false);
+  EXPECT_EQ(label_text(win), "55");
+  step(12);
+  EXPECT_EQ(label_text(win), "55");
+}
+
+TEST_F(MeterTest, MoveIsOneSaveAndKeepsTheSum) {
+  make_meter<Credit>("Credit");
+  make_meter<Bank>("Bank");
+  World::flush();
+  step();
+  Credit::ValueSet(10);
+  Bank::ValueSet(12345);
+  const auto file = dir.path() / "SecuredPlayerPrefs.json";
+  auto bytes = [&] {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string before = bytes();
+  {
+    MeterChange change;
+    change.set(*Bank::instance, 12000);
+    EXPECT_EQ(bytes(), before);  // nothing reaches the disc until the change ends
+    change.adjust(*Credit::instance, 345);
+    EXPECT_EQ(bytes(), before);
+  }
+  EXPECT_NE(bytes(), before);
+  EXPECT_EQ(after_crash("Credit") + after_crash("Bank"), 12355);
+
+  // Every step of a payout leaves a consistent store behind it.
+  while (Bank::ValueGet() > 0) {
+    StoredMeter::Move(*Bank::instance, *Credit::instance, 1000);
+    EXPECT_EQ(after_crash("Credit") + after_crash("Bank"), 12355);
+  }
+  EXPECT_EQ(Credit::ValueGet(), 12355);
+}
+
+TEST_F(MeterTest, MoveIsCutToWhatBothMetersAllow) {
+  make_meter<Credit>("Credit");
+  make_meter<Bank>("Bank");
+  World::flush();
+  step();
+  Credit::ValueSet(99999990);
+  Bank::ValueSet(500);
+  EXPECT_EQ(StoredMeter::Move(*Bank::instance, *Credit::instance, 100), 10);
+  EXPECT_EQ(Credit::ValueGet(), 100000000);
+  EXPECT_EQ(Bank::ValueGet(), 490);
+  Credit::ValueSet(0);
+  EXPECT_EQ(StoredMeter::Move(*Bank::instance, *Credit::instance, 1000), 490);
+  EXPECT_EQ(StoredMeter::Move(*Bank::instance, *Credit::instance, -5), 0);
+  EXPECT_EQ(after_crash("Credit") + after_crash("Bank"), 490);
+}
+
+class CountUpTest : public CabinetTest {
+ protected:
+  void SetUp() override {
+    CabinetTest::SetUp();
+    auto& sounds_object = World::create("Sounds");
+    auto& sounds = sounds_object.add_component<Sounds>();
+    sounds.SFXAudioSource = &sounds_object.add_component<AudioSource>();
+    win = &make_meter<Win>("Win");
+    win->SFX_Chink = share(synth::tone(880, 0.05f));
+    win->SFX_Till = share(synth::tone(440, 0.5f));
+    World::flush();
+    step();
+  }
+  // Starts the count-up and records each new label text and the chinks until the till.
+  void count(int32_t total) {
+    win->start_routine(Win::TranferToWin(total));
+    for (int frame = 0; frame < 2000 && till_frame < 0; ++frame) {
+      record();
+      step();
+    }
+  }
+  void record() {
+    const std::string text = label_text(*win);
+    if (!text.empty() && (shown.empty() || shown.back() != text)) shown.push_back(text);
+    auto* sfx = Sounds::instance->SFXAudioSource.get();
+    if (sfx->clip == win->SFX_Till && till_frame < 0) till_frame = Time::frame_count();
+    if (sfx->clip == win->SFX_Chink) last_chink_pitch = sfx->pitch;
+  }
+  Win* win = nullptr;
+  std::vector<std::string> shown;
+  int64_t till_frame = -1;
+  float last_chink_pitch = 0;
+};
+
+TEST_F(CountUpTest, TranferToWinCountsInStepsThatEndExactly) {
+  count(1234);
+  std::vector<std::string> expected = {"0", "1000", "1100", "1200", "1210", "1220"};
+  for (int v = 1221; v <= 1234; ++v) expected.push_back(std::to_string(v));
+  EXPECT_EQ(shown, expected);
+  EXPECT_NEAR(last_chink_pitch, 1.9f + 19 * 0.004f, 1e-4);  // twenty chinks
+  EXPECT_EQ(after_crash("Win"), 1234);
+  step(54);  // the till's 0.9 s
+  EXPECT_FALSE(win->flashing);
+  EXPECT_EQ(label_text(*win), "1234");
+}
+
+TEST_F(CountUpTest, TranferToWinOfNothingStillChinksOnceAndTills) {
+  Win::ValueSet(70);
+  count(0);
+  EXPECT_EQ(shown, std::vector<std::string>{"70"});
+  EXPECT_NEAR(last_chink_pitch, 1.9f, 1e-4);
+  EXPECT_GT(till_frame, 0);
+  EXPECT_TRUE(win->flashing);
+}
+
+TEST(CountUpStep, MarginsKeepTheCountBelowTheTarget) {
+  for (int32_t left = 0; left < 5000; ++left) EXPECT_LE(count_up_step(left), std::max(left, 1));
+}
+
+}  // namespace
+}  // namespace bv::game
