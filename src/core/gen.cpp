@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/core/input.h"
 #include "engine/platform/platform.h"
@@ -37,7 +38,7 @@ void Gen::Init() {
     SetSFXVolume(30);
   }
   Changed = false;
-  // The master listener volume is set to 1 once the audio engine lands.
+  AudioListener::set_volume(1);
   debounce = false;
   flashtimer = Time::time();
   Flow = ZCAINIT;
