@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include "engine/config/settings.h"
@@ -35,9 +36,9 @@ sigset_t stop_signals() {
   return signals;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// Reads the settings. Returns the exit code when there is nothing to serve: help, the printed
+// settings, or errors.
+std::optional<int> configure(int argc, char** argv, bv::server::ServerOptions& options) {
   using namespace bv;
   config::Settings settings(server::server_specs());
   auto line = config::parse_args(argc, argv);
@@ -54,7 +55,6 @@ int main(int argc, char** argv) {
     }
   }
   auto errors = settings.load(line);
-  server::ServerOptions options;
   auto rule_errors = server::read_options(settings, options);
   errors.insert(errors.end(), rule_errors.begin(), rule_errors.end());
   if (!errors.empty()) return fail(errors);
@@ -62,27 +62,40 @@ int main(int argc, char** argv) {
     std::cout << settings.print() << "\n";
     return 0;
   }
+  return std::nullopt;
+}
 
+int serve(const bv::server::ServerOptions& options) {
+  using namespace bv;
   sigset_t signals = stop_signals();
+  server::ServerApp app(options);
+  int port = app.bind();
+  if (port < 0) {
+    return fail({"cannot listen on " + options.listen + ":" + std::to_string(options.port)});
+  }
+  if (!app.uses_tls()) Log::warn("no tls_cert and tls_key given: serving plain HTTP");
+  std::cout << "brightvault-server listening on " << (app.uses_tls() ? "https" : "http") << "://"
+            << options.listen << ":" << port << std::endl;
+  std::thread waiter([&app, signals] {
+    int received = 0;
+    sigwait(&signals, &received);
+    app.stop();
+  });
+  app.run();
+  pthread_kill(waiter.native_handle(), SIGTERM);  // wakes the waiter when run() ended by itself
+  waiter.join();
+  Log::info("brightvault-server stopped");
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bv::server::ServerOptions options;
+  if (auto done = configure(argc, argv, options)) return *done;
   try {
-    server::ServerApp app(options);
-    int port = app.bind();
-    if (port < 0)
-      return fail({"cannot listen on " + options.listen + ":" + std::to_string(options.port)});
-    if (!app.uses_tls()) Log::warn("no tls_cert and tls_key given: serving plain HTTP");
-    std::cout << "brightvault-server listening on " << (app.uses_tls() ? "https" : "http") << "://"
-              << options.listen << ":" << port << std::endl;
-    std::thread waiter([&app, signals] {
-      int received = 0;
-      sigwait(&signals, &received);
-      app.stop();
-    });
-    app.run();
-    pthread_kill(waiter.native_handle(), SIGTERM);  // wakes the waiter when run() ended by itself
-    waiter.join();
-    Log::info("brightvault-server stopped");
+    return serve(options);
   } catch (const std::exception& error) {
     return fail({error.what()});
   }
-  return 0;
 }

@@ -1,5 +1,6 @@
 #include "server/server_settings.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace bv::server {
