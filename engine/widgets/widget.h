@@ -1,7 +1,7 @@
 #pragma once
 // A drawable component. Its quad is `size` (layout units) centred on its object's world
 // position, scaled by the world scale and turned by the object's z rotation. Widgets draw in
-// ascending `depth`; equal depths keep creation order.
+// ascending `depth`; equal depths keep hierarchy order (parents before children).
 #include <vector>
 
 #include "engine/core/component.h"
