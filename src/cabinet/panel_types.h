@@ -49,8 +49,8 @@ enum class DashBoard : int32_t { BaseGame = 0, GemTakeIt = 1, Knockouts = 2, NUM
 constexpr int kButtonCount = static_cast<int>(Button::NUMBUTTONS);
 constexpr int kDashBoardCount = static_cast<int>(DashBoard::NUMDASHBOARDS);
 
-// The index of a button's input flag: BaseData::Inputs[idx(Button::Start)].
-constexpr int idx(Button b) {
+// The index of a button's input flag: BaseData::Inputs[button_index(Button::Start)].
+constexpr int button_index(Button b) {
   return static_cast<int>(b);
 }
 
@@ -66,7 +66,7 @@ constexpr std::array<std::string_view, 5> kFlashStateNames{"OFF", "LIT", "FLASH"
                                                            "PRESSED"};
 
 constexpr std::string_view button_name(Button b) {
-  return kButtonNames[idx(b)];
+  return kButtonNames[button_index(b)];
 }
 constexpr std::string_view dashboard_name(DashBoard d) {
   return kDashBoardNames[static_cast<int>(d)];

@@ -1,0 +1,50 @@
+#pragma once
+// Buttons: the panel. It finds the thirty buttons ("Button_" + name) and three dashboards
+// ("Dash_" + name) at start, turns presses into input flags (BaseData::Inputs, set on press,
+// cleared on release), drives each button's lamp (off, lit, flashing together 0.2 s lit and
+// 0.2 s off), swaps a button's artwork and shows one dashboard at a time.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/core/entity.h"
+#include "engine/core/message.h"
+#include "src/cabinet/game_button.h"
+#include "src/cabinet/panel_types.h"
+
+namespace bv::game {
+
+class Buttons : public Component {
+ public:
+  static inline Buttons* instance = nullptr;
+
+  std::array<Weak<GameButton>, kButtonCount> ButtonSprites;
+  std::array<bool, kButtonCount> ButtonFlashing{};
+  std::array<Weak<GameObject>, kDashBoardCount> DashBoards;
+  bool flashphase = false;
+  double flashtime = 0;
+  float flashspeed = 0.2f;
+
+  void OnPressButton(int name);
+  void OnReleaseButton(int name);
+
+  static void Flash(Button name, FlashState state);
+  static void ButtonsOff();
+  static void ShowDash(DashBoard dash);
+  static void ChangeImage(Button name, const std::string& newappendix);
+  // The lamp as the console reports it: FLASH, LIT or OFF.
+  static FlashState LampState(Button name);
+
+  void start() override;
+  // The shared flash step.
+  void update() override;
+  void on_destroy() override { release_singleton(instance, this); }
+  bool receive(std::string_view name, const MessageArg& arg) override;
+  static void reset() { instance = nullptr; }
+
+ private:
+  static GameButton* button(Button name);
+};
+
+}  // namespace bv::game

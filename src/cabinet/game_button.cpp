@@ -1,0 +1,49 @@
+#include "src/cabinet/game_button.h"
+
+#include "engine/core/game_object.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/collider.h"
+
+namespace bv::game {
+
+void GameButton::SetState(bool state) {
+  State = state;
+  UpdateImage();
+}
+
+void GameButton::UpdateImage() {
+  if (auto* sprite = target.get()) sprite->sprite_name = State ? LitSprite : OffSprite;
+}
+
+bool GameButton::isEnabled() const {
+  const auto* collider = game_object().get_component<Collider>();
+  return collider && collider->enabled();
+}
+
+void GameButton::SetEnabled(bool on) {
+  auto* collider = game_object().get_component<Collider>();
+  if (!collider || collider->enabled() == on) return;
+  collider->set_enabled(on);
+  UpdateImage();
+}
+
+void GameButton::OnPress() {
+  if (auto* notify = Notify.get()) notify->send_message("OnPressButton", button_index(ButtonID));
+}
+
+void GameButton::OnRelease() {
+  if (auto* notify = Notify.get()) notify->send_message("OnReleaseButton", button_index(ButtonID));
+}
+
+void GameButton::awake() {
+  if (auto* sprite = target.get()) {
+    if (OffSprite.empty()) OffSprite = sprite->sprite_name;
+    if (LitSprite.empty()) LitSprite = sprite->sprite_name;
+  }
+  if (auto* button = game_object().get_component<bv::Button>()) {
+    button->on_press = [this] { OnPress(); };
+    button->on_release = [this] { OnRelease(); };
+  }
+}
+
+}  // namespace bv::game

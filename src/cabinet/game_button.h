@@ -1,0 +1,40 @@
+#pragma once
+// GameButton: one physical-looking panel button, a lamp and an input at once. It shows its off
+// or lit sprite and reports presses and releases of the toolkit button on its object to
+// `Notify` ("OnPressButton" / "OnReleaseButton" with its ButtonID). Its collider is its enabled
+// switch: a disabled button takes no presses and ignores lamp changes.
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/entity.h"
+#include "engine/widgets/sprite.h"
+#include "src/cabinet/panel_types.h"
+
+namespace bv::game {
+
+class GameButton : public Component {
+ public:
+  Weak<Sprite> target;
+  std::string OffSprite;
+  std::string LitSprite;
+  bool State = false;
+  Weak<GameObject> Notify;
+  Button ButtonID = Button::Start;
+
+  void SetState(bool state);
+  void UpdateImage();
+  void ChangeOffSprite(std::string str) { OffSprite = std::move(str); }
+  void ChangeLitSprite(std::string str) { LitSprite = std::move(str); }
+
+  // True when the object has a collider and it is enabled; setting it redraws on a change.
+  bool isEnabled() const;
+  void SetEnabled(bool on);
+
+  void OnPress();
+  void OnRelease();
+
+  // Hooks the toolkit button of this object; empty sprite names take the target's sprite.
+  void awake() override;
+};
+
+}  // namespace bv::game

@@ -1,0 +1,39 @@
+#include "src/cabinet/total_bet.h"
+
+#include <string>
+
+#include "src/cabinet/bet.h"
+#include "src/cabinet/lines.h"
+
+namespace bv::game {
+namespace {
+
+constexpr int32_t kSixthReelUnits = 5;
+
+int32_t stake() {
+  const int32_t units = Lines::ValueGet() + (Lines::Reel6Active ? kSixthReelUnits : 0);
+  return Bet::ValueGet() * units;
+}
+
+}  // namespace
+
+int32_t TotalBet::ValueGet() {
+  const int32_t value = stake();
+  if (instance) instance->Value = value;
+  return value;
+}
+
+int32_t TotalBet::ValueUpdate() {
+  const int32_t value = ValueGet();
+  if (instance) {
+    if (auto* label = instance->SpriteDisplay.get()) label->text = std::to_string(value);
+  }
+  return value;
+}
+
+void TotalBet::start() {
+  if (!claim_singleton(instance, this)) return;
+  Value = ValueUpdate();
+}
+
+}  // namespace bv::game

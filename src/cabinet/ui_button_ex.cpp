@@ -1,0 +1,151 @@
+#include "src/cabinet/ui_button_ex.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/game_object.h"
+#include "engine/widgets/button.h"
+#include "src/core/d.h"
+
+namespace bv::game {
+namespace {
+
+// The DataTypes that each alternative of MethodParams::Value stands for, in variant order.
+constexpr DataTypes kVariantTypes[] = {
+    DataTypes::Null,     DataTypes::Int,     DataTypes::Float,       DataTypes::Bool,
+    DataTypes::String,   DataTypes::Vector2, DataTypes::Vector3,     DataTypes::Vector4,
+    DataTypes::Rect,     DataTypes::Color,   DataTypes::SceneObject, DataTypes::Button,
+    DataTypes::Transform};
+
+}  // namespace
+
+bool MethodParams::SetValue(DataTypes type, const Value& val) {
+  if (kVariantTypes[val.index()] != type) {
+    D::error("Specified cast is not valid: a {0} value for a parameter of type {1}",
+             static_cast<int>(kVariantTypes[val.index()]), static_cast<int>(type));
+    return false;
+  }
+  m_Type = type;
+  std::visit(
+      [this](const auto& v) {
+        using V = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<V, int32_t>) m_IntValue = v;
+        if constexpr (std::is_same_v<V, float>) m_FloatValue = v;
+        if constexpr (std::is_same_v<V, bool>) m_BoolValue = v;
+        if constexpr (std::is_same_v<V, std::string>) m_StringValue = v;
+        if constexpr (std::is_same_v<V, Vec2>) m_Vector2Value = v;
+        if constexpr (std::is_same_v<V, Vec3>) m_Vector3Value = v;
+        if constexpr (std::is_same_v<V, Vector4>) m_Vector4Value = v;
+        if constexpr (std::is_same_v<V, RectValue>) m_RectValue = v;
+        if constexpr (std::is_same_v<V, bv::Color>) m_ColorValue = v;
+        if constexpr (std::is_same_v<V, GameObject*>) m_SceneObjectValue = v;
+        if constexpr (std::is_same_v<V, Button>) m_ButtonValue = v;
+        if constexpr (std::is_same_v<V, Transform*>) m_TransformValue = v;
+      },
+      val);
+  return true;
+}
+
+MethodParams::Value MethodParams::value() const {
+  switch (m_Type) {
+    case DataTypes::Null:
+      return std::monostate{};
+    case DataTypes::Int:
+      return m_IntValue;
+    case DataTypes::Float:
+      return m_FloatValue;
+    case DataTypes::Bool:
+      return m_BoolValue;
+    case DataTypes::String:
+      return m_StringValue;
+    case DataTypes::Vector2:
+      return m_Vector2Value;
+    case DataTypes::Vector3:
+      return m_Vector3Value;
+    case DataTypes::Vector4:
+      return m_Vector4Value;
+    case DataTypes::Rect:
+      return m_RectValue;
+    case DataTypes::Color:
+      return m_ColorValue;
+    case DataTypes::SceneObject:
+      return m_SceneObjectValue.get();
+    case DataTypes::Button:
+      return m_ButtonValue;
+    case DataTypes::Transform:
+      return m_TransformValue;
+  }
+  return std::monostate{};
+}
+
+MessageArg MethodParams::as_argument() const {
+  switch (m_Type) {
+    case DataTypes::Int:
+      return static_cast<int>(m_IntValue);
+    case DataTypes::Float:
+      return m_FloatValue;
+    case DataTypes::Bool:
+      return m_BoolValue ? 1 : 0;
+    case DataTypes::String:
+      return m_StringValue;
+    case DataTypes::SceneObject:
+      return m_SceneObjectValue.get();
+    case DataTypes::Button:
+      return button_index(m_ButtonValue);
+    default:
+      return std::monostate{};
+  }
+}
+
+const std::map<std::type_index, DataTypes>& MethodParams::Types() {
+  static const std::map<std::type_index, DataTypes> types{
+      {typeid(int32_t), DataTypes::Int},     {typeid(float), DataTypes::Float},
+      {typeid(bool), DataTypes::Bool},       {typeid(std::string), DataTypes::String},
+      {typeid(Vec2), DataTypes::Vector2},    {typeid(Vec3), DataTypes::Vector3},
+      {typeid(Vector4), DataTypes::Vector4}, {typeid(RectValue), DataTypes::Rect},
+      {typeid(bv::Color), DataTypes::Color}, {typeid(GameObject*), DataTypes::SceneObject},
+      {typeid(Button), DataTypes::Button},   {typeid(Transform*), DataTypes::Transform}};
+  return types;
+}
+
+void UIButtonEx::Send() {
+  auto* target = Target.get();
+  if (!target || Method.empty()) return;
+  // Method tables take one argument at most.
+  if (ParamVals.size() > 1) {
+    D::error("UIButtonEx {0}: {1} takes at most one parameter", name(), Method);
+    return;
+  }
+  const MessageArg arg = ParamVals.empty() ? MessageArg{} : ParamVals[0].as_argument();
+  for (const auto& component : target->components()) {
+    if (component->receive(Method, arg)) return;
+  }
+}
+
+void UIButtonEx::awake() {
+  auto* button = game_object().get_component<bv::Button>();
+  if (!button) return;
+  button->on_press = [this] { fire(Trigger::OnPress); };
+  button->on_release = [this] { fire(Trigger::OnRelease); };
+  button->on_click = [this] { on_click(); };
+  button->on_hover = [this](bool over) {
+    m_Highlighted = over;
+    fire(over ? Trigger::OnMouseOver : Trigger::OnMouseOut);
+  };
+}
+
+void UIButtonEx::on_enable() {
+  if (!m_Started || !m_Highlighted) return;
+  if (auto* button = game_object().get_component<bv::Button>()) m_Highlighted = button->hovered();
+}
+
+void UIButtonEx::fire(Trigger event) {
+  if (is_active_and_enabled() && event == trigger) Send();
+}
+
+void UIButtonEx::on_click() {
+  const double now = Time::real_time();
+  const bool double_click = last_click_ >= 0 && now - last_click_ <= kDoubleClickSeconds;
+  last_click_ = double_click ? -1 : now;
+  fire(double_click ? Trigger::OnDoubleClick : Trigger::OnClick);
+}
+
+}  // namespace bv::game
