@@ -1,0 +1,45 @@
+#include "src/extras/free_games.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "src/cabinet/count_up.h"
+#include "src/core/developer_switches.h"
+#include "src/core/first.h"
+#include "src/persist/secured_player_prefs.h"
+
+namespace bv::game {
+
+void FreeGames::start() {
+  if (!claim()) return;
+  First::SetKey();
+  if (DeveloperSwitches::InFastAuto) {
+    persist::SecuredPlayerPrefs::SetInt(key(), 0);
+    persist::SecuredPlayerPrefs::Save();
+  }
+  load();
+}
+
+void FreeGames::ValueSetNOSHOW(int32_t val) {
+  if (instance) instance->set(std::clamp(val, 0, kLimit), false);
+}
+
+Routine FreeGames::Award(int32_t games, ClipRef chink, ClipRef trill) {
+  return CountUp(instance, games, std::move(chink), std::move(trill));
+}
+
+void FreeGames::show_text(const std::string& text) {
+  if (auto* top = SpriteDisplayTop.get()) top->text = text;
+  if (auto* bot = SpriteDisplayBot.get()) bot->text = text;
+  ShowMode();
+}
+
+void FreeGames::ShowMode() {
+  const bool on = Value > 0;
+  if (auto* bot = SpriteDisplayBot.get(); bot && bot->game_object().parent()) {
+    bot->game_object().parent()->set_active(on);
+  }
+  if (auto* overlay = RedOverlay.get()) overlay->set_active(on);
+}
+
+}  // namespace bv::game

@@ -1,0 +1,42 @@
+#pragma once
+// FreeGames: the free games remaining, stored under "FreeGames" (0 to 9000). The count shows on
+// two labels; while any remain the second label's panel and the red free-games overlay are
+// shown. Won on the top-game wheel (Award counts them in), used up one per game by the flow.
+#include <cstdint>
+#include <string>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/routine.h"
+#include "src/cabinet/meter.h"
+
+namespace bv::game {
+
+class FreeGames : public SingletonMeter<FreeGames> {
+ public:
+  static constexpr int32_t kLimit = 9000;
+
+  Weak<Label>& SpriteDisplayTop = SpriteDisplay;
+  Weak<Label> SpriteDisplayBot;
+  Weak<GameObject> RedOverlay;
+
+  const char* key() const override { return "FreeGames"; }
+  int32_t limit() const override { return kLimit; }
+  void start() override;
+
+  // Clamped to 0 … 9000, stored and saved; the labels are left alone.
+  static void ValueSetNOSHOW(int32_t val);
+  // The award count-up (the same one the win meter uses); at once in the fast test mode.
+  static Routine Award(int32_t games, ClipRef chink, ClipRef trill);
+
+  // Both labels show `text`; the mode follows `Value`.
+  void show_text(const std::string& text) override;
+  // The second label's panel and the overlay, shown while free games remain.
+  void ShowMode();
+
+  static void reset() { instance = nullptr; }
+
+ protected:
+  void stored() override { ShowMode(); }
+};
+
+}  // namespace bv::game
