@@ -7,6 +7,7 @@
 #include "engine/settings/settings_store.h"
 #include "engine/testing/testing.h"
 #include "engine/widgets/label.h"
+#include "src/cabinet/meter.h"
 #include "src/cabinet/statics.h"
 #include "src/core/developer_switches.h"
 #include "src/core/first.h"
