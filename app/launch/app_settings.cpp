@@ -1,0 +1,47 @@
+#include "app/launch/app_settings.h"
+
+#include <limits>
+
+#include "app/launch/game_entry.h"
+#include "engine/platform/platform.h"
+#include "engine/random/random.h"
+#include "engine/widgets/screen.h"
+
+namespace bv::app {
+
+std::vector<config::Spec> setting_specs() {
+  using namespace config;
+  std::vector<Spec> specs = {
+      string_key("data_dir", "",
+                 "the data folder; empty for $XDG_DATA_HOME/brightvault or "
+                 "~/.local/share/brightvault"),
+      string_key("device_id", "", "the device identifier; empty derives it from the machine id"),
+      int_key("window_width", 1024, "the window's width in pixels (and the headless screen's)")
+          .check(int_range(64, 16384)),
+      int_key("window_height", 768, "the window's height in pixels (and the headless screen's)")
+          .check(int_range(64, 16384)),
+      bool_key("fullscreen", false, "start the window full screen (F11 toggles)"),
+      int_key("seed", -1, "the random generator's seed; -1 seeds it afresh every run")
+          .check(int_range(-1, std::numeric_limits<int64_t>::max())),
+      string_key("font", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                 "the TrueType font the window draws text with"),
+      bool_key("audio", true, "play sound in the window"),
+  };
+  for (auto& spec : game_setting_specs()) specs.push_back(std::move(spec));
+  return specs;
+}
+
+std::filesystem::path default_settings_file() {
+  return config::user_config_dir() / Platform::kDefaultAppName / "config.json";
+}
+
+void apply_engine_settings(const config::Settings& settings) {
+  Platform& platform = Platform::get();
+  if (const auto dir = settings.get_string("data_dir"); !dir.empty()) platform.set_data_dir(dir);
+  if (const auto id = settings.get_string("device_id"); !id.empty()) platform.set_device_id(id);
+  if (const auto seed = settings.get_int("seed"); seed >= 0) {
+    Random::seed(static_cast<uint64_t>(seed));
+  }
+}
+
+}  // namespace bv::app

@@ -1,0 +1,23 @@
+#pragma once
+// The one place where the game plugs into the executables: its settings, its scenes, its
+// console commands and its keys. Until the game's own start-up scene exists this starts the
+// engine demo scene.
+#include <vector>
+
+#include "app/launch/key_bindings.h"
+#include "engine/config/settings.h"
+#include "engine/console/console.h"
+
+namespace bv::app {
+
+// The game's configuration keys (server addresses, secrets...), after the engine's.
+std::vector<config::Spec> game_setting_specs();
+// Registers every scene and prefab and asks for the start-up scene (it loads at the end of
+// the first frame). The same for the window and the headless console.
+void start_game(const config::Settings& settings);
+// The game's console commands and `state` fields.
+void add_console_commands(Console& console);
+// The window's keys.
+void bind_keys(KeyBindings& keys);
+
+}  // namespace bv::app

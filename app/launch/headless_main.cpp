@@ -1,0 +1,37 @@
+#include <fstream>
+#include <iostream>
+
+#include "app/launch/app_settings.h"
+#include "app/launch/front_ends.h"
+#include "app/launch/game_entry.h"
+#include "engine/console/console.h"
+#include "engine/log/log.h"
+#include "engine/platform/platform.h"
+#include "engine/widgets/screen.h"
+
+namespace bv::app {
+
+int run_headless(const Options& options, const config::Settings& settings) {
+  std::ifstream file;
+  if (!options.script.empty()) {
+    file.open(options.script);
+    if (!file) {
+      Log::error("cannot read the script " + options.script);
+      return 2;
+    }
+  }
+  std::istream& in = options.script.empty() ? std::cin : file;
+
+  apply_engine_settings(settings);
+  const int width = static_cast<int>(settings.get_int("window_width"));
+  const int height = static_cast<int>(settings.get_int("window_height"));
+  Screen::set_size(width, height);
+  Platform::get().set_screen_size(width, height);
+  start_game(settings);
+
+  Console console(std::cout);
+  add_console_commands(console);
+  return console.run(in);
+}
+
+}  // namespace bv::app

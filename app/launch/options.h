@@ -1,0 +1,26 @@
+#pragma once
+// The command line of `brightvault`: what to run, and the configuration sources. The
+// shorthands --data-dir and --seed become "--set data_dir=..." and "--set seed=...", so every
+// setting has one way in.
+#include <string>
+#include <vector>
+
+#include "engine/config/command_line.h"
+
+namespace bv::app {
+
+struct Options {
+  enum class Mode { Window, Headless, Help, PrintConfig };
+  Mode mode = Mode::Window;
+  std::string script;      // headless: the script file; empty reads standard input
+  std::string screenshot;  // window: save frame `frames` as this PNG and end
+  int frames = 30;
+  config::CommandLine config;  // --config, --set and the shorthands, in order
+  std::vector<std::string> errors;
+};
+
+Options parse_options(int argc, const char* const* argv);
+// The usage text for --help (the configuration keys follow it).
+std::string usage();
+
+}  // namespace bv::app

@@ -1,0 +1,146 @@
+#include "engine/sdl/front_end.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/platform/platform.h"
+#include "engine/sdl/audio_output.h"
+#include "engine/sdl/event_pump.h"
+#include "engine/sdl/png_file.h"
+#include "engine/sdl/sdl_canvas.h"
+#include "engine/sdl/sdl_platform.h"
+#include "engine/widgets/screen.h"
+#include "engine/widgets/widget.h"
+
+namespace bv {
+namespace {
+constexpr double kMaxFrameSeconds = 0.1;  // a stall never jumps the game further than this
+}  // namespace
+
+SdlFrontEnd::SdlFrontEnd(WindowOptions options) : options_(std::move(options)) {}
+
+SdlFrontEnd::~SdlFrontEnd() {
+  audio_.reset();
+  canvas_.reset();
+  if (window_) Platform::set(nullptr);  // its Platform points at the window
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (sdl_started_) {
+    TTF_Quit();
+    SDL_Quit();
+  }
+}
+
+std::string SdlFrontEnd::open() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return std::string("SDL: ") + SDL_GetError();
+  sdl_started_ = true;
+  if (TTF_Init() != 0) return std::string("SDL_ttf: ") + TTF_GetError();
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options_.width, options_.height, flags);
+  if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) {
+    Log::info(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer_) return std::string("cannot make a renderer: ") + SDL_GetError();
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  Log::info(std::string("renderer: ") + info.name);
+
+  Platform::set(std::make_unique<SdlPlatform>(window_));
+  canvas_ = std::make_unique<SdlCanvas>(renderer_, options_.font_path);
+  events_ = std::make_unique<EventPump>(window_);
+  events_->on_resize = [this] { update_screen_size(); };
+  if (options_.audio) audio_ = std::make_unique<AudioOutput>();
+  update_screen_size();
+  return {};
+}
+
+void SdlFrontEnd::set_key_handler(KeyHandler handler) {
+  events_->on_key = std::move(handler);
+}
+
+void SdlFrontEnd::update_screen_size() {
+  int w = 1, h = 1;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  Screen::set_size(w, h);
+  Platform::get().set_screen_size(Screen::width(), Screen::height());
+}
+
+int SdlFrontEnd::run() {
+  const bool screenshot = !options_.screenshot_path.empty();
+  const uint64_t ticks_per_second = SDL_GetPerformanceFrequency();
+  uint64_t last = SDL_GetPerformanceCounter();
+  uint64_t deadline = last;
+  int exit_code = 0;
+  while (!Platform::get().quit_requested()) {
+    events_->poll();
+    if (Platform::get().quit_requested()) break;
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double real_dt = static_cast<double>(now - last) / ticks_per_second;
+    last = now;
+    if (screenshot) {
+      World::step_fixed();
+    } else {
+      World::step(std::min(real_dt, kMaxFrameSeconds), real_dt);
+    }
+    draw();
+    if (screenshot && Time::frame_count() >= options_.screenshot_frames) {
+      exit_code = save_screenshot() ? 0 : 1;
+      Platform::get().request_quit();
+    }
+    SDL_RenderPresent(renderer_);
+    canvas_->end_frame();
+    if (audio_) audio_->feed();
+    if (!screenshot) wait_for_next_frame(deadline);
+  }
+  World::application_quit();
+  return exit_code;
+}
+
+void SdlFrontEnd::draw() {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  draw_world(*canvas_);
+}
+
+bool SdlFrontEnd::save_screenshot() {
+  const int w = Screen::width(), h = Screen::height();
+  std::vector<uint8_t> rgb(static_cast<size_t>(w) * h * 3);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), w * 3) != 0) {
+    Log::error(std::string("cannot read the window's pixels: ") + SDL_GetError());
+    return false;
+  }
+  if (const std::string error = write_png(options_.screenshot_path, w, h, rgb); !error.empty()) {
+    Log::error("screenshot: " + error);
+    return false;
+  }
+  Log::info("screenshot saved to " + options_.screenshot_path);
+  return true;
+}
+
+// Keeps frames at the target rate whether or not vsync paces the presents; after a long stall
+// the schedule starts again from now instead of rushing to catch up.
+void SdlFrontEnd::wait_for_next_frame(uint64_t& deadline) const {
+  const uint64_t frequency = SDL_GetPerformanceFrequency();
+  const int fps = Time::target_frame_rate() > 0 ? Time::target_frame_rate() : 60;
+  const uint64_t period = frequency / fps;
+  const uint64_t now = SDL_GetPerformanceCounter();
+  deadline += period;
+  if (now >= deadline) {
+    if (now - deadline > period) deadline = now;
+    return;
+  }
+  SDL_Delay(static_cast<Uint32>((deadline - now) * 1000 / frequency));
+}
+
+}  // namespace bv

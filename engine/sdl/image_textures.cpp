@@ -1,0 +1,62 @@
+#include "engine/sdl/image_textures.h"
+
+#include <string>
+
+#include "engine/log/log.h"
+
+namespace bv {
+namespace {
+bool same_image(const std::weak_ptr<const Image>& a, const std::shared_ptr<const Image>& b) {
+  return !a.owner_before(b) && !b.owner_before(a);
+}
+}  // namespace
+
+ImageTextures::~ImageTextures() {
+  for (auto& [image, entry] : entries_) SDL_DestroyTexture(entry.texture);
+}
+
+SDL_Texture* ImageTextures::texture(const std::shared_ptr<const Image>& image) {
+  if (!image || image->width() <= 0 || image->height() <= 0) return nullptr;
+  auto it = entries_.find(image.get());
+  if (it != entries_.end() && !same_image(it->second.image, image)) {
+    SDL_DestroyTexture(it->second.texture);
+    entries_.erase(it);
+    it = entries_.end();
+  }
+  if (it == entries_.end()) {
+    SDL_Texture* t = upload(*image);
+    if (!t) return nullptr;
+    entries_[image.get()] = Entry{image, t, image->version};
+    return t;
+  }
+  Entry& e = it->second;
+  if (e.version != image->version) {
+    SDL_UpdateTexture(e.texture, nullptr, image->pixels().data(), image->width() * 4);
+    e.version = image->version;
+  }
+  return e.texture;
+}
+
+SDL_Texture* ImageTextures::upload(const Image& image) {
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                     image.width(), image.height());
+  if (!t) {
+    Log::error("cannot make a " + std::to_string(image.width()) + "x" +
+               std::to_string(image.height()) + " texture: " + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  SDL_UpdateTexture(t, nullptr, image.pixels().data(), image.width() * 4);
+  return t;
+}
+
+void ImageTextures::sweep() {
+  std::erase_if(entries_, [](auto& item) {
+    if (!item.second.image.expired()) return false;
+    SDL_DestroyTexture(item.second.texture);
+    return true;
+  });
+}
+
+}  // namespace bv

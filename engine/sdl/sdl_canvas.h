@@ -1,0 +1,47 @@
+#pragma once
+// The widgets' canvas on an SDL renderer. Every shape is a textured (or plain) triangle list
+// through SDL_RenderGeometry, so rotation, tint, fills and text share one path. World units
+// map to pixels through the interface camera (Screen): px = W/2 + x·H/2, py from the top =
+// H/2 − y·H/2.
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/sdl/image_textures.h"
+#include "engine/sdl/text_textures.h"
+#include "engine/widgets/canvas.h"
+
+namespace bv {
+
+class SdlCanvas : public Canvas {
+ public:
+  SdlCanvas(SDL_Renderer* renderer, std::string font_path);
+
+  void draw_sprite(const SpriteFrame& frame, const Quad& quad, Color tint,
+                   const Fill& fill) override;
+  void fill_rect(const Quad& quad, Color color) override;
+  void draw_text(std::string_view text, const Quad& box, float height, TextAlign align,
+                 Color color) override;
+
+  // After each frame's drawing: lets the caches drop what is no longer drawn.
+  void end_frame();
+  const TextTextures& text_cache() const { return text_; }
+
+ private:
+  // A point of a quad in its own unit square: u from the left, v from the top.
+  struct UV {
+    float u, v;
+  };
+  // Draws triangles (three UVs each) of `quad`; `tex` maps the unit square to texture
+  // coordinates (x, y, w, h in 0..1).
+  void triangles(const std::vector<UV>& points, const Quad& quad, SDL_Texture* texture,
+                 SDL_FRect tex, Color color);
+
+  SDL_Renderer* renderer_;
+  ImageTextures images_;
+  TextTextures text_;
+  std::vector<SDL_Vertex> vertices_;  // reused between calls
+};
+
+}  // namespace bv
