@@ -1,0 +1,29 @@
+# Everyday commands: `make play` builds and starts the game, `make test` builds and runs every
+# test (as CI does). Dependencies are Debian packages installed by scripts/install-deps.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: deps configure build test play bench
+
+deps:
+	scripts/install-deps
+
+configure: deps
+	cmake -S . -B $(BUILD) -G Ninja
+
+build: configure
+	ninja -C $(BUILD)
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+
+# The game in a window; pass options with ARGS="--seed 7". A local game server, once the game
+# talks to one, is started beside it here.
+play: build
+	$(BUILD)/app/brightvault $(ARGS)
+
+# Every benchmark executable in $(BUILD)/bench, one after another.
+bench: build
+	@set -e; for b in $(BUILD)/bench/bench_*; do \
+	  if [ -f "$$b" ] && [ -x "$$b" ]; then echo "== $$b"; "$$b"; fi; \
+	done
