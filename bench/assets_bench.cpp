@@ -1,0 +1,51 @@
+// Start-up cost of the drawn art: the whole of make_game_art, and its heaviest pieces alone.
+#include <benchmark/benchmark.h>
+
+#include "src/assets/button_art.h"
+#include "src/assets/game_art.h"
+#include "src/assets/glass_art.h"
+#include "src/assets/symbol_art.h"
+
+namespace {
+
+void BM_MakeGameArt(benchmark::State& state) {
+  bv::game::ArtStats stats;
+  for (auto _ : state) stats = bv::game::make_game_art();
+  state.counters["sprites"] = stats.sprites;
+  state.counters["pixel_MB"] = stats.pixel_bytes / 1048576.0;
+}
+BENCHMARK(BM_MakeGameArt)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+void BM_LowerGlass(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(bv::game::draw_lower_glass());
+}
+BENCHMARK(BM_LowerGlass)->Unit(benchmark::kMillisecond);
+
+void BM_TopGlass(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(bv::game::draw_top_glass());
+}
+BENCHMARK(BM_TopGlass)->Unit(benchmark::kMillisecond);
+
+void BM_AllSymbols(benchmark::State& state) {
+  for (auto _ : state)
+    for (int i = 0; i < 16; ++i) {
+      benchmark::DoNotOptimize(bv::game::draw_symbol(i, false));
+      benchmark::DoNotOptimize(bv::game::draw_symbol(i, true));
+    }
+}
+BENCHMARK(BM_AllSymbols)->Unit(benchmark::kMillisecond);
+
+void BM_AllButtons(benchmark::State& state) {
+  int count = 0;
+  const bv::game::ButtonLook* looks = bv::game::button_looks(count);
+  for (auto _ : state)
+    for (int i = 0; i < count; ++i) {
+      benchmark::DoNotOptimize(bv::game::draw_button(looks[i], false));
+      benchmark::DoNotOptimize(bv::game::draw_button(looks[i], true));
+    }
+}
+BENCHMARK(BM_AllButtons)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,86 @@
+#include "src/assets/atlas_builder.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace bv::game {
+
+void AtlasBuilder::add(std::string sprite, Surface surface) {
+  entries_.push_back({std::move(sprite), std::move(surface)});
+}
+
+void AtlasBuilder::take(AtlasBuilder&& other) {
+  for (Entry& e : other.entries_) entries_.push_back(std::move(e));
+  other.entries_.clear();
+}
+
+namespace {
+
+struct Placement {
+  int page, x, y;
+};
+
+// Shelf packing: rows of sprites, each row as tall as its first (tallest) sprite.
+class ShelfPacker {
+ public:
+  Placement place(int w, int h) {
+    int pw = w + AtlasBuilder::kPadding, ph = h + AtlasBuilder::kPadding;
+    if (x_ + pw > AtlasBuilder::kPageSize) {
+      y_ += shelf_;
+      x_ = 0;
+      shelf_ = 0;
+    }
+    if (y_ + ph > AtlasBuilder::kPageSize) {
+      sizes_.push_back(used_);
+      x_ = y_ = shelf_ = 0;
+      used_ = {0, 0};
+    }
+    Placement p{int(sizes_.size()), x_, y_};
+    x_ += pw;
+    shelf_ = std::max(shelf_, ph);
+    used_ = {std::max(used_.first, x_), std::max(used_.second, y_ + shelf_)};
+    return p;
+  }
+  std::vector<std::pair<int, int>> page_sizes() const {
+    auto all = sizes_;
+    all.push_back(used_);
+    return all;
+  }
+
+ private:
+  int x_ = 0, y_ = 0, shelf_ = 0;
+  std::pair<int, int> used_{0, 0};
+  std::vector<std::pair<int, int>> sizes_;
+};
+
+}  // namespace
+
+AtlasStats AtlasBuilder::publish() {
+  std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+    return a.surface.height() > b.surface.height();
+  });
+  ShelfPacker packer;
+  std::vector<Placement> places;
+  for (const Entry& e : entries_)
+    places.push_back(packer.place(e.surface.width(), e.surface.height()));
+
+  AtlasStats stats;
+  std::vector<std::shared_ptr<Image>> pages;
+  for (auto [w, h] : packer.page_sizes()) {
+    pages.push_back(std::make_shared<Image>(std::max(w, 1), std::max(h, 1)));
+    stats.pixel_bytes += size_t(pages.back()->width()) * pages.back()->height() * sizeof(Rgba);
+  }
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    const Placement& p = places[i];
+    const Surface& s = entries_[i].surface;
+    s.copy_to(*pages[p.page], p.x, p.y);
+    Atlases::add(atlas_, entries_[i].name, {pages[p.page], {p.x, p.y, s.width(), s.height()}});
+    stats.names.push_back(entries_[i].name);
+  }
+  stats.sprites = int(entries_.size());
+  stats.pages = int(pages.size());
+  entries_.clear();
+  return stats;
+}
+
+}  // namespace bv::game

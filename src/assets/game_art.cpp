@@ -1,0 +1,82 @@
+#include "src/assets/game_art.h"
+
+#include <future>
+#include <map>
+#include <vector>
+
+#include "src/assets/art_names.h"
+#include "src/assets/button_art.h"
+#include "src/assets/cabinet_parts_art.h"
+#include "src/assets/card_art.h"
+#include "src/assets/glass_art.h"
+#include "src/assets/symbol_art.h"
+
+namespace bv::game {
+namespace {
+
+// A piece of the art that can be drawn on its own thread: it fills a builder of its atlas.
+struct Job {
+  std::string_view atlas;
+  void (*draw)(AtlasBuilder&);
+};
+
+void symbols(AtlasBuilder& b, int first, int last) {
+  for (int i = first; i < last; ++i) {
+    b.add(art::symbol_sprite(i), draw_symbol(i, false));
+    b.add(art::symbol_lit_sprite(i), draw_symbol(i, true));
+  }
+}
+
+void buttons(AtlasBuilder& b, int part, int parts) {
+  int count = 0;
+  const ButtonLook* looks = button_looks(count);
+  for (int i = part; i < count; i += parts) {
+    b.add(art::button_off_sprite(looks[i].appendix), draw_button(looks[i], false));
+    b.add(art::button_lit_sprite(looks[i].appendix), draw_button(looks[i], true));
+  }
+}
+
+const Job kJobs[] = {
+    {art::kCabinetAtlas, [](AtlasBuilder& b) { b.add("LowerGlass", draw_lower_glass()); }},
+    {art::kCabinetAtlas, [](AtlasBuilder& b) { b.add("TopGlass", draw_top_glass()); }},
+    {art::kCabinetAtlas, add_cabinet_parts},
+    {art::kSymbolsAtlas, [](AtlasBuilder& b) { symbols(b, 0, 4); }},
+    {art::kSymbolsAtlas, [](AtlasBuilder& b) { symbols(b, 4, 8); }},
+    {art::kSymbolsAtlas, [](AtlasBuilder& b) { symbols(b, 8, 12); }},
+    {art::kSymbolsAtlas, [](AtlasBuilder& b) { symbols(b, 12, 16); }},
+    {art::kButtonsAtlas, [](AtlasBuilder& b) { buttons(b, 0, 3); }},
+    {art::kButtonsAtlas, [](AtlasBuilder& b) { buttons(b, 1, 3); }},
+    {art::kButtonsAtlas, [](AtlasBuilder& b) { buttons(b, 2, 3); }},
+    {art::kCardsAtlas, add_card_faces},
+    {art::kCardsAtlas, add_gamble_board},
+};
+
+}  // namespace
+
+ArtStats make_game_art() {
+  std::vector<std::future<AtlasBuilder>> drawn;
+  for (const Job& job : kJobs)
+    drawn.push_back(std::async(std::launch::async, [&job] {
+      AtlasBuilder b{std::string(job.atlas)};
+      job.draw(b);
+      return b;
+    }));
+  // Pieces of one atlas are gathered in job order, so packing is the same on every run.
+  std::map<std::string, AtlasBuilder, std::less<>> atlases;
+  for (auto& f : drawn) {
+    AtlasBuilder piece = f.get();
+    auto [it, fresh] = atlases.try_emplace(piece.name(), piece.name());
+    it->second.take(std::move(piece));
+  }
+  ArtStats stats;
+  for (auto& [name, builder] : atlases) {
+    AtlasStats a = builder.publish();
+    stats.sprites += a.sprites;
+    stats.pages += a.pages;
+    stats.pixel_bytes += a.pixel_bytes;
+    for (auto& n : a.names) stats.names.emplace_back(name, n);
+  }
+  return stats;
+}
+
+}  // namespace bv::game
