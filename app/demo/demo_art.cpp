@@ -21,14 +21,24 @@ float coverage(float d) {
   return std::clamp(0.5f - d, 0.f, 1.f);
 }
 
-// Inside a five-pointed star of outer radius r centred on the origin, one point up: the
-// reach falls linearly with the angle from the nearest point down to the inner radius.
+// Inside a five-pointed star of outer radius r centred on the origin, one point up (an
+// even-odd ray test against its ten corners).
 bool in_star(float x, float y, float r) {
-  const float sector = 2 * std::numbers::pi_v<float> / 5;
-  const float turned = std::atan2(x, y) + 2 * std::numbers::pi_v<float> + sector / 2;
-  const float off = std::abs(std::fmod(turned, sector) - sector / 2) / (sector / 2);
-  const float inner = r * 0.4f;
-  return std::hypot(x, y) < inner + (r - inner) * (1 - off);
+  constexpr int kCorners = 10;
+  float cx[kCorners], cy[kCorners];
+  for (int i = 0; i < kCorners; ++i) {
+    const float a = i * std::numbers::pi_v<float> / 5;
+    const float reach = i % 2 ? r * 0.4f : r;
+    cx[i] = reach * std::sin(a);
+    cy[i] = reach * std::cos(a);
+  }
+  bool inside = false;
+  for (int i = 0, j = kCorners - 1; i < kCorners; j = i++) {
+    if ((cy[i] > y) != (cy[j] > y) && x < (cx[j] - cx[i]) * (y - cy[i]) / (cy[j] - cy[i]) + cx[i]) {
+      inside = !inside;
+    }
+  }
+  return inside;
 }
 
 }  // namespace
@@ -51,7 +61,7 @@ std::shared_ptr<Image> make_coin(int size) {
     for (int x = 0; x < size; ++x) {
       const float dx = x + 0.5f - c, dy = c - (y + 0.5f);
       const float d = std::hypot(dx, dy);
-      Rgba p = d < r * 0.82f ? face : rim;
+      Rgba p = mix(rim, face, coverage(d - r * 0.82f));
       if (in_star(dx, dy, r * 0.62f)) p = star;
       p.a = byte(255 * coverage(d - r));
       image->at(x, y) = p;
