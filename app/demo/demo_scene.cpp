@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "app/demo/demo_art.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/synth.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -80,10 +82,14 @@ void build_button(GameObject& root) {
   add_sprite(b, "ButtonFace", {320, 96}, 10);
   b.add_component<Collider>().size = {320, 96};
   add_label(place("Caption", b, {0, 4}), "PRESS ME", 40, {1, 1, 1, 1}, 11);
+  auto& chime = b.add_component<AudioSource>();
+  chime.clip = share(synth::chime(880, 0.6f));
   auto& button = b.add_component<Button>();
   Weak<GameObject> face = &b;
-  button.on_press = [face] {
+  Weak<AudioSource> sound = &chime;
+  button.on_press = [face, sound] {
     if (face) face->transform.local_scale = {0.94f, 0.94f, 1};
+    if (sound) sound->play();
   };
   button.on_release = [face] {
     if (face) face->transform.local_scale = {1, 1, 1};

@@ -1,6 +1,7 @@
 #pragma once
 // A small scene that exercises the loop until the game's scenes exist: labels, a picture and
-// sprites drawn by code, a button that counts its presses, tweens and a routine-driven clock.
+// sprites drawn by code, a button that chimes and counts its presses, tweens and a
+// routine-driven clock.
 #include <string>
 
 #include "engine/core/component.h"

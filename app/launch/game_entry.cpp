@@ -9,7 +9,7 @@ std::vector<config::Spec> game_setting_specs() {
   return {};
 }
 
-void start_game(const config::Settings& /*settings*/) {
+void register_scenes(const config::Settings& /*settings*/) {
   demo::register_scene();
   World::load_scene(demo::kSceneName);
 }

@@ -14,7 +14,7 @@ namespace bv::app {
 std::vector<config::Spec> game_setting_specs();
 // Registers every scene and prefab and asks for the start-up scene (it loads at the end of
 // the first frame). The same for the window and the headless console.
-void start_game(const config::Settings& settings);
+void register_scenes(const config::Settings& settings);
 // The game's console commands and `state` fields.
 void add_console_commands(Console& console);
 // The window's keys.

@@ -27,7 +27,7 @@ int run_headless(const Options& options, const config::Settings& settings) {
   const int height = static_cast<int>(settings.get_int("window_height"));
   Screen::set_size(width, height);
   Platform::get().set_screen_size(width, height);
-  start_game(settings);
+  register_scenes(settings);
 
   Console console(std::cout);
   add_console_commands(console);

@@ -22,7 +22,7 @@ int run_window(const Options& options, const config::Settings& settings) {
     return 1;
   }
   apply_engine_settings(settings);
-  start_game(settings);
+  register_scenes(settings);
   KeyBindings keys;
   bind_keys(keys);
   front.set_key_handler([&keys](const KeyEvent& key) { keys.handle(key); });

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -79,8 +80,9 @@ void SdlFrontEnd::update_screen_size() {
 int SdlFrontEnd::run() {
   const bool screenshot = !options_.screenshot_path.empty();
   const uint64_t ticks_per_second = SDL_GetPerformanceFrequency();
-  uint64_t last = SDL_GetPerformanceCounter();
-  uint64_t deadline = last;
+  const uint64_t started = SDL_GetPerformanceCounter();
+  uint64_t last = started;
+  uint64_t deadline = started;
   int exit_code = 0;
   while (!Platform::get().quit_requested()) {
     events_->poll();
@@ -103,6 +105,10 @@ int SdlFrontEnd::run() {
     if (audio_) audio_->feed();
     if (!screenshot) wait_for_next_frame(deadline);
   }
+  const double seconds =
+      static_cast<double>(SDL_GetPerformanceCounter() - started) / ticks_per_second;
+  Log::info("window: " + std::to_string(Time::frame_count()) + " frames in " +
+            std::to_string(seconds) + " s");
   World::application_quit();
   return exit_code;
 }
