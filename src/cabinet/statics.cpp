@@ -5,7 +5,10 @@
 #include "src/cabinet/buttons.h"
 #include "src/cabinet/credit.h"
 #include "src/cabinet/credit_val.h"
+#include "src/cabinet/levels.h"
 #include "src/cabinet/lines.h"
+#include "src/cabinet/message_banner.h"
+#include "src/cabinet/slide_glass.h"
 #include "src/cabinet/sounds.h"
 #include "src/cabinet/total_bet.h"
 #include "src/cabinet/win.h"
@@ -22,6 +25,9 @@ void reset_cabinet_statics() {
   TotalBet::reset();
   Lines::reset();
   Buttons::reset();
+  MessageBanner::reset();
+  SlideGlass::reset();
+  Levels::reset();
 }
 
 }  // namespace bv::game

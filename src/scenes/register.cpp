@@ -1,0 +1,14 @@
+#include "src/scenes/register.h"
+
+#include "engine/core/world.h"
+#include "src/scenes/game_scene.h"
+#include "src/scenes/start_scene.h"
+
+namespace bv::game {
+
+void register_game_scenes() {
+  World::register_scene(kStartSceneName, build_start_scene);
+  World::register_scene(kGameSceneName, build_game_scene);
+}
+
+}  // namespace bv::game

@@ -1,0 +1,8 @@
+#pragma once
+// Registers the game's scenes ("StartScene", "GameScene") with the world; the front ends call
+// it once and then load kStartSceneName.
+namespace bv::game {
+
+void register_game_scenes();
+
+}  // namespace bv::game

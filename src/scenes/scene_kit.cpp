@@ -1,0 +1,47 @@
+#include "src/scenes/scene_kit.h"
+
+#include "engine/core/world.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/collider.h"
+#include "src/scenes/plain_art.h"
+
+namespace bv::game::kit {
+
+GameObject& node(std::string name, GameObject* parent, Vec3 position) {
+  auto& object = World::create(std::move(name), parent);
+  object.transform.local_position = position;
+  return object;
+}
+
+Sprite& sprite(GameObject& object, std::string_view atlas, std::string name, Vec2 size, int depth) {
+  auto& s = object.add_component<Sprite>();
+  s.atlas = std::string(atlas);
+  s.sprite_name = std::move(name);
+  s.size = size;
+  s.depth = depth;
+  return s;
+}
+
+Sprite& panel(GameObject& object, Vec2 size, int depth, Color color) {
+  auto& s = sprite(object, PlainArt::kUI, std::string(PlainArt::kWhite), size, depth);
+  s.color = color;
+  return s;
+}
+
+Label& label(GameObject& object, std::string text, Vec2 size, float line_height, int depth,
+             Color color) {
+  auto& l = object.add_component<Label>();
+  l.text = std::move(text);
+  l.size = size;
+  l.line_height = line_height;
+  l.depth = depth;
+  l.color = color;
+  return l;
+}
+
+void pressable(GameObject& object, Vec2 size) {
+  object.add_component<Collider>().size = size;
+  object.add_component<bv::Button>();
+}
+
+}  // namespace bv::game::kit

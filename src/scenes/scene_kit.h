@@ -1,0 +1,24 @@
+#pragma once
+// Small helpers for building scenes by code: placed objects, tinted panels, sprites, labels and
+// pressable buttons, all in layout units.
+#include <string>
+#include <string_view>
+
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+
+namespace bv::game::kit {
+
+// An object at a local position under `parent` (a root when null).
+GameObject& node(std::string name, GameObject* parent, Vec3 position = {});
+Sprite& sprite(GameObject& object, std::string_view atlas, std::string name, Vec2 size, int depth);
+// A plain rectangle: the white sprite tinted.
+Sprite& panel(GameObject& object, Vec2 size, int depth, Color color);
+Label& label(GameObject& object, std::string text, Vec2 size, float line_height, int depth,
+             Color color = {1, 1, 1, 1});
+// A pressable object: collider and toolkit button of `size`.
+void pressable(GameObject& object, Vec2 size);
+
+}  // namespace bv::game::kit

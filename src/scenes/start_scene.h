@@ -1,0 +1,10 @@
+#pragma once
+// The start-up scene: the "First" object that starts the game (and lives on), over a plain
+// loading picture until the game scene has loaded.
+namespace bv::game {
+
+inline constexpr const char* kStartSceneName = "StartScene";
+
+void build_start_scene();
+
+}  // namespace bv::game

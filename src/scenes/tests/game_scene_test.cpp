@@ -1,0 +1,147 @@
+#include "src/scenes/game_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/tests/world_fixture.h"
+#include "engine/core/world.h"
+#include "engine/settings/settings_store.h"
+#include "engine/testing/testing.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/recording_canvas.h"
+#include "engine/widgets/widget.h"
+#include "src/basegame/base_game.h"
+#include "src/basegame/base_reels.h"
+#include "src/basegame/cell_emitter.h"
+#include "src/basegame/statics.h"
+#include "src/cabinet/bank.h"
+#include "src/cabinet/buttons.h"
+#include "src/cabinet/credit.h"
+#include "src/cabinet/lines.h"
+#include "src/cabinet/panel_types.h"
+#include "src/cabinet/sounds.h"
+#include "src/cabinet/statics.h"
+#include "src/cabinet/total_bet.h"
+#include "src/core/first.h"
+#include "src/core/game_settings.h"
+#include "src/core/gen.h"
+#include "src/extras/statics.h"
+#include "src/persist/secured_player_prefs.h"
+#include "src/scenes/register.h"
+
+namespace bv::game {
+namespace {
+
+using persist::SecuredPlayerPrefs;
+
+// Every object that the game's parts look up by name.
+std::vector<std::string> looked_up_names() {
+  std::vector<std::string> names = {"Dash_BaseGame", "Dash_GemTakeIt", "Dash_Knockouts",
+                                    "Line1G",        "Line1GPan",      "Levels"};
+  for (int reel = 0; reel < 6; ++reel) {
+    for (int slot = 0; slot < 4; ++slot)
+      names.push_back(std::to_string(reel) + "Pos" + std::to_string(slot));
+  }
+  for (auto name : kButtonNames) names.push_back("Button_" + std::string(name));
+  for (int n = 1; n <= 20; ++n) names.push_back("Line" + std::to_string(n));
+  return names;
+}
+
+void reset_game_statics() {
+  reset_cabinet_statics();
+  reset_basegame_statics();
+  reset_extras_statics();
+  Gen::reset();
+  First::reset();
+  DeveloperSwitches::InFastAuto = false;
+}
+
+class GameSceneTest : public testing::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    reset_game_statics();
+    SettingsStore::bind(dir.path() / "settings.json");
+    SecuredPlayerPrefs::Reset();
+    SecuredPlayerPrefs::Configure(dir.path(), "test-device");
+    SecuredPlayerPrefs::SetSecretKey(GameSettings::store_secret);
+    register_game_scenes();
+  }
+  void TearDown() override {
+    WorldTest::TearDown();
+    reset_game_statics();
+    SecuredPlayerPrefs::Reset();
+  }
+  void load_game_scene() {
+    World::load_scene(kGameSceneName);
+    step(2);  // the load at the end of the first frame, the starts in the second
+  }
+  void expect_complete_scene() {
+    for (const auto& name : looked_up_names()) EXPECT_NE(World::find(name), nullptr) << name;
+    for (int reel = 0; reel < 6; ++reel) {
+      for (int row = 1; row <= 3; ++row) {
+        const auto* cell = World::find(std::to_string(reel) + "Pos" + std::to_string(row));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_NE(cell->get_component_in_children<CellEmitter>(true), nullptr);
+      }
+    }
+    for (int reel = 0; reel < 5; ++reel) {
+      for (int row = 0; row < 3; ++row) EXPECT_TRUE(Lines::instance->AppatureBoxSprites[reel][row]);
+    }
+  }
+  testing::TempDir dir;
+};
+
+TEST_F(GameSceneTest, BuildsEveryNamedObjectAndEveryPartFindsItsOwn) {
+  testing::LogCapture log;
+  load_game_scene();
+  expect_complete_scene();
+  EXPECT_FALSE(log.contains("Cant find"));
+  EXPECT_FALSE(log.contains("Cannot have two instances"));
+  for (int b = 0; b < kButtonCount; ++b) EXPECT_TRUE(Buttons::instance->ButtonSprites[b]) << b;
+  EXPECT_TRUE(BaseGame::instance && BaseReels::instance && Credit::instance && Bank::instance);
+  EXPECT_TRUE(BaseGame::appparticle[2][5]);
+  // Everything drawn has its art.
+  RecordingCanvas canvas;
+  draw_world(canvas);
+  EXPECT_GT(canvas.calls.size(), 100u);
+  EXPECT_FALSE(log.contains("missing"));
+}
+
+TEST_F(GameSceneTest, ANewPlayerCanStartAGameFromThePanel) {
+  load_game_scene();
+  // The first-run gift reaches the credit and the GC multiplier's first seed counts up.
+  for (int i = 0; i < 600 && (BaseGame::PauseFlow || Gen::Flow != WAITSTART); ++i) step();
+  ASSERT_GE(Credit::ValueGet(), TotalBet::ValueGet());
+  ASSERT_EQ(Gen::Flow, WAITSTART);
+  EXPECT_EQ(Buttons::LampState(Button::Start), FlashState::FLASH);
+  const int32_t credit = Credit::ValueGet();
+  auto* start = World::find("Button_Start")->get_component<bv::Button>();
+  ASSERT_TRUE(start->press());
+  step();
+  start->release();
+  EXPECT_EQ(Credit::ValueGet(), credit - TotalBet::ValueGet());
+  EXPECT_NE(BaseReels::inmotion(BaseData::RL12345), 0);
+}
+
+TEST_F(GameSceneTest, AFreshWorldBuildsItTwiceAndTheSceneReloadsInPlace) {
+  load_game_scene();
+  World::load_scene(kGameSceneName);  // leaving and coming back
+  step(2);
+  expect_complete_scene();
+  EXPECT_EQ(World::find_component<Sounds>(), Sounds::instance);
+
+  World::reset();
+  StaticState::reset_all();
+  reset_game_statics();
+  register_game_scenes();
+  testing::LogCapture log;
+  load_game_scene();
+  expect_complete_scene();
+  EXPECT_FALSE(log.contains("Cannot have two instances"));
+}
+
+}  // namespace
+}  // namespace bv::game
