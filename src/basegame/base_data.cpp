@@ -88,9 +88,9 @@ const int32_t BaseData::winline_offsets[BASEGAMEMAXLINES][BASEGAMEREELS_COUNT]{
     {2, 0, 2, 0, 2}, {0, 1, 0, 1, 0}, {2, 1, 2, 1, 2}, {0, 2, 2, 2, 2}, {2, 0, 0, 0, 0}};
 // clang-format on
 
-const std::array<std::string, 16> BaseData::symbols_text{
-    " R7", " ME", " OR", " LE", " CH", " AC", " KI", " QU",
-    " JA", " TE", " WL", " FS", " PI", " GC", " --", " FG"};
+const std::array<std::string, 16> BaseData::symbols_text{" R7", " ME", " OR", " LE", " CH", " AC",
+                                                         " KI", " QU", " JA", " TE", " WL", " FS",
+                                                         " PI", " GC", " --", " FG"};
 
 void BaseData::reset() {
   for (auto& row : Wintable) row.Count = 0;

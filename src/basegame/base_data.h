@@ -65,9 +65,8 @@ class BaseData {
   static constexpr int32_t LINE1 = 1 << 0, LINE2 = 1 << 1, LINE3 = 1 << 2, LINE4 = 1 << 3,
                            LINE5 = 1 << 4, LINE6 = 1 << 5, LINE7 = 1 << 6, LINE8 = 1 << 7,
                            LINE9 = 1 << 8, LINE10 = 1 << 9, LINE11 = 1 << 10, LINE12 = 1 << 11,
-                           LINE13 = 1 << 12, LINE14 = 1 << 13, LINE15 = 1 << 14,
-                           LINE16 = 1 << 15, LINE17 = 1 << 16, LINE18 = 1 << 17,
-                           LINE19 = 1 << 18, LINE20 = 1 << 19;
+                           LINE13 = 1 << 12, LINE14 = 1 << 13, LINE15 = 1 << 14, LINE16 = 1 << 15,
+                           LINE17 = 1 << 16, LINE18 = 1 << 17, LINE19 = 1 << 18, LINE20 = 1 << 19;
   static constexpr int32_t LINESPECIAL = 1048576;
   static constexpr int32_t LINE1TO3 = 0x7, ELINE1TO3 = 0x6, LINE1TO5 = 0x1F, ELINE1TO5 = 0x18,
                            LINE1TO10 = 0x3FF, ELINE1TO10 = 0x3E0, LINE2TO10 = 0x3FE,

@@ -7,8 +7,8 @@
 #include "engine/random/random.h"
 #include "engine/settings/settings_store.h"
 #include "src/cabinet/sounds.h"
-#include "src/core/developer_switches.h"
 #include "src/core/d.h"
+#include "src/core/developer_switches.h"
 #include "src/core/gen.h"
 
 namespace bv::game {
@@ -18,7 +18,9 @@ constexpr int32_t kFirstTravel = 2;
 constexpr int32_t kTravelMin = 4, kTravelMaxExclusive = 12;
 constexpr int32_t kBounce = 10;
 
-std::string curpos_key(int32_t reel) { return "Curpos" + std::to_string(reel); }
+std::string curpos_key(int32_t reel) {
+  return "Curpos" + std::to_string(reel);
+}
 
 int32_t wrapped(int64_t pos, int32_t length) {
   const int64_t m = pos % length;
@@ -101,8 +103,8 @@ void BaseReels::StartSpin() {
     reel.Dist = 0;
     if (DeveloperSwitches::InFastAuto) {
       // No motion: the reel stands on its stop at once.
-      reel.CurPos = wrapped(static_cast<int64_t>(reel.CurPos) + (forward ? a : -a),
-                            reel.StepsPerReel);
+      reel.CurPos =
+          wrapped(static_cast<int64_t>(reel.CurPos) + (forward ? a : -a), reel.StepsPerReel);
       reel.SymPos = reel.Symsperreel - reel.CurPos / reel.StepsPerSymbol;
       reel.State = REEL_STOPPED;
     }
@@ -132,7 +134,8 @@ const std::string& BaseReels::GetHLSymbolImage(int32_t idx) {
 
 void BaseReels::Pred() {
   for (auto& reel : ReelData) {
-    for (int k = 0; k < 4; ++k) reel.PredTop[static_cast<size_t>(k)] = GetSymbol(reel.ReelNumber, k - 1);
+    for (int k = 0; k < 4; ++k)
+      reel.PredTop[static_cast<size_t>(k)] = GetSymbol(reel.ReelNumber, k - 1);
   }
 }
 

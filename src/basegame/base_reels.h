@@ -19,7 +19,12 @@ namespace bv::game {
 
 class BaseReels : public Component {
  public:
-  enum reel_state : int32_t { REEL_STOPPED = 0, REEL_SPINNING = 1, REEL_ENDSTEP = 2, REEL_BOUNCE = 3 };
+  enum reel_state : int32_t {
+    REEL_STOPPED = 0,
+    REEL_SPINNING = 1,
+    REEL_ENDSTEP = 2,
+    REEL_BOUNCE = 3
+  };
 
   static constexpr int kSlots = 5;  // window slots 0 to 3 used (rows -1 to 2)
   static constexpr int kMainSteps = 165, kMainMove = 70;

@@ -23,6 +23,8 @@ void GCWin::Show(int32_t basewin, int32_t multwin, int32_t finalwin) {
   Sounds::PlaySFX(Chime);
 }
 
-void GCWin::Hide() { game_object().set_active(false); }
+void GCWin::Hide() {
+  game_object().set_active(false);
+}
 
 }  // namespace bv::game

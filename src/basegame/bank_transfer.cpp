@@ -1,0 +1,64 @@
+// The payout: the bank counted into the credit in steps of 10000, 3000, 1000, 100, 10 or 1
+// chosen from what is left, each step ONE write of the secured store (both meters set, then one
+// save), so a crash mid-transfer neither loses nor duplicates credits. The amount becomes the
+// player's "CurrentScore" and the high-score scene opens.
+#include "src/basegame/base_game.h"
+#include "src/cabinet/bank.h"
+#include "src/cabinet/credit.h"
+#include "src/cabinet/sounds.h"
+#include "src/persist/secured_player_prefs.h"
+
+namespace bv::game {
+namespace {
+
+constexpr float kBlink = 0.1f;
+constexpr double kFlashSeconds = 0.4;
+constexpr double kStepSeconds = 0.09996;
+constexpr double kTillSeconds = 0.91;
+constexpr double kBeforeScoresSeconds = 1.0;
+constexpr float kPitchRise = 0.01f;
+
+}  // namespace
+
+int32_t BaseGame::transfer_step(int32_t left) {
+  for (int32_t step : {10000, 3000, 1000, 100, 10}) {
+    if (left > step) return step;
+  }
+  return 1;
+}
+
+Routine BaseGame::TransferBank2Credit() {
+  PauseFlow = true;
+  Bank::BringToFront();
+  Bank::Flash(kBlink, true);
+  Sounds::PlaySFX(Sfx_dingding);
+  co_await seconds(kFlashSeconds);
+  Bank::Flash(0, false);
+  int32_t w = Bank::ValueGet();
+  float pitch = 1.0f;
+  persist::SecuredPlayerPrefs::SetInt("CurrentScore", w);
+  persist::SecuredPlayerPrefs::Save();
+  while (w > 0) {
+    const int32_t step = transfer_step(w);
+    Sounds::PlaySFX(Sfx_transfer, pitch);
+    pitch += kPitchRise;
+    co_await seconds(kStepSeconds);
+    // A credit meter at its limit takes nothing more: the rest stays in the bank.
+    if (!Bank::instance || !Credit::instance ||
+        StoredMeter::Move(*Bank::instance, *Credit::instance, step) == 0) {
+      break;
+    }
+    w = Bank::ValueGet();
+  }
+  co_await seconds(kStepSeconds);
+  Credit::Flash(kBlink, true);
+  Sounds::PlaySFX(Sfx_till);
+  co_await seconds(kTillSeconds);
+  Credit::Flash(0, false);
+  start_routine(LoadScene("HighScoresScene"));
+  co_await seconds(kBeforeScoresSeconds);
+  LightAllowedButtons();
+  PauseFlow = false;
+}
+
+}  // namespace bv::game

@@ -1,0 +1,455 @@
+#include "src/basegame/base_game.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/platform/platform.h"
+#include "engine/settings/settings_store.h"
+#include "src/adverts/advert_state.h"
+#include "src/basegame/base_reels.h"
+#include "src/basegame/free_credit_gift.h"
+#include "src/basegame/statistics.h"
+#include "src/cabinet/bank.h"
+#include "src/cabinet/bet.h"
+#include "src/cabinet/buttons.h"
+#include "src/cabinet/comms_line.h"
+#include "src/cabinet/credit.h"
+#include "src/cabinet/levels.h"
+#include "src/cabinet/lines.h"
+#include "src/cabinet/slide_glass.h"
+#include "src/cabinet/sounds.h"
+#include "src/cabinet/total_bet.h"
+#include "src/cabinet/win.h"
+#include "src/core/d.h"
+#include "src/core/first.h"
+#include "src/extras/free_games.h"
+#include "src/extras/gamble.h"
+#include "src/extras/gc_multiplier.h"
+#include "src/features/feature_select.h"
+#include "src/features/top_game.h"
+#include "src/persist/secured_player_prefs.h"
+#include "src/pots/pots.h"
+
+namespace bv::game {
+namespace {
+
+using persist::SecuredPlayerPrefs;
+
+constexpr double kFingerSeconds = 8;
+constexpr double kNameAnimStart = 2, kNameAnimEvery = 6;
+constexpr double kSceneLoadDelay = 0.5;
+
+bool pressed(Button b) {
+  return BaseData::Inputs[button_index(b)];
+}
+void clear(Button b) {
+  BaseData::Inputs[button_index(b)] = false;
+}
+void lamp(Button b, FlashState s) {
+  Buttons::Flash(b, s);
+}
+
+const MethodTable<BaseGame> kMethods{
+    {"ExitFullscreen", &BaseGame::ExitFullscreen},
+    {"OnGoTopButton", &BaseGame::OnGoTopButton},
+    {"OnGoBotButton", &BaseGame::OnGoBotButton},
+    {"CancelAutoPlay", &BaseGame::CancelAutoPlay},
+};
+
+}  // namespace
+
+bool BaseGame::free_games_left() {
+  return FreeGames::ValueGet() > 0;
+}
+
+bool BaseGame::credit_covers_stake() {
+  return Credit::ValueGet() >= TotalBet::ValueGet();
+}
+
+void BaseGame::RunFlow() {
+  while (!PauseFlow) {
+    const bool go_on = run_handler(Gen::Flow);
+    CurrentFlow = Gen::Flow;
+    if (!go_on) break;
+  }
+}
+
+bool BaseGame::run_handler(FlowState flow) {
+  switch (flow) {
+    case FlowState::ZCAINIT:
+      return ZCAINIT();
+    case FlowState::ZCA:
+      return ZCA();
+    case FlowState::LOCKIN:
+      return LOCKIN();
+    case FlowState::GSTART:
+      return GSTART();
+    case FlowState::WAITSTART:
+      return WAITST();
+    case FlowState::STDONE:
+      return STDONE();
+    case FlowState::SPINNING:
+      return SPINNING();
+    case FlowState::REELWIN:
+      return REELWIN();
+    case FlowState::DOFEATURE1:
+      return DOFEATURE1();
+    case FlowState::DOFEATURE2:
+      return DOFEATURE2();
+    case FlowState::GAMBLEINIT:
+      return GAMBLEINIT();
+    case FlowState::GAMBLEORNOT:
+      return GAMBLEORNOTWAITST();
+    case FlowState::GAMBLING:
+      return GAMBLING();
+    case FlowState::TMNATE:
+      return TMNATE();
+    default:
+      return false;  // STOPPED, GAMBLE and stray values run nothing
+  }
+}
+
+bool BaseGame::ZCAINIT() {
+  if (SubmitScoreDialogShowing) {
+    if (auto* dialog = SubmitScoreDialog.get()) dialog->set_active(false);
+    SubmitScoreDialogShowing = false;
+  }
+  if (!free_games_left()) {
+    if (Credit::ValueGet() <= 0) {
+      LightAllowedButtons();
+      lamp(Button::Help, FlashState::LIT);
+      Gen::Flow = FlowState::ZCA;
+      return true;
+    }
+    ChangeBetToFitCredit();
+  }
+  Gen::Flow = FlowState::LOCKIN;
+  return true;
+}
+
+bool BaseGame::ZCA() {
+  if (pressed(Button::Help)) {
+    clear(Button::Help);
+    start_routine(LoadScene("HelpScene"));
+  }
+  if (Bank::ValueGet() > 0) {
+    lamp(Button::Payout, FlashState::FLASH);
+    if (pressed(Button::Payout)) {
+      clear(Button::Payout);
+      clear(Button::Start);
+      lamp(Button::Payout, FlashState::OFF);
+      start_routine(TransferBank2Credit());
+      return false;
+    }
+  }
+  lamp(Button::GetCredit, FlashState::FLASH);
+  if (pressed(Button::GetCredit)) {
+    clear(Button::GetCredit);
+    clear(Button::Start);
+    lamp(Button::GetCredit, FlashState::OFF);
+    World::load_scene("ShopScene");
+  }
+  Gen::Flow = FlowState::ZCAINIT;
+  return false;
+}
+
+bool BaseGame::LOCKIN() {
+  Gen::Flow = FlowState::GSTART;
+  return true;
+}
+
+bool BaseGame::GSTART() {
+  Win::ValueSet(0);
+  LightAllowedButtons();
+  BaseReels::GSTART();
+  if (GCMultiplier::ValueGet() == 0) start_routine(ReseedGCMultiplier());
+  clear(Button::Start);
+  OfferHolds();
+  auto_reelwin = 0;
+  auto_featwin = 0;
+  Gen::Flow = FlowState::WAITSTART;
+  return true;
+}
+
+void BaseGame::leave_waiting_state() {
+  Lines::CycleStop();
+  InAutoPlay = false;
+  lamp(Button::AutoStart, FlashState::FLASH);
+}
+
+bool BaseGame::WAITST() {
+  if (Bet::WaitStart()) LightAllowedButtons();
+  if (Lines::WaitStart()) LightAllowedButtons();
+  FlashState getcredit_lamp = FlashState::FLASH;
+  if (credit_covers_stake() || free_games_left()) {
+    if (pressed(Button::Start) || InAutoPlay) {
+      Lines::CycleStop();
+      clear(Button::Start);
+      lamp(Button::Start, FlashState::LIT);
+      Sounds::PlaySFX(Sfx_StartPressed);
+      Gen::Flow = FlowState::STDONE;
+      return true;
+    }
+    Autoplay_checkbutton(true);
+    getcredit_lamp = FlashState::LIT;
+  }
+  lamp(Button::GetCredit, getcredit_lamp);
+  if (pressed(Button::GetCredit)) {
+    leave_waiting_state();
+    clear(Button::GetCredit);
+    lamp(Button::GetCredit, FlashState::OFF);
+    World::load_scene("ShopScene");
+  }
+  if (Bank::ValueGet() > 0 && pressed(Button::Payout)) {
+    leave_waiting_state();
+    clear(Button::Payout);
+    start_routine(TransferBank2Credit());
+    return false;
+  }
+  if (pressed(Button::Help)) {
+    leave_waiting_state();
+    clear(Button::Help);
+    start_routine(LoadScene("HelpScene"));
+  }
+  if (pressed(Button::HighScores)) {
+    leave_waiting_state();
+    clear(Button::HighScores);
+    SecuredPlayerPrefs::SetInt("CurrentScore", 0);
+    SecuredPlayerPrefs::Save();
+    start_routine(LoadScene("HighScoresScene"));
+  }
+  HoldWait();
+  if (Time::time() > NameAnimTime) NameAnimTime = Time::time() + kNameAnimEvery;
+  return false;
+}
+
+bool BaseGame::STDONE() {
+  Pots::STDONE(TotalBet::ValueGet());
+  DecrementCredit();
+  EndHoldOffer();
+  const int32_t reels = Lines::Reel6Active ? BaseData::RL123456 : BaseData::RL12345;
+  BaseReels::SetSpin(reels & ~HeldMask);
+  BaseReels::StartSpin();
+  numwinninglines = 0;
+  Gen::Flow = FlowState::SPINNING;
+  return false;
+}
+
+void BaseGame::DecrementCredit() {
+  ++auto_gamenum;
+  if (!free_games_left()) {
+    if (!InFastAuto) Credit::ValueAdj(-TotalBet::ValueGet());
+    auto_vtp += TotalBet::ValueGet();
+    statistic("   {0:000000}", auto_gamenum);
+  } else {
+    ++auto_freegames;
+    if (FreeGames::ValueAdj(-1) <= 0) Sounds::StopMUS();
+    statistic("FG {0:000000}", auto_gamenum);
+  }
+}
+
+bool BaseGame::SPINNING() {
+  if (BaseReels::inmotion(BaseData::RL123456) == 0) Gen::Flow = FlowState::REELWIN;
+  Autoplay_checkbutton(false);
+  return false;
+}
+
+bool BaseGame::REELWIN() {
+  PauseFlow = true;
+  start_routine(_ReelWin());
+  Gen::Flow = FlowState::DOFEATURE1;
+  return false;
+}
+
+bool BaseGame::DOFEATURE1() {
+  const bool none = TopGame::GotFeature();
+  Gen::Flow = FlowState::DOFEATURE2;
+  return none;
+}
+
+bool BaseGame::DOFEATURE2() {
+  const bool none = FeatureSelect::GotFeature();
+  Gen::Flow = FlowState::GAMBLEINIT;
+  return none;
+}
+
+bool BaseGame::GAMBLEINIT() {
+  if (Win::ValueGet() > 0) {
+    Buttons::ButtonsOff();
+    lamp(Button::Start, FlashState::FLASH);
+    lamp(Button::AutoStart, FlashState::FLASH);
+    Sounds::PlayMUS(Sfx_NudgeNow);
+    Buttons::ChangeImage(Button::AutoStart, "Gam");
+    Gen::Flow = FlowState::GAMBLEORNOT;
+  } else {
+    Gen::Flow = FlowState::TMNATE;
+  }
+  return true;
+}
+
+void BaseGame::bank_collected_win() {
+  lamp(Button::Start, FlashState::LIT);
+  Sounds::StopMUS();
+  Buttons::ChangeImage(Button::AutoStart, "06");
+  Sounds::PlaySFX(Sfx_till);
+  Bank::ValueAdj(Win::ValueGet());
+  Bank::BringToFront();
+}
+
+bool BaseGame::GAMBLEORNOTWAITST() {
+  if (pressed(Button::Start) || InFastAuto) {
+    // The Start flag stays set until the next GSTART clears it.
+    bank_collected_win();
+    Gen::Flow = FlowState::TMNATE;
+    return true;
+  }
+  if (pressed(Button::AutoStart)) {
+    clear(Button::AutoStart);
+    lamp(Button::AutoStart, FlashState::LIT);
+    Sounds::StopMUS();
+    Buttons::ChangeImage(Button::AutoStart, "06");
+    Sounds::PlaySFX(Sfx_StartPressed);
+    GambleFinished = false;
+    Gamble::SetPreGambleWin(Win::ValueGet());
+    Buttons::ButtonsOff();
+    if (auto* object = GambleObject.get()) {
+      object->set_active(true);
+      if (auto* gamble = object->get_component<Gamble>()) gamble->Init();
+    } else {
+      D::warn("BaseGame: no gamble object; the win is banked");
+      Bank::ValueAdj(Win::ValueGet());
+      GambleFinished = true;
+    }
+    Gen::Flow = FlowState::GAMBLING;
+  }
+  return false;
+}
+
+bool BaseGame::GAMBLING() {
+  if (GambleFinished) {
+    Gen::Flow = FlowState::TMNATE;
+    if (auto* object = GambleObject.get()) object->set_active(false);
+  }
+  return false;
+}
+
+bool BaseGame::TMNATE() {
+  const int32_t win = Win::ValueGet();
+  Levels::PointsAdj(win);
+  record_game_end(*this, win);
+  if (Levels::CalcUnlocked()) {
+    if (auto* label = AwardedLevelText.get()) label->text = std::to_string(Levels::CurrentLevel);
+    // The level table with each level's award text comes with the levels themselves.
+    if (auto* label = AwardedText.get()) label->text = "Unlocked\n";
+    if (auto* popup = LevelAwardedObject.get()) popup->set_active(true);
+  }
+  Gen::Flow = FlowState::ZCAINIT;
+  return false;
+}
+
+Routine BaseGame::LoadScene(std::string scene) {
+  co_await seconds(kSceneLoadDelay);
+  World::load_scene_async(scene);
+}
+
+void BaseGame::ExitFullscreen() {
+  Platform::get().set_fullscreen(false);
+  if (auto* button = ExitFSButton.get()) button->set_active(false);
+}
+
+void BaseGame::OnGoTopButton() {
+  SlideGlass::SlideToTop();
+}
+void BaseGame::OnGoBotButton() {
+  SlideGlass::SlideToBot();
+}
+
+void BaseGame::find_cell_emitters() {
+  for (int row = 0; row < kRows; ++row) {
+    for (int reel = 0; reel < BaseData::MAXGAMEREELS_COUNT; ++reel) {
+      const std::string name = std::to_string(reel) + "Pos" + std::to_string(row + 1);
+      GameObject* cell = World::find(name);
+      CellEmitter* emitter = cell ? cell->get_component_in_children<CellEmitter>(true) : nullptr;
+      if (!emitter) D::warn("BaseGame: no highlight emitter under {0}", name);
+      appparticle[static_cast<size_t>(row)][static_cast<size_t>(reel)] = emitter;
+    }
+  }
+}
+
+void BaseGame::start() {
+  if (!claim_singleton(instance, this)) return;
+  First::SetKey();
+  state = IN_PROGRESS;
+  Platform::get().set_pointer_visible(true);
+  if (free_games_left()) Sounds::PlayMUSWithIntro({Sfx_FGbackground[0], Sfx_FGbackground[1]});
+  NameAnimTime = Time::time() + kNameAnimStart;
+  find_cell_emitters();
+  PauseFlow = false;
+  InAutoPlay = false;
+  give_free_credit();
+  if (auto* label = CommsLabel.get()) label->text = First::WelcomeText;
+  Comms_CheckShowMessage();
+  auto& settings = SettingsStore::get();
+  if (settings.get_int("GiveFingerBase", 1) <= 0) {
+    if (auto* finger = FingerHelper.get()) World::destroy(finger);
+  } else {
+    if (auto* finger = FingerHelper.get()) World::destroy(finger, kFingerSeconds);
+    settings.set_int("GiveFingerBase", 0);
+  }
+  if (auto* gamble = GambleObject.get()) gamble->set_active(false);
+  LevelingEnabled = World::find("Levels") != nullptr;
+  if (LevelingEnabled) Levels::SetProgressBarGUI(LevelObject.get());
+  HoldAvail = 0;
+  HeldMask = 0;
+  LightHoldButtons();
+  Bank::BringToFront();
+  for (auto& held : HeldSprites) {
+    if (auto* sprite = held.get()) sprite->set_active(false);
+  }
+  if (auto* button = ExitFSButton.get()) button->set_active(false);
+  if (InFastAuto) InAutoPlay = true;
+  start_statistics(*this);
+  AdvertState::FSAdvertShowing = false;
+  SubmitScoreDialogShowing = true;
+  Gen::Flow = FlowState::ZCAINIT;
+}
+
+void BaseGame::Comms_ShowMessage(int32_t number, const std::string& message) {
+  CommsLine::ShowMessage(instance ? instance->CommsLabel.get() : nullptr, number, message);
+}
+
+void BaseGame::Comms_QueueMessage(int32_t number, const std::string& message) {
+  CommsLine::QueueMessage(number, message);
+}
+
+void BaseGame::Comms_CheckShowMessage() {
+  CommsLine::CheckShowMessage(instance ? instance->CommsLabel.get() : nullptr);
+}
+
+void BaseGame::on_destroy() {
+  release_singleton(instance, this);
+}
+
+void BaseGame::on_application_quit() {
+  statistic("#CLOSE#");
+}
+
+bool BaseGame::receive(std::string_view name, const MessageArg& arg) {
+  return kMethods.call(*this, name, arg);
+}
+
+void BaseGame::reset() {
+  instance = nullptr;
+  state = IN_PROGRESS;
+  excluderc.clear();
+  PauseFlow = false;
+  GambleFinished = false;
+  for (auto& row : appparticle) row.fill(nullptr);
+  auto_featwin = auto_features = auto_TopGames = 0;
+  for (auto* stats : {&auto_KnockoutH, &auto_KnockoutW, &auto_KnockoutA, &auto_PickaWinH,
+                      &auto_PickaWinW, &auto_PickaWinA, &auto_JewelTrainH, &auto_JewelTrainW,
+                      &auto_JewelTrainA, &auto_TopGameH, &auto_TopGameW, &auto_TopGameA}) {
+    stats->fill(0);
+  }
+}
+
+}  // namespace bv::game

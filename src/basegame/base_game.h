@@ -1,0 +1,163 @@
+#pragma once
+// BaseGame: runs the game. Its per-frame step is the dispatcher of the flow state machine over
+// Gen::Flow: while PauseFlow is false it runs the handler of the current state, and each handler
+// acts, sets the next state and says whether to go on within the same frame. Anything that takes
+// time (the win presentation, the bank transfer, the GC reseed, the bet trill) is a routine that
+// sets PauseFlow in its first step and clears it in its last. Holds and auto-play (holds.cpp),
+// the win presentation and bank transfer (win_presentation.cpp, bank_transfer.cpp), the panel
+// lamps (lamps.cpp) and the developer statistics (statistics.cpp) are parts of it.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/component.h"
+#include "engine/core/entity.h"
+#include "engine/core/math.h"
+#include "engine/core/message.h"
+#include "engine/core/routine.h"
+#include "engine/widgets/label.h"
+#include "src/basegame/base_data.h"
+#include "src/basegame/cell_emitter.h"
+#include "src/cabinet/panel_types.h"
+#include "src/core/control.h"
+#include "src/core/developer_switches.h"
+#include "src/core/gen.h"
+
+namespace bv::game {
+
+class BaseGame : public Component {
+ public:
+  enum State : int32_t { IN_PROGRESS = 0, IN_HIGHSCORES = 1 };
+  using FeatureStats = std::array<int32_t, 3>;  // by trigger length 3, 4, 5
+
+  static constexpr int kRows = 3;
+  static constexpr int kWinSounds = 35;
+  static constexpr int32_t kFirstRunGift = 1000;
+  static constexpr int kSummaryEvery = 1000;
+
+  static inline bool& InFastAuto = DeveloperSwitches::InFastAuto;
+  static inline bool& InPrint = DeveloperSwitches::InPrint;
+  static inline BaseGame* instance = nullptr;
+  static inline State state = IN_PROGRESS;
+  static inline std::vector<Rect> excluderc;
+  static inline bool PauseFlow = false;
+  static inline bool GambleFinished = false;
+  // [row][reel]: the highlight over each symbol cell of the window.
+  static inline std::array<std::array<Weak<CellEmitter>, BaseData::MAXGAMEREELS_COUNT>, kRows>
+      appparticle;
+  static const std::array<TABLEDEC_TAB, 14> goldencherry_seedtbl;
+  static inline int32_t auto_featwin = 0, auto_features = 0, auto_TopGames = 0;
+  static inline FeatureStats auto_KnockoutH{}, auto_KnockoutW{}, auto_KnockoutA{}, auto_PickaWinH{},
+      auto_PickaWinW{}, auto_PickaWinA{}, auto_JewelTrainH{}, auto_JewelTrainW{},
+      auto_JewelTrainA{}, auto_TopGameH{}, auto_TopGameW{}, auto_TopGameA{};
+
+  // Set in the scene.
+  Weak<GameObject> LevelObject;
+  Weak<GameObject> LevelAwardedObject;
+  Weak<Label> AwardedLevelText, AwardedText;
+  Weak<GameObject> ExitFSButton;
+  Weak<GameObject> SubmitScoreDialog;
+  bool SubmitScoreDialogShowing = false;
+  std::array<ClipRef, 2> Sfx_FGbackground;
+  ClipRef Sfx_forcedown1, Sfx_forcedown2;
+  ClipRef Sfx_dingding, Sfx_transfer, Sfx_till;
+  ClipRef Sfx_gcadd, Sfx_gcwon, Sfx_reseed;
+  ClipRef Sfx_CommsOn, Sfx_CommsOff;
+  Weak<Label> CommsLabel;
+  ClipRef Sfx_NudgeNow, Sfx_HoldNow, Sfx_StartPressed;
+  std::array<ClipRef, kWinSounds> Sfx_Winsounds;
+  Weak<GameObject> FingerHelper;
+  Weak<GameObject> GambleObject;
+  std::array<Weak<GameObject>, BaseData::BASEGAMEREELS_COUNT> HoldButtonSprites, HeldSprites;
+
+  FlowState CurrentFlow = FlowState::ZCAINIT;
+  double NameAnimTime = 0;
+  int32_t WinVal = 0, numwinninglines = 0, lastwinline = 0, nextwinline = -1;
+  double nextwintime = 0;
+  bool InAutoPlay = false;
+  bool GCOnline = false;
+  std::array<Button, BaseData::BASEGAMEREELS_COUNT> HoldButtons{
+      Button::Hold1, Button::Hold2, Button::Hold3, Button::Hold4, Button::Hold5};
+  int32_t HoldAvail = 0, HeldMask = 0;
+  int32_t auto_vtp = 0, auto_won = 0, auto_reelwin = 0, auto_gamenum = 0, auto_freegames = 0;
+  bool LevelingEnabled = false;
+
+  // The flow's handlers; each returns whether to go on within the same frame.
+  bool ZCAINIT();
+  bool ZCA();
+  bool LOCKIN();
+  bool GSTART();
+  bool WAITST();
+  bool STDONE();
+  bool SPINNING();
+  bool REELWIN();
+  bool DOFEATURE1();
+  bool DOFEATURE2();
+  bool GAMBLEINIT();
+  bool GAMBLEORNOTWAITST();
+  bool GAMBLING();
+  bool TMNATE();
+  // One frame of the dispatcher (update() runs it).
+  void RunFlow();
+
+  void DecrementCredit();
+  void LightAllowedButtons();
+  void ChangeBetToFitCredit();
+  Routine BetTrill(int32_t newidx);
+  Routine LoadScene(std::string scene);
+  void ExitFullscreen();
+  void OnGoTopButton();
+  void OnGoBotButton();
+  static bool game_running() { return state == IN_PROGRESS; }
+
+  // Holds and auto-play (holds.cpp).
+  void OfferHolds();
+  void HoldInit();
+  void LightHoldButtons();
+  bool HoldWait();
+  void EndHoldOffer();
+  void Autoplay_checkbutton(bool AllowedToChangeFlow);
+  void CancelAutoPlay();
+  static void ButtonNOGOZone(Rect nativerect);
+  static bool ButtonInNOGOZone(Vec2 pos);
+
+  // Win presentation (win_presentation.cpp) and bank transfer (bank_transfer.cpp).
+  Routine _ReelWin();
+  bool HighlightWins(int32_t winline);
+  Routine HighlightLine1Win(int32_t winval);
+  Routine GCMultiplierBump();
+  Routine ReseedGCMultiplier();
+  Routine TransferBank2Credit();
+  // The step of a bank transfer with `left` still in the bank.
+  static int32_t transfer_step(int32_t left);
+
+  // Server messages on the comms label.
+  static void Comms_ShowMessage(int32_t number, const std::string& message);
+  static void Comms_QueueMessage(int32_t number, const std::string& message);
+  static void Comms_CheckShowMessage();
+
+  // Developer statistics (statistics.cpp).
+  static std::string StatisticsSummary();
+
+  void start() override;
+  void update() override { RunFlow(); }
+  void on_destroy() override;
+  void on_application_quit() override;
+  bool receive(std::string_view name, const MessageArg& arg) override;
+
+  static void reset();
+
+ private:
+  bool run_handler(FlowState flow);
+  void find_cell_emitters();
+  void give_free_credit();
+  void leave_waiting_state();
+  void bank_collected_win();
+  void light_emitters(int32_t line, int32_t row_index);
+  static bool free_games_left();
+  static bool credit_covers_stake();
+};
+
+}  // namespace bv::game

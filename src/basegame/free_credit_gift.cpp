@@ -1,0 +1,47 @@
+#include "src/basegame/free_credit_gift.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "src/basegame/base_game.h"
+#include "src/cabinet/credit.h"
+#include "src/persist/secured_player_prefs.h"
+
+namespace bv::game {
+
+using persist::SecuredPlayerPrefs;
+
+int32_t GetFreeCredit(bool Clear) {
+  const int32_t amount = SecuredPlayerPrefs::GetInt("FreeCredit", 0);
+  if (Clear) {
+    SecuredPlayerPrefs::SetInt("FreeCredit", 0);
+    SecuredPlayerPrefs::Save();
+  }
+  return amount;
+}
+
+Routine CreditWithoutPopup(int32_t amount) {
+  BaseGame::PauseFlow = true;
+  co_await next_frame();  // the credit meter has started by then
+  Credit::ValueAdj(amount);
+  BaseGame::PauseFlow = false;
+}
+
+void BaseGame::give_free_credit() {
+  int32_t amount = GetFreeCredit(true);
+  if (SecuredPlayerPrefs::GetInt("FirstRun", 0) == 0) {
+    SecuredPlayerPrefs::SetInt("FirstRun", 1);
+    SecuredPlayerPrefs::Save();
+    amount = kFirstRunGift;
+  }
+  if (amount <= 0) return;
+  if (!World::has_prefab("FreeCredit")) {
+    start_routine(CreditWithoutPopup(amount));
+    return;
+  }
+  PauseFlow = true;
+  if (GameObject* popup = World::instantiate("FreeCredit", {0, 0, 0})) {
+    popup->send_message("SetValue", static_cast<int>(amount));
+  }
+}
+
+}  // namespace bv::game

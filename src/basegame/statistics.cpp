@@ -1,0 +1,63 @@
+#include "src/basegame/statistics.h"
+
+#include "engine/settings/settings_store.h"
+#include "src/basegame/base_data.h"
+#include "src/basegame/base_game.h"
+
+namespace bv::game {
+namespace {
+
+void feature_block(std::string& out, std::string_view format_text, const BaseGame::FeatureStats& h,
+                   const BaseGame::FeatureStats& w, const BaseGame::FeatureStats& a) {
+  for (size_t i = 0; i < 3; ++i) out += format(format_text, i + 3, h[i], w[i], a[i]);
+}
+
+}  // namespace
+
+void start_statistics(BaseGame& game) {
+  game.auto_gamenum = game.auto_vtp = game.auto_won = 0;
+  auto& settings = SettingsStore::get();
+  settings.set_int("AUTO_VTP", 0);
+  settings.set_int("AUTO_WON", 0);
+  settings.set_int("AUTO_GAMENUM", 0);
+  statistic("#START#");
+}
+
+void record_game_end(BaseGame& game, int32_t win) {
+  game.auto_won += win;
+  const int32_t pc = Gen::calc_pc(game.auto_vtp, game.auto_won);
+  statistic(
+      " TOTVTP= {0,8} TOTWON= {1,8} REELWIN= {2,4} FEATWIN= {3,4} Feats= {4,4} TopGame= {5,4} PC= "
+      "{6}.{7} \n",
+      game.auto_vtp, game.auto_won, game.auto_reelwin, BaseGame::auto_featwin,
+      BaseGame::auto_features, BaseGame::auto_TopGames, pc / 100, pc % 100);
+  auto& settings = SettingsStore::get();
+  settings.set_int("AUTO_PC", pc);
+  settings.set_int("AUTO_VTP", game.auto_vtp);
+  settings.set_int("AUTO_WON", game.auto_won);
+  settings.set_int("AUTO_GAMENUM", game.auto_gamenum);
+  if (BaseGame::InFastAuto && game.auto_gamenum % BaseGame::kSummaryEvery == 0) {
+    statistic("{0}", BaseGame::StatisticsSummary());
+  }
+}
+
+std::string BaseGame::StatisticsSummary() {
+  std::string out = "**************Summary**************\n\n";
+  for (const auto& row : BaseData::Wintable) out += format("{0}= {1}\n", row.Text, row.Count);
+  feature_block(out, "Kockouts   {0} H= {1} W= {2} A= {3}\n", auto_KnockoutH, auto_KnockoutW,
+                auto_KnockoutA);
+  out += "\n";
+  feature_block(out, "PickaWin   {0} H= {1} W= {2} A= {3}\n", auto_PickaWinH, auto_PickaWinW,
+                auto_PickaWinA);
+  out += "\n";
+  feature_block(out, "JewelTrain {0} H= {1} W= {2} A= {3}\n", auto_JewelTrainH, auto_JewelTrainW,
+                auto_JewelTrainA);
+  out += "\n";
+  feature_block(out, "TopGames {0} H= {1} W= {2} A= {3}\n", auto_TopGameH, auto_TopGameW,
+                auto_TopGameA);
+  out += "\n";
+  out += format("FreeGames= {0}\n", instance ? instance->auto_freegames : 0);
+  return out;
+}
+
+}  // namespace bv::game

@@ -1,0 +1,191 @@
+// The reel-win routine: the GC bump, each winning line lit for 1.2 s while its win is added to
+// the win meter, and with the sixth reel line 1 paid on its own, multiplied when the GC symbol
+// landed. Also the reseed of the GC multiplier at a game start. In fast auto-play nothing is
+// shown and nothing waits longer than the design's single frames.
+#include "engine/core/clock.h"
+#include "src/basegame/base_game.h"
+#include "src/basegame/base_reels.h"
+#include "src/basegame/statistics.h"
+#include "src/cabinet/bet.h"
+#include "src/cabinet/lines.h"
+#include "src/cabinet/sounds.h"
+#include "src/cabinet/win.h"
+#include "src/extras/gc_multiplier.h"
+
+namespace bv::game {
+namespace {
+
+constexpr double kLineSeconds = 1.2;
+constexpr double kLine1Seconds = 1.0;
+constexpr double kGCWonSeconds = 1.0, kGCPanelSeconds = 3.2;
+constexpr double kBumpFlashSeconds = 0.4, kBumpSeconds = 0.973;
+constexpr double kReseedStepSeconds = 0.1;
+constexpr float kBlink = 0.1f;
+constexpr float kLine1Pitch = 0.7f;
+// Waits compare against frame times that are sums of 1/60 s steps.
+constexpr double kTimeSlack = 1e-6;
+
+// The row of the first line from `from` that paid in the last analysis, or -1.
+int32_t next_paying_line(int32_t from) {
+  for (int32_t a = from; a < BaseData::BASEGAMEMAXLINES; ++a) {
+    if (BaseReels::bgwinsfound[static_cast<size_t>(a)] != 0) return a;
+  }
+  return -1;
+}
+
+BaseData::WinTable_Struct& counted_row(int32_t line) {
+  auto& row = BaseData::Wintable[static_cast<size_t>(
+      BaseReels::bgwinsfound[static_cast<size_t>(line)] - 1)];
+  ++row.Count;
+  return row;
+}
+
+}  // namespace
+
+const std::array<TABLEDEC_TAB, 14> BaseGame::goldencherry_seedtbl{{
+    {6, 150},
+    {7, 150},
+    {8, 150},
+    {9, 150},
+    {10, 100},
+    {11, 100},
+    {12, 50},
+    {13, 50},
+    {14, 20},
+    {15, 20},
+    {16, 20},
+    {17, 20},
+    {18, 20},
+    {6, 1000},
+}};
+
+void BaseGame::light_emitters(int32_t line, int32_t row_index) {
+  if (InFastAuto) return;
+  const auto& row = BaseData::Wintable[static_cast<size_t>(row_index)];
+  for (int32_t reel = 0; reel < BaseData::BASEGAMEREELS_COUNT; ++reel) {
+    if ((row.WinMask & (BaseData::RL1 << reel)) == 0) continue;
+    const int32_t cell = BaseData::winline_offsets[line][reel];
+    auto* emitter = appparticle[static_cast<size_t>(cell)][static_cast<size_t>(reel)].get();
+    if (!emitter) continue;
+    emitter->MainTex =
+        BaseReels::GetHLSymbolImage(BaseData::image_of(BaseReels::GetSymbol(reel, cell)));
+    emitter->Play();
+  }
+}
+
+Routine BaseGame::_ReelWin() {
+  GCOnline = false;
+  if (Lines::Reel6Active &&
+      BaseData::matches(BaseReels::ReelData[5].PredTop[2], BaseData::SYM_GC)) {
+    GCOnline = true;
+    co_await GCMultiplierBump();
+  }
+  WinVal = BaseReels::win_analysis(Lines::LinesGetMask()) * Bet::ValueGet();
+  if (WinVal > 0) {
+    nextwinline = 0;
+    nextwintime = Time::time();
+    do {
+      if (!InFastAuto) co_await next_frame();
+    } while (!HighlightWins(nextwinline));
+  }
+  if (Lines::Reel6Active) {
+    WinVal = BaseReels::win_analysis(BaseData::LINE1) * Bet::ValueGet();
+    if (WinVal > 0) co_await HighlightLine1Win(WinVal);
+  }
+  PauseFlow = false;
+}
+
+bool BaseGame::HighlightWins(int32_t winline) {
+  if (Time::time() + kTimeSlack < nextwintime) return false;
+  if (winline == -1) {
+    Lines::Highlight(lastwinline, false);
+    return true;
+  }
+  nextwintime = Time::time() + (InFastAuto ? 0 : kLineSeconds);
+  Lines::Highlight(lastwinline, false);
+  const int32_t a = next_paying_line(winline);
+  const int32_t j = BaseReels::bgwinsfound[static_cast<size_t>(a)] - 1;
+  counted_row(a);
+  Lines::Highlight(a, true);
+  lastwinline = a;
+  Sounds::PlaySFX(Sfx_Winsounds[0], static_cast<float>(numwinninglines + 1) / 20.0f + 0.6f);
+  ++numwinninglines;
+  const int32_t w = BaseReels::GetWinVal(a) * Bet::ValueGet();
+  Win::BringToFront();
+  Win::ValueAdj(w);
+  auto_reelwin += w;
+  light_emitters(a, j);
+  nextwinline = next_paying_line(a + 1);
+  return false;
+}
+
+Routine BaseGame::HighlightLine1Win(int32_t winval) {
+  PauseFlow = true;
+  if (!GCOnline) Lines::Highlight(0, true);
+  light_emitters(0, BaseReels::bgwinsfound[0] - 1);
+  counted_row(0);
+  if (!GCOnline) {
+    Win::BringToFront();
+    Win::ValueAdj(WinVal);
+    auto_reelwin += WinVal;
+    Sounds::PlaySFX(Sfx_Winsounds[0], kLine1Pitch);
+    if (InFastAuto) {
+      co_await next_frame();
+    } else {
+      co_await seconds(kLine1Seconds);
+    }
+    Lines::Highlight(0, false);
+    co_return;
+  }
+  const int32_t m = GCMultiplier::ValueGet();
+  WinVal = m * winval;
+  Win::BringToFront();
+  if (GCMultiplier::instance && Win::instance) {
+    // The multiplier is spent and the win paid in one write of the store.
+    MeterChange change;
+    change.set(*GCMultiplier::instance, 0, false);
+    change.adjust(*Win::instance, WinVal);
+  }
+  statistic(" GC {0}", WinVal);
+  Win::Flash(kBlink, true);
+  Sounds::PlaySFX(Sfx_gcwon);
+  if (!InFastAuto) co_await seconds(kGCWonSeconds);
+  GCMultiplier::DoGCWonAnim(winval, m, WinVal);
+  if (InFastAuto) {
+    co_await next_frame();
+  } else {
+    co_await seconds(kGCPanelSeconds);
+  }
+  Win::Flash(0, false);
+}
+
+Routine BaseGame::GCMultiplierBump() {
+  if (InFastAuto) {
+    GCMultiplier::ValueAdj(1);
+    co_return;
+  }
+  Sounds::PlaySFX(Sfx_dingding);
+  GCMultiplier::Flash(kBlink, true);
+  co_await seconds(kBumpFlashSeconds);
+  GCMultiplier::Flash(0, false);
+  GCMultiplier::ValueAdj(1);
+  Sounds::PlaySFX(Sfx_gcadd);
+  co_await seconds(kBumpSeconds);
+}
+
+Routine BaseGame::ReseedGCMultiplier() {
+  PauseFlow = true;
+  const int32_t v = Control::tabledec(goldencherry_seedtbl);
+  GCMultiplier::ValueSetNOSHOW(v);
+  Sounds::PlaySFX(Sfx_reseed);
+  // Fast auto-play runs without waits: the count on the display is skipped.
+  for (int32_t shown = 0; shown <= v && !InFastAuto; ++shown) {
+    GCMultiplier::ValueShowTemp(shown);
+    co_await seconds(kReseedStepSeconds);
+  }
+  Sounds::StopSFX();
+  GCMultiplier::ValueUpdate();
+  PauseFlow = false;
+}
+
+}  // namespace bv::game
