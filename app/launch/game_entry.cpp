@@ -2,6 +2,10 @@
 
 #include "app/demo/demo_scene.h"
 #include "engine/core/world.h"
+#include "engine/platform/platform.h"
+#include "src/persist/secured_player_prefs.h"
+#include "src/scenes/register.h"
+#include "src/scenes/start_scene.h"
 
 namespace bv::app {
 
@@ -10,8 +14,9 @@ std::vector<config::Spec> game_setting_specs() {
 }
 
 void register_scenes(const config::Settings& /*settings*/) {
-  demo::register_scene();
-  World::load_scene(demo::kSceneName);
+  persist::SecuredPlayerPrefs::Configure(Platform::get().private_dir(), Platform::get().device_id());
+  game::register_game_scenes();
+  World::load_scene(game::kStartSceneName);
 }
 
 void add_console_commands(Console& console) {

@@ -41,8 +41,8 @@ void GameSceneBuilder::build_meters() {
   gc_.plate->size = {110, 56};
 
   // Free games: one count in the strip's corner, one on its own panel shown while any remain.
-  free_top_ = meter("FreeGames", "FREE", {440, 140, 0}, root_);
-  auto& free_panel = kit::node("FreeGamesPanel", root_, {440, 40, 0});
+  free_top_ = meter("FreeGames", "FREE", {432, 140, 0}, root_);
+  auto& free_panel = kit::node("FreeGamesPanel", root_, {432, 40, 0});
   kit::panel(free_panel, {140, 80}, kPlateDepth, {0.6f, 0.05f, 0.1f, 1});
   kit::label(kit::node("FreeGamesCaption", &free_panel, {0, 22, 0}), "FREE GAMES", {130, 24}, 18,
              kNumberDepth);

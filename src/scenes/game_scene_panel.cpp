@@ -35,7 +35,7 @@ void panel_button(Button id, GameObject& parent, Vec3 position, Vec2 size, GameO
 
 void row(std::initializer_list<Button> ids, GameObject& dash, float y, Vec2 size, float spacing,
          GameObject& notify) {
-  float x = -(ids.size() - 1) * spacing / 2;
+  float x = -static_cast<float>(ids.size() - 1) * spacing / 2;
   for (Button id : ids) {
     panel_button(id, dash, {x, y, 0}, size, notify);
     x += spacing;
