@@ -1,6 +1,5 @@
 #include "app/launch/game_entry.h"
 
-#include "app/demo/demo_scene.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "src/persist/secured_player_prefs.h"
@@ -14,20 +13,14 @@ std::vector<config::Spec> game_setting_specs() {
 }
 
 void register_scenes(const config::Settings& /*settings*/) {
-  persist::SecuredPlayerPrefs::Configure(Platform::get().private_dir(), Platform::get().device_id());
+  persist::SecuredPlayerPrefs::Configure(Platform::get().private_dir(),
+                                         Platform::get().device_id());
   game::register_game_scenes();
   World::load_scene(game::kStartSceneName);
 }
 
-void add_console_commands(Console& console) {
-  console.add_state("presses", []() -> nlohmann::json {
-    auto* counter = World::find_component<demo::PressCounter>();
-    return counter ? nlohmann::json(counter->presses) : nlohmann::json();
-  });
-}
+void add_console_commands(Console& /*console*/) {}
 
-void bind_keys(KeyBindings& keys) {
-  keys.bind("Space", demo::kButtonName);
-}
+void bind_keys(KeyBindings& /*keys*/) {}
 
 }  // namespace bv::app

@@ -1,7 +1,6 @@
 #pragma once
 // The one place where the game plugs into the executables: its settings, its scenes, its
-// console commands and its keys. Until the game's own start-up scene exists this starts the
-// engine demo scene.
+// console commands and its keys (--demo runs the engine demo instead, content.h).
 #include <vector>
 
 #include "app/launch/key_bindings.h"

@@ -2,8 +2,8 @@
 #include <iostream>
 
 #include "app/launch/app_settings.h"
+#include "app/launch/content.h"
 #include "app/launch/front_ends.h"
-#include "app/launch/game_entry.h"
 #include "engine/console/console.h"
 #include "engine/log/log.h"
 #include "engine/platform/platform.h"
@@ -27,10 +27,11 @@ int run_headless(const Options& options, const config::Settings& settings) {
   const int height = static_cast<int>(settings.get_int("window_height"));
   Screen::set_size(width, height);
   Platform::get().set_screen_size(width, height);
-  register_scenes(settings);
+  const Content shown = content(options);
+  shown.register_scenes(settings);
 
   Console console(std::cout);
-  add_console_commands(console);
+  shown.add_console_commands(console);
   return console.run(in);
 }
 

@@ -24,6 +24,8 @@ Options parse_options(int argc, const char* const* argv) {
       o.mode = Options::Mode::Headless;
     } else if (arg == "--help" || arg == "-h") {
       o.mode = Options::Mode::Help;
+    } else if (arg == "--demo") {
+      o.demo = true;
     } else if (arg == "--print-config") {
       o.mode = Options::Mode::PrintConfig;
     } else if (arg == "--script") {
@@ -68,6 +70,7 @@ Options:
   --script FILE         the console script to run (with --headless)
   --screenshot FILE     render --frames frames, save the window as a PNG and exit
   --frames N            frames before the screenshot (default 30)
+  --demo                run the engine demo scene instead of the game
   --data-dir DIR        the data folder (same as --set data_dir=DIR)
   --seed S              seed the random generator (same as --set seed=S)
   --config FILE         read settings from a JSON file

@@ -12,6 +12,7 @@ namespace bv::app {
 struct Options {
   enum class Mode { Window, Headless, Help, PrintConfig };
   Mode mode = Mode::Window;
+  bool demo = false;       // the engine demo scene instead of the game
   std::string script;      // headless: the script file; empty reads standard input
   std::string screenshot;  // window: save frame `frames` as this PNG and end
   int frames = 30;

@@ -1,6 +1,6 @@
 #include "app/launch/app_settings.h"
+#include "app/launch/content.h"
 #include "app/launch/front_ends.h"
-#include "app/launch/game_entry.h"
 #include "engine/log/log.h"
 #include "engine/sdl/front_end.h"
 
@@ -22,9 +22,10 @@ int run_window(const Options& options, const config::Settings& settings) {
     return 1;
   }
   apply_engine_settings(settings);
-  register_scenes(settings);
+  const Content shown = content(options);
+  shown.register_scenes(settings);
   KeyBindings keys;
-  bind_keys(keys);
+  shown.bind_keys(keys);
   front.set_key_handler([&keys](const KeyEvent& key) { keys.handle(key); });
   return front.run();
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Runs the window for a screenshot and checks the picture: a valid PNG of the window's size
-that is not blank. Usage: check_screenshot.py BRIGHTVAULT WORK_DIR (run it under xvfb-run)."""
+that is not blank. Usage: check_screenshot.py BRIGHTVAULT WORK_DIR FRAMES [OPTION...] (run it
+under xvfb-run)."""
 import os
 import shutil
 import struct
@@ -59,12 +60,13 @@ def read_png(path):
 
 
 def main():
-    exe, work = sys.argv[1], sys.argv[2]
+    exe, work, frames = sys.argv[1:4]
+    options = sys.argv[4:]
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     shot = os.path.join(work, "out.png")
-    run = subprocess.run([exe, "--screenshot", shot, "--frames", "30",
-                          "--data-dir", os.path.join(work, "data")],
+    run = subprocess.run([exe, "--screenshot", shot, "--frames", frames,
+                          "--data-dir", os.path.join(work, "data"), *options],
                          capture_output=True, text=True, timeout=120)
     if run.returncode != 0:
         sys.exit(f"brightvault exited {run.returncode}\n{run.stderr}")

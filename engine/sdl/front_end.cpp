@@ -83,7 +83,7 @@ int SdlFrontEnd::run() {
   const uint64_t started = SDL_GetPerformanceCounter();
   uint64_t last = started;
   uint64_t deadline = started;
-  int exit_code = 0;
+  bool saved = false;
   while (!Platform::get().quit_requested()) {
     events_->poll();
     if (Platform::get().quit_requested()) break;
@@ -97,7 +97,7 @@ int SdlFrontEnd::run() {
     }
     draw();
     if (screenshot && Time::frame_count() >= options_.screenshot_frames) {
-      exit_code = save_screenshot() ? 0 : 1;
+      saved = save_screenshot();
       Platform::get().request_quit();
     }
     SDL_RenderPresent(renderer_);
@@ -110,7 +110,11 @@ int SdlFrontEnd::run() {
   Log::info("window: " + std::to_string(Time::frame_count()) + " frames in " +
             std::to_string(seconds) + " s");
   World::application_quit();
-  return exit_code;
+  if (screenshot && !saved) {
+    Log::error("no screenshot saved to " + options_.screenshot_path);
+    return 1;
+  }
+  return 0;
 }
 
 void SdlFrontEnd::draw() {

@@ -44,7 +44,7 @@ class SdlFrontEnd {
   // Called for every key except F11, between frames (before the frame's World::step).
   void set_key_handler(KeyHandler handler);
   // Runs frames until the application asks to quit. Returns the process exit code: 0, or 1
-  // when a screenshot could not be saved.
+  // when a screenshot was asked for and not saved (unwritable, or the game quit first).
   int run();
 
   SDL_Renderer* renderer() const { return renderer_; }

@@ -23,6 +23,8 @@ TEST(Options, ModesAndTheirArguments) {
   EXPECT_EQ(s.mode, Options::Mode::Window);
   EXPECT_EQ(s.screenshot, "out.png");
   EXPECT_EQ(s.frames, 12);
+  EXPECT_FALSE(h.demo);
+  EXPECT_TRUE(parse({"--headless", "--demo"}).demo);
   EXPECT_EQ(parse({"--help"}).mode, Options::Mode::Help);
   EXPECT_EQ(parse({"--print-config"}).mode, Options::Mode::PrintConfig);
   for (const auto& o : {h, s}) EXPECT_TRUE(o.errors.empty());
