@@ -7,13 +7,14 @@
 #include "app/launch/app_settings.h"
 #include "app/launch/front_ends.h"
 #include "app/launch/options.h"
+#include "src/sim/sim.h"
 
 namespace bv::app {
 namespace {
 
 // The game's tools (the fast auto-play simulator, "sim") go here.
 const std::vector<ToolEntry>& tools() {
-  static const std::vector<ToolEntry> list = {};
+  static const std::vector<ToolEntry> list = {{"sim", &game::run_sim}};
   return list;
 }
 

@@ -12,6 +12,12 @@ void feature_block(std::string& out, std::string_view format_text, const BaseGam
   for (size_t i = 0; i < 3; ++i) out += format(format_text, i + 3, h[i], w[i], a[i]);
 }
 
+// The formatter has no field widths: "{0,8}" is written as the number right-aligned in 8.
+std::string right(int32_t value, size_t width) {
+  std::string text = std::to_string(value);
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
 }  // namespace
 
 void start_statistics(BaseGame& game) {
@@ -27,10 +33,10 @@ void record_game_end(BaseGame& game, int32_t win) {
   game.auto_won += win;
   const int32_t pc = Gen::calc_pc(game.auto_vtp, game.auto_won);
   statistic(
-      " TOTVTP= {0,8} TOTWON= {1,8} REELWIN= {2,4} FEATWIN= {3,4} Feats= {4,4} TopGame= {5,4} PC= "
-      "{6}.{7} \n",
-      game.auto_vtp, game.auto_won, game.auto_reelwin, BaseGame::auto_featwin,
-      BaseGame::auto_features, BaseGame::auto_TopGames, pc / 100, pc % 100);
+      " TOTVTP= {0} TOTWON= {1} REELWIN= {2} FEATWIN= {3} Feats= {4} TopGame= {5} PC= {6}.{7} \n",
+      right(game.auto_vtp, 8), right(game.auto_won, 8), right(game.auto_reelwin, 4),
+      right(BaseGame::auto_featwin, 4), right(BaseGame::auto_features, 4),
+      right(BaseGame::auto_TopGames, 4), pc / 100, pc % 100);
   auto& settings = SettingsStore::get();
   settings.set_int("AUTO_PC", pc);
   settings.set_int("AUTO_VTP", game.auto_vtp);

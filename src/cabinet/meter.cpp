@@ -18,6 +18,10 @@ int32_t clamped_sum(int32_t value, int32_t adj, int32_t limit) {
   return static_cast<int32_t>(std::clamp<int64_t>(sum, 0, limit));
 }
 
+void save_store() {
+  if (!StoredMeter::DeferSaves) SecuredPlayerPrefs::Save();
+}
+
 }  // namespace
 
 void Meter::flash(float speed, bool on) {
@@ -58,7 +62,7 @@ void StoredMeter::write(int32_t value, bool show_it) {
 
 void StoredMeter::set(int32_t value, bool show_it) {
   write(value, show_it);
-  SecuredPlayerPrefs::Save();
+  save_store();
 }
 
 int32_t StoredMeter::adjust(int32_t adj, bool show_it) {
@@ -88,7 +92,7 @@ int32_t MeterChange::adjust(StoredMeter& meter, int32_t adj, bool show_it) {
 void MeterChange::commit() {
   if (!dirty_) return;
   dirty_ = false;
-  SecuredPlayerPrefs::Save();
+  save_store();
 }
 
 }  // namespace bv::game

@@ -48,6 +48,9 @@ class Meter : public Component {
 class StoredMeter : public Meter {
  public:
   static constexpr int32_t kMoneyLimit = 100000000;
+  // Only for the fast auto-play simulator, whose store is a throwaway folder: changes are
+  // stored but not saved (the run saves once at its end).
+  static inline bool DeferSaves = false;
 
   // Reads `Value` from the store (default 0) and shows it.
   void load();

@@ -1,0 +1,105 @@
+#include "src/sim/sim.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/testing/testing.h"
+#include "src/basegame/base_data.h"
+#include "src/basegame/line_return.h"
+
+namespace bv::game {
+namespace {
+
+SimOptions options(int64_t games, uint64_t seed) {
+  SimOptions o;
+  o.games = games;
+  o.seed = seed;
+  o.quiet = true;
+  return o;
+}
+
+// The line wins the row counts add up to, for a bet of `bet` per line.
+double line_winnings(const nlohmann::ordered_json& line, int bet) {
+  double won = 0;
+  for (size_t j = 0; j < BaseData::Wintable.size(); ++j) {
+    won += line["row_counts"][j].get<double>() * BaseData::Wintable[j].WinValue * bet;
+  }
+  return won;
+}
+
+// The mean of `values` and its standard error.
+std::pair<double, double> mean_and_error(const std::vector<double>& values) {
+  double sum = 0, squares = 0;
+  for (double v : values) sum += v;
+  const double n = static_cast<double>(values.size()), mean = sum / n;
+  for (double v : values) squares += (v - mean) * (v - mean);
+  return {mean, std::sqrt(squares / (n - 1) / n)};
+}
+
+// Independent seeded batches: the spread of their results gives the standard error, whatever
+// the correlation between the twenty lines of a game. Seeded, so a run never flakes.
+TEST(Sim, TwentyLinesReturnWhatTheStripsAndTheWinTableImply) {
+  const LineReturn exact = exact_line_return();
+  constexpr int kBatches = 20;
+  constexpr int64_t kGames = 5000;
+  std::vector<double> returns;
+  std::array<std::vector<double>, BaseData::kWinTableRows> rows;
+  for (int b = 0; b < kBatches; ++b) {
+    const auto line = simulate(options(kGames, 1000 + b), false);
+    ASSERT_FALSE(line.contains("error")) << line.dump();
+    ASSERT_EQ(line["games"], kGames);
+    ASSERT_EQ(line["vtp"], kGames * 20);
+    EXPECT_EQ(line["free_games"], 0);
+    const double won = line_winnings(line, 1);
+    EXPECT_EQ(line["won"].get<double>(), won) << "every win is a line win";
+    EXPECT_EQ(line["pc"].get<double>(), std::round(won * 10000.0 / (kGames * 20)) / 100.0);
+    // Twenty lines of one unit each: the return is one line's mean.
+    returns.push_back(won / (kGames * 20));
+    for (size_t j = 0; j < rows.size(); ++j) rows[j].push_back(line["row_counts"][j].get<double>());
+  }
+  const auto [mean, error] = mean_and_error(returns);
+  EXPECT_NEAR(mean, exact.mean, 5 * error);
+  // The common rows, three and four of a kind, one by one.
+  for (size_t j = 10; j < 30; ++j) {
+    const auto [count, count_error] = mean_and_error(rows[j]);
+    EXPECT_NEAR(count, exact.row_probability[j] * 20 * kGames, 5 * count_error + 1) << "row " << j;
+  }
+}
+
+TEST(Sim, SameSeedSameRunAndTheStatisticsFileIsWritten) {
+  testing::TempDir dir;
+  SimOptions o = options(3000, 11);
+  o.lines = 1;
+  o.bet = 2;
+  o.print_file = (dir.path() / "stats.txt").string();
+  const auto first = simulate(o, false);
+  o.print_file.clear();
+  const auto second = simulate(o, false);
+  ASSERT_FALSE(first.contains("error")) << first.dump();
+  EXPECT_EQ(first["vtp"], 3000 * 3 * 25) << "bet 3 on twenty lines and the sixth reel";
+  EXPECT_EQ(first["won"], second["won"]);
+  EXPECT_EQ(first["row_counts"], second["row_counts"]);
+  std::ifstream stats(dir.path() / "stats.txt");
+  const std::string text((std::istreambuf_iterator<char>(stats)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("**************Summary**************"), std::string::npos);
+  EXPECT_NE(text.find("   003000 TOTVTP="), std::string::npos);
+  EXPECT_NE(text.find("FreeGames= 0"), std::string::npos);
+}
+
+TEST(SimOptions, BadArgumentsAreNamed) {
+  const char* argv[] = {"sim", "--games", "x", "--lines", "2", "--bet", "6", "--what"};
+  const SimOptions o = parse_sim_options(8, argv);
+  ASSERT_EQ(o.errors.size(), 4u);
+  EXPECT_EQ(o.errors[0], "--games needs a number of games");
+  EXPECT_EQ(o.errors[3], "unknown argument --what");
+}
+
+}  // namespace
+}  // namespace bv::game
