@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace bv::game {
 
 void AtlasBuilder::add(std::string sprite, Surface surface) {
-  entries_.push_back({std::move(sprite), std::move(surface)});
+  Image image(surface.width(), surface.height());
+  surface.copy_to(image, 0, 0);
+  entries_.push_back({std::move(sprite), std::move(image)});
 }
 
 void AtlasBuilder::take(AtlasBuilder&& other) {
@@ -55,16 +58,16 @@ class ShelfPacker {
 
 }  // namespace
 
-AtlasStats AtlasBuilder::publish() {
+void AtlasBuilder::pack() {
   std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-    return a.surface.height() > b.surface.height();
+    return a.image.height() > b.image.height();
   });
   ShelfPacker packer;
   std::vector<Placement> places;
-  for (const Entry& e : entries_)
-    places.push_back(packer.place(e.surface.width(), e.surface.height()));
+  for (const Entry& e : entries_) places.push_back(packer.place(e.image.width(), e.image.height()));
 
-  AtlasStats stats;
+  AtlasStats& stats = packed_;
+  stats = {};
   std::vector<std::shared_ptr<Image>> pages;
   for (auto [w, h] : packer.page_sizes()) {
     pages.push_back(std::make_shared<Image>(std::max(w, 1), std::max(h, 1)));
@@ -72,15 +75,24 @@ AtlasStats AtlasBuilder::publish() {
   }
   for (size_t i = 0; i < entries_.size(); ++i) {
     const Placement& p = places[i];
-    const Surface& s = entries_[i].surface;
-    s.copy_to(*pages[p.page], p.x, p.y);
-    Atlases::add(atlas_, entries_[i].name, {pages[p.page], {p.x, p.y, s.width(), s.height()}});
+    const Image& img = entries_[i].image;
+    Image& page = *pages[p.page];
+    for (int y = 0; y < img.height(); ++y)
+      std::copy_n(&img.at(0, y), img.width(), &page.at(p.x, p.y + y));
+    frames_.push_back({pages[p.page], {p.x, p.y, img.width(), img.height()}});
     stats.names.push_back(entries_[i].name);
   }
   stats.sprites = int(entries_.size());
   stats.pages = int(pages.size());
   entries_.clear();
-  return stats;
+}
+
+AtlasStats AtlasBuilder::publish() {
+  if (frames_.empty() && !entries_.empty()) pack();
+  for (size_t i = 0; i < frames_.size(); ++i)
+    Atlases::add(atlas_, packed_.names[i], std::move(frames_[i]));
+  frames_.clear();
+  return std::exchange(packed_, {});
 }
 
 }  // namespace bv::game

@@ -25,16 +25,22 @@ class AtlasBuilder {
   void add(std::string sprite, Surface surface);
   // Moves the sprites of another builder (a piece drawn apart) into this one.
   void take(AtlasBuilder&& other);
-  // Packs, registers every sprite with Atlases and returns what it made.
+  // Packs the sprites onto pages. Touches nothing shared, so atlases pack side by side.
+  void pack();
+  // Registers every sprite with Atlases (packing first if not yet done) and returns what it
+  // made. Main thread only: Atlases is not locked.
   AtlasStats publish();
 
  private:
+  // Kept as 8-bit pixels from the moment they are added: four times smaller than a surface.
   struct Entry {
     std::string name;
-    Surface surface;
+    Image image;
   };
   std::string atlas_;
   std::vector<Entry> entries_;
+  std::vector<SpriteFrame> frames_;  // packed, in the order of packed_.names
+  AtlasStats packed_;
 };
 
 }  // namespace bv::game

@@ -18,10 +18,10 @@ void glow(Surface& s, const Mask& m, float radius, Color color, Blend blend) {
 
 void bevel(Surface& s, const Mask& m, float depth, float strength) {
   int d = std::max(1, int(std::lround(depth)));
-  float soft = std::max(1.f, depth * 0.6f);
+  int soft = std::max(1, int(std::lround(depth * 0.5f)));
   // Edges that face the light: covered here, not covered a little further up-left.
-  Mask lit = intersected(m, blurred(subtracted(m, shifted(m, d, d)), soft));
-  Mask dark = intersected(m, blurred(subtracted(m, shifted(m, -d, -d)), soft));
+  Mask lit = intersected(m, softened(subtracted(m, shifted(m, d, d)), soft));
+  Mask dark = intersected(m, softened(subtracted(m, shifted(m, -d, -d)), soft));
   fill(s, lit, Paint::solid({1, 1, 1, 1}), Blend::Over, strength);
   fill(s, dark, Paint::solid({0, 0, 0, 1}), Blend::Over, strength * 0.7f);
 }

@@ -10,6 +10,7 @@
 #include "src/assets/card_art.h"
 #include "src/assets/glass_art.h"
 #include "src/assets/symbol_art.h"
+#include "src/assets/wheel_art.h"
 
 namespace bv::game {
 namespace {
@@ -49,11 +50,16 @@ const Job kJobs[] = {
     {art::kButtonsAtlas, [](AtlasBuilder& b) { buttons(b, 2, 3); }},
     {art::kCardsAtlas, add_card_faces},
     {art::kCardsAtlas, add_gamble_board},
+    {art::kWheelAtlas, [](AtlasBuilder& b) { add_wheel_face(b, 3); }},
+    {art::kWheelAtlas, [](AtlasBuilder& b) { add_wheel_face(b, 4); }},
+    {art::kWheelAtlas, [](AtlasBuilder& b) { add_wheel_face(b, 5); }},
 };
 
 }  // namespace
 
 ArtStats make_game_art() {
+  // Every job on its own thread: the system shares the cores out, so the longest job (a glass)
+  // sets the time on many cores and the sum of the work on few.
   std::vector<std::future<AtlasBuilder>> drawn;
   for (const Job& job : kJobs)
     drawn.push_back(std::async(std::launch::async, [&job] {
@@ -68,6 +74,10 @@ ArtStats make_game_art() {
     auto [it, fresh] = atlases.try_emplace(piece.name(), piece.name());
     it->second.take(std::move(piece));
   }
+  std::vector<std::future<void>> packed;
+  for (auto& [name, builder] : atlases)
+    packed.push_back(std::async(std::launch::async, [&b = builder] { b.pack(); }));
+  for (auto& f : packed) f.get();
   ArtStats stats;
   for (auto& [name, builder] : atlases) {
     AtlasStats a = builder.publish();

@@ -147,7 +147,6 @@ void wheel_recess(Surface& s) {
     Mask socket = rasterize(circle(p, 12));
     glossy(s, socket, Paint::solid(hex(0x3A2A10)), 2, 0);
   }
-  caption(s, "TOP GAME", {c.x, c.y + ring + 44}, 30, 300, hex(0xFFD21A));
 }
 
 void pot_display(Surface& s, int pot) {

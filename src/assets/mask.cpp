@@ -27,11 +27,26 @@ Mask::Mask(PixelBox box) : box_(box.empty() ? PixelBox{} : box) {
 
 namespace {
 
+// One row of a mask within [x0, x1): its values, zero where the mask has none.
+void read_row(const Mask& m, int y, int x0, int x1, float* out) {
+  const PixelBox& b = m.box();
+  std::fill(out, out + (x1 - x0), 0.f);
+  if (y < b.y0 || y >= b.y1) return;
+  int from = std::max(x0, b.x0), to = std::min(x1, b.x1);
+  const float* src = &m.values()[size_t(y - b.y0) * b.width() - b.x0];
+  for (int x = from; x < to; ++x) out[x - x0] = src[x];
+}
+
 template <typename Op>
 Mask combine(PixelBox box, const Mask& a, const Mask& b, Op op) {
   Mask out(box);
-  for (int y = box.y0; y < box.y1; ++y)
-    for (int x = box.x0; x < box.x1; ++x) out.cell(x, y) = op(a.at(x, y), b.at(x, y));
+  std::vector<float> ra(size_t(std::max(box.width(), 0))), rb(ra.size());
+  for (int y = box.y0; y < box.y1; ++y) {
+    read_row(a, y, box.x0, box.x1, ra.data());
+    read_row(b, y, box.x0, box.x1, rb.data());
+    float* dst = &out.cell(box.x0, y);
+    for (size_t i = 0; i < ra.size(); ++i) dst[i] = op(ra[i], rb[i]);
+  }
   return out;
 }
 
@@ -88,8 +103,7 @@ Mask subtracted(const Mask& a, const Mask& b) {
 Mask shifted(const Mask& m, int dx, int dy) {
   PixelBox b = m.box();
   Mask out({b.x0 + dx, b.y0 + dy, b.x1 + dx, b.y1 + dy});
-  for (int y = b.y0; y < b.y1; ++y)
-    for (int x = b.x0; x < b.x1; ++x) out.cell(x + dx, y + dy) = m.at(x, y);
+  out.values() = m.values();
   return out;
 }
 
@@ -100,22 +114,33 @@ Mask scaled(const Mask& m, float k) {
   return out;
 }
 
-Mask blurred(const Mask& m, float radius) {
-  // Three box passes of radius r approximate a gaussian of sigma ≈ r.
-  int r = std::max(1, static_cast<int>(std::lround(radius / 1.73f)));
-  Mask out(expanded(m.box(), 3 * r));
+namespace {
+
+Mask box_filtered(const Mask& m, int r, int passes) {
+  Mask out(expanded(m.box(), passes * r));
   const PixelBox& b = m.box();
   for (int y = b.y0; y < b.y1; ++y)
-    for (int x = b.x0; x < b.x1; ++x) out.cell(x, y) = m.at(x, y);
+    std::copy_n(&m.values()[size_t(y - b.y0) * b.width()], b.width(), &out.cell(b.x0, y));
   const PixelBox& ob = out.box();
   int w = ob.width(), h = ob.height();
   std::vector<float> a(out.values()), tmp(a.size());
-  for (int pass = 0; pass < 3; ++pass) {
+  for (int pass = 0; pass < passes; ++pass) {
     box_rows(a, tmp, w, h, r);
     box_columns(tmp, a, w, h, r);
   }
   out.values() = std::move(a);
   return out;
+}
+
+}  // namespace
+
+Mask blurred(const Mask& m, float radius) {
+  // Three box passes of radius r approximate a gaussian of sigma ≈ r.
+  return box_filtered(m, std::max(1, static_cast<int>(std::lround(radius / 1.73f))), 3);
+}
+
+Mask softened(const Mask& m, int r) {
+  return box_filtered(m, std::max(1, r), 1);
 }
 
 Mask grown(const Mask& m, float radius) {

@@ -51,6 +51,8 @@ Mask shifted(const Mask& m, int dx, int dy);
 Mask scaled(const Mask& m, float k);
 // Gaussian-like blur (three box passes) of the given radius; the box grows to hold it.
 Mask blurred(const Mask& m, float radius);
+// One box pass of radius r: a cheap softening of hard edges.
+Mask softened(const Mask& m, int r);
 // Dilation by a disc of `radius` pixels with a soft edge: outlines around text and shapes.
 Mask grown(const Mask& m, float radius);
 // Turned by `degrees` (clockwise on screen, y down) about `pivot`, bilinear.

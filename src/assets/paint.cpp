@@ -60,16 +60,23 @@ bool Paint::constant_along_rows() const {
 void fill(Surface& s, const Mask& m, const Paint& paint, Blend blend, float opacity) {
   PixelBox box = intersected(m.box(), {0, 0, s.width(), s.height()});
   bool per_row = paint.constant_along_rows();
+  const PixelBox& mb = m.box();
   for (int y = box.y0; y < box.y1; ++y) {
+    const float* cov_row = &m.values()[size_t(y - mb.y0) * mb.width() - mb.x0];
+    Premul* out = &s.at(0, y);
     Color row = per_row ? paint.at({0, y + 0.5f}) : Color{};
     for (int x = box.x0; x < box.x1; ++x) {
-      float cov = m.at(x, y) * opacity;
+      float cov = cov_row[x] * opacity;
       if (cov <= 0) continue;
       Color c = per_row ? row : paint.at({x + 0.5f, y + 0.5f});
-      if (blend == Blend::Over)
-        s.blend_over(x, y, c, cov);
-      else
-        s.blend_add(x, y, c, cov);
+      float a = c.a * cov;
+      Premul& d = out[x];
+      if (blend == Blend::Over) {
+        float k = 1 - a;
+        d = {c.r * a + d.r * k, c.g * a + d.g * k, c.b * a + d.b * k, a + d.a * k};
+      } else {
+        d = {d.r + c.r * a, d.g + c.g * a, d.b + c.b * a, std::min(1.f, d.a + a)};
+      }
     }
   }
 }
