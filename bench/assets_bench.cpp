@@ -1,8 +1,10 @@
-// Start-up cost of the drawn art: the whole of make_game_art, and its heaviest pieces alone.
+// Start-up cost of the drawn art and the synthesised sound: make_game_art and
+// make_game_sounds whole, and the heaviest pieces of the art alone.
 #include <benchmark/benchmark.h>
 
 #include "src/assets/button_art.h"
 #include "src/assets/game_art.h"
+#include "src/assets/game_sounds.h"
 #include "src/assets/glass_art.h"
 #include "src/assets/symbol_art.h"
 
@@ -15,6 +17,15 @@ void BM_MakeGameArt(benchmark::State& state) {
   state.counters["pixel_MB"] = stats.pixel_bytes / 1048576.0;
 }
 BENCHMARK(BM_MakeGameArt)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+void BM_MakeGameSounds(benchmark::State& state) {
+  bv::game::SoundStats stats;
+  for (auto _ : state) stats = bv::game::make_game_sounds();
+  state.counters["clips"] = stats.clips;
+  state.counters["seconds"] = stats.seconds;
+  state.counters["sample_MB"] = stats.sample_bytes / 1048576.0;
+}
+BENCHMARK(BM_MakeGameSounds)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LowerGlass(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(bv::game::draw_lower_glass());

@@ -2,6 +2,7 @@
 // from plain ones, and the atlas pages hold their sprites without overlaps.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -123,7 +124,8 @@ TEST_F(ArtTest, CabinetPiecesExist) {
       {art::kCabinetAtlas, "BannerScroll"}, {art::kCabinetAtlas, "GCWinPanel"},
       {art::kCabinetAtlas, "BulbOn"},       {art::kCabinetAtlas, "BulbOff"},
       {art::kCardsAtlas, "GambleBoard"},    {art::kCardsAtlas, "GambleWinPanel_4"},
-      {art::kCardsAtlas, "CardLight"}};
+      {art::kCardsAtlas, "CardLight"},      {art::kWheelAtlas, "Wheel_3oak"},
+      {art::kWheelAtlas, "Wheel_4oak"},     {art::kWheelAtlas, "Wheel_5oak"}};
   for (const auto& [atlas, sprite] : named) {
     const SpriteFrame& f = frame(atlas, sprite);
     EXPECT_GE(f.rect.w, 20) << sprite;
@@ -144,6 +146,26 @@ TEST_F(ArtTest, LowerGlassIsOpenOverTheReelsOnly) {
     EXPECT_EQ(alpha(r.cx(), r.y + r.h + 20), 255) << "below the window";
   }
   EXPECT_EQ(alpha(layout::kGCReel.cx(), layout::kGCReel.cy()), 0);
+}
+
+// The wheel stops with segment s under the pointer when turned to 360 - 22.5 s degrees, so
+// the face must print segment s 22.5 s degrees anticlockwise from the top: check the pots.
+TEST_F(ArtTest, WheelFacesPrintThePotsWhereTheGameStopsForThem) {
+  const struct {
+    int segment;
+    int channel;  // 1 green, 2 blue: the colour that dominates
+  } pots[] = {{9, 1}, {13, 2}, {5, 2}};
+  for (const char* name : {"Wheel_3oak", "Wheel_5oak"}) {
+    const SpriteFrame& f = frame(art::kWheelAtlas, name);
+    float c = f.rect.w / 2.f, r = layout::kWheelRadius * 0.93f;
+    for (const auto& pot : pots) {
+      float a = 22.5f * pot.segment * 3.14159265f / 180;
+      int x = int(c - r * std::sin(a)), y = int(c - r * std::cos(a));
+      const Rgba& p = f.image->at(f.rect.x + x, f.rect.y + y);
+      int channels[3] = {p.r, p.g, p.b};
+      EXPECT_GT(channels[pot.channel], channels[0] + 30) << name << " segment " << pot.segment;
+    }
+  }
 }
 
 TEST_F(ArtTest, PagesHoldTheirSpritesWithoutOverlap) {
