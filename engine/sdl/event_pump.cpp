@@ -71,12 +71,7 @@ void EventPump::window_event(const SDL_WindowEvent& e) {
       Input::set_hover(last, false);
       break;
     }
-    case SDL_WINDOWEVENT_MINIMIZED:
-      World::application_pause(true);
-      break;
-    case SDL_WINDOWEVENT_RESTORED:
-      World::application_pause(false);
-      break;
+    // Minimising a desktop window is not going to the background: the game keeps running.
     default:
       break;
   }
