@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
+#include "src/basegame/console_state.h"
 #include "src/persist/secured_player_prefs.h"
 #include "src/scenes/register.h"
 #include "src/scenes/start_scene.h"
@@ -19,7 +20,7 @@ void register_scenes(const config::Settings& /*settings*/) {
   World::load_scene(game::kStartSceneName);
 }
 
-void add_console_commands(Console& /*console*/) {}
+void add_console_commands(Console& console) { game::register_game_console(console, false); }
 
 void bind_keys(KeyBindings& /*keys*/) {}
 

@@ -2,7 +2,7 @@
 // Turns SDL's events into the engine's input: the left mouse button is touch 0 and the mouse
 // position the hover pointer, SDL fingers are touches 1, 2, ... (origin bottom left, in
 // drawable pixels); keys go to the key handler (F11 toggles full screen instead); a close asks
-// the application to quit; minimising pauses it and restoring resumes it.
+// the application to quit; the platform's background events pause it (minimising does not).
 #include <SDL.h>
 
 #include <functional>

@@ -30,9 +30,38 @@ AudioClip fm_bell(float hz, float seconds, float ratio, float index, float volum
   return clip;
 }
 
+namespace {
+
+// The step correction that takes the aliasing out of a square wave's jumps (PolyBLEP).
+float blep(float phase, float dt) {
+  if (phase < dt) {
+    float t = phase / dt;
+    return t + t - t * t - 1;
+  }
+  if (phase > 1 - dt) {
+    float t = (phase - 1) / dt;
+    return t * t + t + t + 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+// A band-limited square: the chip-tune lead without the fizz of a naive one.
 AudioClip square_lead(float hz, float seconds, float volume) {
-  return synth::tone(hz, seconds, {0.005f, 0.08f, 0.55f, std::min(0.06f, seconds / 3)},
-                     synth::Wave::Square, volume);
+  synth::Envelope env{0.005f, 0.08f, 0.55f, std::min(0.06f, seconds / 3)};
+  AudioClip clip;
+  size_t n = size_t(std::lround(seconds * kRate));
+  clip.samples.resize(n);
+  float dt = hz / kRate, phase = 0;
+  for (size_t i = 0; i < n; ++i) {
+    float v = phase < 0.5f ? 1.f : -1.f;
+    v += blep(phase, dt) - blep(std::fmod(phase + 0.5f, 1.f), dt);
+    clip.samples[i] = volume * env.level(float(i) / kRate, seconds) * v;
+    phase += dt;
+    if (phase >= 1) phase -= 1;
+  }
+  return clip;
 }
 
 AudioClip triangle_pluck(float hz, float seconds, float volume) {

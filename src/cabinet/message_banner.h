@@ -1,28 +1,55 @@
 #pragma once
-// MessageBanner: the scroll that unrolls across the screen with a short text ("Pick a box",
-// "Won 400") while the features run. Interim: until the banner is built it shows nothing; an
-// open only remembers the text, so the features can call it as they will.
+// MessageBanner: the scroll that unrolls sideways across the screen with a short text ("Pick a
+// box", "Won 400") while the features run. Opening widens the scroll from StartWidth to EndWidth
+// at Speed progress per second while the label stretches with it; closing runs it back and hides
+// the banner. A new open or close takes over from one still running.
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/entity.h"
+#include "engine/core/math.h"
+#include "engine/core/routine.h"
+#include "engine/widgets/sprite.h"
 
 namespace bv::game {
 
 class MessageBanner : public Component {
  public:
+  static constexpr float kClosed = 0.01f;
+
   static inline MessageBanner* instance = nullptr;
-  // The text of the last open; empty once closed.
-  static inline std::string Text;
+  static inline float pc = kClosed;
+  static inline Vec3 scale{1, 1, 1};
 
+  // Set in the scene.
   Weak<GameObject> BannerObject;
+  Weak<GameObject> LabelObject;
+  Weak<Sprite> ScrollSprite;
+  float StartWidth = 0;
+  float EndWidth = 600;
+  float Speed = 2;
 
-  static void OpenScroll(const std::string& message) { Text = message; }
-  static void CloseScroll() { Text.clear(); }
+  // On the singleton; logged and ignored without one.
+  static void OpenScroll(const std::string& message);
+  static void CloseScroll();
+  // The text on the banner and whether it is showing, for the console.
+  static std::string Text();
+  static bool IsOpen();
 
   void start() override;
   void on_destroy() override { release_singleton(instance, this); }
   static void reset();
+
+ private:
+  void open(const std::string& message);
+  void close();
+  Routine Opening();
+  Routine Closing();
+  // The scroll's width and the label's stretch for the progress `pc`.
+  void show_progress();
+  void set_width(float width);
+  void remember_label_scale();
+  RoutineId running_ = 0;
 };
 
 }  // namespace bv::game
