@@ -1,0 +1,98 @@
+#include "src/basegame/console_state.h"
+
+#include <array>
+
+#include "engine/console/command_text.h"
+#include "src/basegame/base_data.h"
+#include "src/basegame/base_game.h"
+#include "src/basegame/base_reels.h"
+#include "src/cabinet/bank.h"
+#include "src/cabinet/bet.h"
+#include "src/cabinet/buttons.h"
+#include "src/cabinet/credit.h"
+#include "src/cabinet/lines.h"
+#include "src/cabinet/total_bet.h"
+#include "src/cabinet/win.h"
+#include "src/extras/free_games.h"
+#include "src/extras/gc_multiplier.h"
+#include "src/scenes/game_scene.h"
+
+namespace bv::game {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::array<const char*, 16> kSymbolNames{
+    "RED7", "MELON", "ORANGE", "LEMON",   "CHERRY", "ACE", "KING",  "QUEEN",
+    "JACK", "TEN",   "WILD",   "TOPGAME", "FEAT",   "GC",  "BLANK", "FREE"};
+
+// A field of the running game, null while no game scene runs.
+template <class F>
+Console::StateField of_game(F read) {
+  return [read]() -> json { return BaseGame::instance ? json(read(*BaseGame::instance)) : json(); };
+}
+
+json window() {
+  json reels = json::array();
+  for (int32_t reel = 0; reel < BaseData::MAXGAMEREELS_COUNT; ++reel) {
+    json rows = json::array();
+    for (int32_t row = -1; row <= 2; ++row)
+      rows.push_back(symbol_name(BaseReels::GetSymbol(reel, row)));
+    reels.push_back(rows);
+  }
+  return reels;
+}
+
+json lamps() {
+  json out = json::object();
+  for (int b = 0; b < kButtonCount; ++b) {
+    const auto state = Buttons::LampState(static_cast<Button>(b));
+    out[std::string(kButtonNames[b])] = kFlashStateNames[static_cast<size_t>(state)];
+  }
+  return out;
+}
+
+std::string frig(const Console::Args& args) {
+  if (auto e = Console::expect_args(args, 2, "frig REEL ROW"); !e.empty()) return e;
+  const auto reel = parse_count(args[0], BaseData::MAXGAMEREELS_COUNT - 1);
+  const auto row = parse_count(args[1], 2);
+  if (!reel || !row) return "REEL must be 0 to 5 and ROW 0 (up), 1 or 2 (down)";
+  if (!BaseReels::instance) return "no reels: the game scene is not running";
+  if (!BaseReels::instance->InFrig) return "the test placement is off";
+  if (BaseReels::inmotion(BaseData::RL123456) != 0) return "the reels are moving";
+  BaseReels::instance->FrigReels(std::to_string(*reel), static_cast<int32_t>(*row));
+  return {};
+}
+
+}  // namespace
+
+std::string symbol_name(int32_t symbol) {
+  return kSymbolNames[static_cast<size_t>(BaseData::image_of(symbol))];
+}
+
+void register_game_console(Console& console, bool enable_frig) {
+  console.add_state("flow", [] { return json(flow_state_name(Gen::Flow)); });
+  console.add_state("pause_flow", [] { return json(BaseGame::PauseFlow); });
+  console.add_state("credit", [] { return json(Credit::ValueGet()); });
+  console.add_state("bank", [] { return json(Bank::ValueGet()); });
+  console.add_state("win", [] { return json(Win::ValueGet()); });
+  console.add_state("free_games", [] { return json(FreeGames::ValueGet()); });
+  console.add_state("gc_multiplier", [] { return json(GCMultiplier::ValueGet()); });
+  console.add_state("bet", [] { return json(Bet::ValueGet()); });
+  console.add_state("total_bet",
+                    [] { return json(TotalBet::instance ? TotalBet::ValueGet() : 0); });
+  console.add_state("lines_idx",
+                    [] { return Lines::instance ? json(Lines::instance->idx) : json(); });
+  console.add_state("reel6_active", [] { return json(Lines::Reel6Active); });
+  console.add_state("in_autoplay", of_game([](const BaseGame& g) { return g.InAutoPlay; }));
+  console.add_state("hold_avail", of_game([](const BaseGame& g) { return g.HoldAvail; }));
+  console.add_state("held_mask", of_game([](const BaseGame& g) { return g.HeldMask; }));
+  console.add_state("window", window);
+  console.add_state("lines_won", [] { return json(BaseReels::bgwinsfound); });
+  console.add_state("lamps", lamps);
+  if (!enable_frig) return;
+  GameSceneSettings::InFrig = true;
+  console.add_command("frig", frig);
+}
+
+}  // namespace bv::game
