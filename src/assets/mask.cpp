@@ -144,26 +144,40 @@ Mask softened(const Mask& m, int r) {
 }
 
 Mask grown(const Mask& m, float radius) {
-  int r = static_cast<int>(std::ceil(radius));
-  Mask out(expanded(m.box(), r + 1));
-  // Max over a disc, each neighbour weighted by how far inside the disc it lies.
+  int r = static_cast<int>(std::ceil(radius)) + 1;
+  Mask out(expanded(m.box(), r));
+  // The source padded by r on every side, so the taps need no bounds checks.
+  const PixelBox& b = out.box();
+  int pw = b.width() + 2 * r;
+  std::vector<float> src(size_t(pw) * (b.height() + 2 * r), 0.f);
+  for (int y = m.box().y0; y < m.box().y1; ++y)
+    std::copy_n(&m.values()[size_t(y - m.box().y0) * m.box().width()], m.box().width(),
+                &src[size_t(y - b.y0 + r) * pw + (m.box().x0 - b.x0 + r)]);
+  // Max over a disc, each neighbour weighted by how far inside the disc it lies; the full
+  // weights first, so a covered neighbour ends the search early.
   struct Tap {
-    int dx, dy;
+    std::ptrdiff_t offset;
     float w;
   };
   std::vector<Tap> taps;
-  for (int dy = -r - 1; dy <= r + 1; ++dy)
-    for (int dx = -r - 1; dx <= r + 1; ++dx) {
+  for (int dy = -r; dy <= r; ++dy)
+    for (int dx = -r; dx <= r; ++dx) {
       float w = std::clamp(radius + 1.f - std::hypot(float(dx), float(dy)), 0.f, 1.f);
-      if (w > 0) taps.push_back({dx, dy, w});
+      if (w > 0) taps.push_back({std::ptrdiff_t(dy) * pw + dx, w});
     }
-  const PixelBox& b = out.box();
-  for (int y = b.y0; y < b.y1; ++y)
-    for (int x = b.x0; x < b.x1; ++x) {
+  std::stable_sort(taps.begin(), taps.end(), [](const Tap& p, const Tap& q) { return p.w > q.w; });
+  for (int y = 0; y < b.height(); ++y) {
+    const float* centre = &src[size_t(y + r) * pw + r];
+    float* dst = &out.cell(b.x0, b.y0 + y);
+    for (int x = 0; x < b.width(); ++x) {
       float best = 0;
-      for (const Tap& t : taps) best = std::max(best, m.at(x + t.dx, y + t.dy) * t.w);
-      out.cell(x, y) = best;
+      for (const Tap& t : taps) {
+        if (t.w <= best) break;  // no later tap can do better
+        best = std::max(best, centre[x + t.offset] * t.w);
+      }
+      dst[x] = best;
     }
+  }
   return out;
 }
 

@@ -159,9 +159,21 @@ Mask rasterize(const Shape& s, PixelBox clip) {
                int(std::ceil(s.max.x)) + 1, int(std::ceil(s.max.y)) + 1};
   if (!clip.empty()) box = intersected(box, clip);
   Mask m(box);
-  for (int y = box.y0; y < box.y1; ++y)
-    for (int x = box.x0; x < box.x1; ++x)
-      m.cell(x, y) = std::clamp(0.5f - s.distance({x + 0.5f, y + 0.5f}), 0.f, 1.f);
+  // A distance never changes faster than the position, so one sample at the middle of a block
+  // tells whether the whole block lies inside or outside; only blocks on the edge are sampled
+  // pixel by pixel. The margin allows for the approximate distances (ellipses, rays).
+  constexpr int kBlock = 8;
+  constexpr float kMargin = kBlock * 0.7072f + 2.f;
+  for (int by = box.y0; by < box.y1; by += kBlock)
+    for (int bx = box.x0; bx < box.x1; bx += kBlock) {
+      int ex = std::min(bx + kBlock, box.x1), ey = std::min(by + kBlock, box.y1);
+      float d = s.distance({(bx + ex) / 2.f, (by + ey) / 2.f});
+      if (d > kMargin) continue;
+      for (int y = by; y < ey; ++y)
+        for (int x = bx; x < ex; ++x)
+          m.cell(x, y) =
+              d < -kMargin ? 1.f : std::clamp(0.5f - s.distance({x + 0.5f, y + 0.5f}), 0.f, 1.f);
+    }
   return m;
 }
 
