@@ -52,8 +52,11 @@ inline constexpr Rect kMeterBet{510, 474, 104, 78};
 inline constexpr Rect kMeterTotalBet{624, 474, 112, 78};
 inline constexpr Rect kMeterLines{746, 474, 92, 78};
 inline constexpr Rect kMeterGC{866, 474, 96, 78};
-// The button console below the meters.
+// The button console below the meters: the hold buttons in a row under their reels, the
+// main buttons in a row below (centres; the button sprites carry their own bezel and glow).
 inline constexpr Rect kConsole{0, 566, 1024, 202};
+inline constexpr int kHoldRowY = 612, kMainRowY = 706;
+inline constexpr std::array<int, 8> kMainRowX = {72, 190, 308, 426, 544, 662, 780, 910};
 
 // Top glass.
 inline constexpr Rect kLogo{212, 12, 600, 100};

@@ -110,13 +110,33 @@ Surface mock_lower_glass() {
   put(out, "Cabinet", "Meter_Win", L::kMeterBankWin.cx(), L::kMeterBankWin.cy());
   for (int r = 0; r < 5; ++r)
     put(out, "Buttons", art::button_off_sprite(art::kButtonAppendix[size_t(20 + r)]),
-        L::kReels[size_t(r)].cx(), 612);
+        L::kReels[size_t(r)].cx(), L::kHoldRowY);
   const char* row2[] = {"Help", "HighScores", "GetCredit", "Payout", "Bet", "Line", "Gam", "Start"};
   const bool lit2[] = {true, true, false, false, true, true, false, true};
   for (int i = 0; i < 8; ++i) {
     std::string name = lit2[i] ? art::button_lit_sprite(row2[i]) : art::button_off_sprite(row2[i]);
-    put(out, "Buttons", name, 72 + i * 118 + (i == 7 ? 12 : 0), 706);
+    put(out, "Buttons", name, L::kMainRowX[size_t(i)], L::kMainRowY);
   }
+  return out;
+}
+
+// The gamble board over the reels: cards covered but one, the ring light on it, a history.
+Surface mock_gamble() {
+  namespace L = layout;
+  Surface out = mock_lower_glass();
+  const L::Rect& b = L::kGambleBoard;
+  put(out, "Cards", "GambleBoard", b.cx(), b.cy());
+  for (int i = 0; i < 12; ++i) {
+    int x = b.x + L::kGambleCards[size_t(i)][0], y = b.y + L::kGambleCards[size_t(i)][1];
+    put(out, "Cards", art::big_card_sprite(i == 4 ? 4 : art::kCardBack), x, y);
+    if (i == 4) put(out, "Cards", "CardLight", x, y);
+  }
+  const int history[] = {11, 3, 8, 0, 6};
+  for (int i = 0; i < 5; ++i)
+    put(out, "Cards", art::small_card_sprite(history[i]),
+        b.x + L::kHistoryX0 + i * L::kHistoryPitch, b.y + L::kHistoryY);
+  const L::Rect& p = L::kGambleWinPanels[1];
+  put(out, "Cards", "GambleWinPanel_1", b.x + p.cx(), b.y + p.cy());
   return out;
 }
 
@@ -159,5 +179,6 @@ int main(int argc, char** argv) {
     if (!write_surface(sheet_for(atlas, sprites), dir / (atlas + ".png"))) return 1;
   }
   if (!write_surface(mock_lower_glass(), dir / "MockLowerGlass.png")) return 1;
+  if (!write_surface(mock_gamble(), dir / "MockGamble.png")) return 1;
   return write_surface(mock_top_glass(), dir / "MockTopGlass.png") ? 0 : 1;
 }
