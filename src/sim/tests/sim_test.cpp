@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -64,8 +64,11 @@ TEST(Sim, TwentyLinesReturnWhatTheStripsAndTheWinTableImply) {
     returns.push_back(won / (kGames * 20));
     for (size_t j = 0; j < rows.size(); ++j) rows[j].push_back(line["row_counts"][j].get<double>());
   }
-  const auto [mean, error] = mean_and_error(returns);
-  EXPECT_NEAR(mean, exact.mean, 5 * error);
+  const auto [mean, batch_error] = mean_and_error(returns);
+  // Twenty batches see few of the rare big wins, so their spread is floored by what twenty
+  // independent lines a game would give.
+  const double lines_error = std::sqrt(exact.variance / (20.0 * kBatches * kGames));
+  EXPECT_NEAR(mean, exact.mean, 5 * std::max(batch_error, lines_error));
   // The common rows, three and four of a kind, one by one.
   for (size_t j = 10; j < 30; ++j) {
     const auto [count, count_error] = mean_and_error(rows[j]);

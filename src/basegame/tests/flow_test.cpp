@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "src/basegame/line_wins.h"
+#include "src/basegame/tests/game_fixture.h"
+
+namespace bv::game {
+namespace {
+
+using B = BaseData;
+
+// The travels every spin takes while the generator is pinned to its lowest draw.
+constexpr std::array<int, 6> kLowTravels{6, 10, 14, 18, 22, 26};
+
+class FlowTest : public GameTest {
+ protected:
+  // Steps until the flow is `state` between frames; false after `limit` frames.
+  static bool run_until(FlowState state, int limit = 2000) {
+    for (int i = 0; i < limit; ++i) {
+      if (Gen::Flow == state && !BaseGame::PauseFlow) return true;
+      step();
+    }
+    return false;
+  }
+  // Strip tops of the five main reels whose window pays exactly the lines of `lines` (found by a
+  // seeded search over the strips).
+  static std::array<int, 5> find_window(int32_t lines, int32_t enabled, int32_t value = 0) {
+    Random::seed(99);
+    for (int tries = 0; tries < 2000000; ++tries) {
+      std::array<int, 5> tops{};
+      Window w{};
+      for (size_t r = 0; r < 5; ++r) {
+        tops[r] = Random::range(0, 40);
+        for (size_t row = 0; row < 3; ++row) {
+          w[r][row] = B::basegame_bands[r][static_cast<size_t>((tops[r] + row) % 40)];
+        }
+      }
+      const LineWins wins = score_lines(w, enabled);
+      int32_t paying = 0;
+      for (size_t i = 0; i < 20; ++i) paying |= wins.found[i] ? 1 << i : 0;
+      if (paying == lines && (value == 0 || wins.total == value)) return tops;
+    }
+    ADD_FAILURE() << "no such window";
+    return {};
+  }
+  // Pins the travels low and places the reels so the next spin stops on `tops` (and the sixth
+  // reel on `gc_top`).
+  static void arrange_next_spin(const std::array<int, 5>& tops, int gc_top = 0) {
+    Random::set_override([](int32_t lo, int32_t hi) { return hi == 1001 ? 1 : lo; });
+    for (int r = 0; r < 5; ++r) place(r, (tops[r] + kLowTravels[r]) % 40);
+    place(5, (gc_top + kLowTravels[5]) % 36);
+  }
+  static float sfx_pitch() { return Sounds::instance->SFXAudioSource->pitch; }
+};
+
+TEST_F(FlowTest, AutoPlayChargesAndSpinsInTheFrameOfItsZcainit) {
+  store("GCMultiplier", 9);
+  build(1000);
+  ASSERT_TRUE(run_until(FlowState::WAITSTART));
+  EXPECT_EQ(lamp(Button::Start), FlashState::FLASH);
+  arrange_next_spin(find_window(0, B::LINE1TO20));
+  press(Button::AutoStart);
+  step();
+  EXPECT_TRUE(game->InAutoPlay);
+  EXPECT_EQ(lamp(Button::AutoStart), FlashState::LIT);
+  EXPECT_EQ(flow(), FlowState::STDONE) << "the game starts in the next frame";
+  step();
+  EXPECT_EQ(flow(), FlowState::SPINNING);
+  EXPECT_EQ(Credit::ValueGet(), 980);
+  ASSERT_TRUE(run_until(FlowState::ZCAINIT));
+  EXPECT_EQ(Credit::ValueGet(), 980);
+  step();
+  EXPECT_EQ(flow(), FlowState::SPINNING) << "ZCAINIT to STDONE in one frame";
+  EXPECT_EQ(Credit::ValueGet(), 960);
+  // A press during the spin ends auto-play after this game.
+  press(Button::AutoStart);
+  step();
+  EXPECT_FALSE(game->InAutoPlay);
+  ASSERT_TRUE(run_until(FlowState::WAITSTART, 4000));
+  step(10);
+  EXPECT_EQ(flow(), FlowState::WAITSTART);
+}
+
+TEST_F(FlowTest, ANoWinGameRunsFromItsFeatureChecksToTheEndInOneFrame) {
+  store("GCMultiplier", 9);
+  build(1000);
+  ASSERT_TRUE(run_until(FlowState::WAITSTART));
+  arrange_next_spin(find_window(0, B::LINE1TO20));
+  press(Button::Start);
+  step();
+  EXPECT_EQ(flow(), FlowState::SPINNING);
+  EXPECT_EQ(Credit::ValueGet(), 980);
+  ASSERT_TRUE(run_until(FlowState::REELWIN));
+  step();
+  EXPECT_EQ(flow(), FlowState::DOFEATURE1);
+  EXPECT_FALSE(BaseGame::PauseFlow) << "no win: the routine ended in its first step";
+  step();
+  EXPECT_EQ(flow(), FlowState::ZCAINIT);
+  EXPECT_EQ(game->CurrentFlow, FlowState::ZCAINIT);
+  EXPECT_EQ(Win::ValueGet(), 0);
+  step();
+  EXPECT_EQ(flow(), FlowState::WAITSTART);
+}
+
+TEST_F(FlowTest, TwoWinningLinesLightOneAfterAnotherAndTheWinIsCollected) {
+  store("GCMultiplier", 9);
+  build(1000);
+  ASSERT_TRUE(run_until(FlowState::WAITSTART));
+  arrange_next_spin(find_window((1 << 2) | (1 << 6), B::LINE1TO20));
+  press(Button::Start);
+  ASSERT_TRUE(run_until(FlowState::REELWIN));
+  step();  // the evaluation
+  ASSERT_EQ(game->nextwinline, 0);
+  EXPECT_EQ(Win::ValueGet(), 0);
+  step();  // line 3 lights
+  const int32_t first = B::Wintable[BaseReels::bgwinsfound[2] - 1].WinValue;
+  const int32_t second = B::Wintable[BaseReels::bgwinsfound[6] - 1].WinValue;
+  EXPECT_EQ(game->lastwinline, 2);
+  EXPECT_EQ(Win::ValueGet(), first);
+  EXPECT_FLOAT_EQ(sfx_pitch(), 0.65f);
+  EXPECT_EQ(B::Wintable[BaseReels::bgwinsfound[2] - 1].Count, 1);
+  step(71);
+  EXPECT_EQ(game->lastwinline, 2) << "each line shows for 1.2 s";
+  step();
+  EXPECT_EQ(game->lastwinline, 6);
+  EXPECT_EQ(Win::ValueGet(), first + second);
+  EXPECT_FLOAT_EQ(sfx_pitch(), 0.7f);
+  step(71);
+  EXPECT_TRUE(BaseGame::PauseFlow);
+  step();
+  EXPECT_FALSE(BaseGame::PauseFlow) << "1.2 s after the last line the routine ends";
+  step();
+  EXPECT_EQ(flow(), FlowState::GAMBLEORNOT);
+  EXPECT_EQ(lamp(Button::Start), FlashState::FLASH);
+  const int32_t credit = Credit::ValueGet();
+  press(Button::Start);
+  step();
+  EXPECT_EQ(flow(), FlowState::ZCAINIT);
+  EXPECT_EQ(Bank::ValueGet(), first + second);
+  EXPECT_EQ(after_crash("Bank"), first + second);
+  EXPECT_EQ(Credit::ValueGet(), credit);
+}
+
+TEST_F(FlowTest, TheGCMultiplierPaysLineOneAndIsReseededAtTheNextStart) {
+  store("GCMultiplier", 9);
+  SettingsStore::get().set_int("LinesIdx", 1);
+  SettingsStore::get().set_int("BetIdx", 1);
+  build(1000);
+  ASSERT_TRUE(Lines::Reel6Active);
+  ASSERT_TRUE(run_until(FlowState::WAITSTART));
+  EXPECT_EQ(TotalBet::ValueGet(), 50);
+  // Only line 1 pays, 40 for a bet of 1; the sixth reel stops with a GC in the middle.
+  arrange_next_spin(find_window(1, B::LINE1TO20, 40), 11);
+  press(Button::Start);
+  ASSERT_TRUE(run_until(FlowState::REELWIN));
+  step();
+  EXPECT_TRUE(game->GCOnline);
+  EXPECT_EQ(GCMultiplier::ValueGet(), 9);
+  step(25);
+  EXPECT_EQ(GCMultiplier::ValueGet(), 10) << "bumped 0.4 s after the GC symbol landed";
+  ASSERT_TRUE(run_until(FlowState::GAMBLEORNOT));
+  EXPECT_EQ(Win::ValueGet(), 800);
+  EXPECT_EQ(GCMultiplier::ValueGet(), 0);
+  EXPECT_EQ(after_crash("GCMultiplier"), 0);
+  press(Button::Start);
+  step();
+  Random::set_override(nullptr);
+  ASSERT_TRUE(run_until(FlowState::ZCAINIT, 10));
+  step();
+  EXPECT_EQ(flow(), FlowState::WAITSTART);
+  EXPECT_TRUE(BaseGame::PauseFlow) << "the reseed holds the machine";
+  const int32_t seeded = GCMultiplier::ValueGet();
+  EXPECT_GE(seeded, 6);
+  EXPECT_LE(seeded, 18);
+  EXPECT_EQ(GCMultiplier::instance->SpriteDisplay->text, "0") << "the display counts up from 0";
+  step(6 * (seeded + 1) + 1);
+  EXPECT_FALSE(BaseGame::PauseFlow);
+  EXPECT_EQ(GCMultiplier::instance->SpriteDisplay->text, std::to_string(seeded));
+}
+
+TEST_F(FlowTest, PayoutMovesTheBankInOneSaveStepsAndOpensTheScores) {
+  store("GCMultiplier", 9);
+  store("Bank", 12345);
+  build(500);
+  ASSERT_TRUE(run_until(FlowState::WAITSTART));
+  EXPECT_EQ(lamp(Button::Payout), FlashState::FLASH);
+  press(Button::Payout);
+  step();
+  EXPECT_TRUE(BaseGame::PauseFlow);
+  EXPECT_EQ(persist::SecuredPlayerPrefs::GetInt("CurrentScore", 0), 0) << "after the flash";
+  std::vector<int32_t> steps;
+  int32_t bank = Bank::ValueGet();
+  for (int frame = 0; frame < 600 && Bank::ValueGet() > 0; ++frame) {
+    step();
+    if (Bank::ValueGet() == bank) continue;
+    steps.push_back(bank - Bank::ValueGet());
+    bank = Bank::ValueGet();
+    // What a crash right now would leave: both meters of the step, never one.
+    EXPECT_EQ(after_crash("Bank") + after_crash("Credit"), 12845);
+  }
+  EXPECT_EQ(steps, (std::vector<int32_t>{10000, 1000, 1000, 100, 100, 100, 10, 10, 10, 10, 1, 1, 1,
+                                         1, 1}));
+  EXPECT_EQ(Credit::ValueGet(), 12845);
+  EXPECT_EQ(persist::SecuredPlayerPrefs::GetInt("CurrentScore", 0), 12345);
+  step(60 * 3);
+  EXPECT_FALSE(BaseGame::PauseFlow);
+  EXPECT_EQ(flow(), FlowState::WAITSTART);
+}
+
+TEST_F(FlowTest, StartIsRefusedWhileTheCreditIsBelowTheStake) {
+  store("GCMultiplier", 9);
+  build(10);
+  ASSERT_TRUE(run_until(FlowState::WAITSTART));
+  press(Button::Start);
+  step(3);
+  EXPECT_EQ(flow(), FlowState::WAITSTART);
+  EXPECT_EQ(Credit::ValueGet(), 10);
+  EXPECT_EQ(lamp(Button::GetCredit), FlashState::FLASH);
+  EXPECT_EQ(lamp(Button::Start), FlashState::OFF);
+}
+
+TEST_F(FlowTest, NoCreditAlternatesWithZcaAndFreeGamesStillPlay) {
+  store("GCMultiplier", 9);
+  build(0);
+  step(3);
+  EXPECT_TRUE(flow() == FlowState::ZCAINIT || flow() == FlowState::ZCA);
+  EXPECT_EQ(lamp(Button::GetCredit), FlashState::FLASH);
+  EXPECT_EQ(lamp(Button::Help), FlashState::LIT);
+  FreeGames::ValueAdj(1);
+  ASSERT_TRUE(run_until(FlowState::WAITSTART));
+  EXPECT_EQ(lamp(Button::Bet), FlashState::OFF) << "the stake is fixed in free games";
+  press(Button::Start);
+  step();
+  EXPECT_EQ(flow(), FlowState::SPINNING);
+  EXPECT_EQ(Credit::ValueGet(), 0);
+  EXPECT_EQ(FreeGames::ValueGet(), 0);
+  EXPECT_EQ(game->auto_freegames, 1);
+}
+
+TEST_F(FlowTest, HoldsAreOfferedOnlyOnUnlockedReelsAndKeepTheHeldReelStill) {
+  store("GCMultiplier", 9);
+  Levels::CurrentUnlocked = Levels::UNLOCKED_HOLD1 | Levels::UNLOCKED_HOLD3;
+  Random::set_override([](int32_t lo, int32_t hi) { return hi == 1001 ? 1000 : lo; });
+  build(1000);
+  ASSERT_TRUE(run_until(FlowState::WAITSTART));
+  EXPECT_EQ(game->HoldAvail, 0b101);
+  EXPECT_EQ(lamp(Button::Hold1), FlashState::FLASH);
+  EXPECT_EQ(lamp(Button::Hold2), FlashState::OFF);
+  EXPECT_EQ(lamp(Button::Hold3), FlashState::FLASH);
+  press(Button::Hold2);
+  press(Button::Hold1);
+  step();
+  EXPECT_TRUE(BaseData::Inputs[button_index(Button::Hold2)]) << "not offered: left alone";
+  EXPECT_EQ(game->HeldMask, 0b1);
+  EXPECT_EQ(lamp(Button::Hold1), FlashState::LIT);
+  EXPECT_TRUE(game->HeldSprites[0]->active_self());
+  press(Button::Hold3);
+  press(Button::Hold1);
+  step();
+  EXPECT_EQ(game->HeldMask, 0b100) << "a second press lets reel 1 go";
+  EXPECT_EQ(lamp(Button::Hold1), FlashState::FLASH);
+  std::array<int32_t, 3> held{};
+  for (int row = 0; row < 3; ++row) held[row] = BaseReels::GetSymbol(2, row);
+  press(Button::Start);
+  step();
+  EXPECT_EQ(game->HoldAvail, 0);
+  EXPECT_EQ(lamp(Button::Hold3), FlashState::OFF);
+  EXPECT_FALSE(game->HeldSprites[2]->active_self());
+  ASSERT_TRUE(run_until(FlowState::REELWIN));
+  for (int row = 0; row < 3; ++row) EXPECT_EQ(BaseReels::GetSymbol(2, row), held[row]);
+}
+
+TEST_F(FlowTest, TheFirstRunGivesAThousandAndHoldsTheMachineMeanwhile) {
+  store("FirstRun", 0);
+  store("GCMultiplier", 9);
+  build(0);
+  EXPECT_TRUE(BaseGame::PauseFlow);
+  step();
+  EXPECT_EQ(Credit::ValueGet(), 1000);
+  EXPECT_EQ(after_crash("FirstRun"), 1);
+  ASSERT_TRUE(run_until(FlowState::WAITSTART, 5));
+}
+
+}  // namespace
+}  // namespace bv::game
