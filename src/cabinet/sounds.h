@@ -1,8 +1,8 @@
 #pragma once
 // Sounds: the one effect source and the one music source that every game sound goes through. A
 // new effect replaces the one playing; music loops or runs as a play list whose entry 0 is an
-// intro never repeated by the service. Nothing is started in the fast test mode. The options
-// panel with its volume knobs is a later piece of work; the volumes come from Gen.
+// intro never repeated by the service. Each source plays at its channel's volume from Gen (the
+// options panel's knobs set them). Nothing is started in the fast test mode.
 #include <vector>
 
 #include "engine/audio/audio_clip.h"

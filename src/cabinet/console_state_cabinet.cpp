@@ -1,0 +1,42 @@
+#include "src/cabinet/console_state_cabinet.h"
+
+#include "engine/core/world.h"
+#include "engine/settings/settings_store.h"
+#include "src/basegame/base_game.h"
+#include "src/cabinet/message_banner.h"
+#include "src/cabinet/options.h"
+#include "src/core/gen.h"
+
+namespace bv::game {
+namespace {
+
+nlohmann::json banner_state() {
+  return {{"open", MessageBanner::IsOpen()}, {"text", MessageBanner::Text()}};
+}
+
+nlohmann::json comms_state() {
+  auto* label = BaseGame::instance ? BaseGame::instance->CommsLabel.get() : nullptr;
+  return label ? nlohmann::json(label->text) : nlohmann::json();
+}
+
+int percent(float volume) {
+  return static_cast<int>(volume * 100 + 0.5f);
+}
+
+nlohmann::json volumes_state() {
+  auto* options = World::find_component<Options>();
+  return {{"music", percent(Gen::MUS_Volume)},
+          {"effects", percent(Gen::SFX_Volume)},
+          {"set", SettingsStore::get().get_int("VolumeSet", 0) == 1},
+          {"panel", options && options->showing}};
+}
+
+}  // namespace
+
+void add_cabinet_console_state(Console& console) {
+  console.add_state("banner", banner_state);
+  console.add_state("comms", comms_state);
+  console.add_state("volumes", volumes_state);
+}
+
+}  // namespace bv::game

@@ -1,0 +1,70 @@
+#include "src/cabinet/options.h"
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/settings/settings_store.h"
+#include "src/cabinet/sounds.h"
+#include "src/core/gen.h"
+
+namespace bv::game {
+
+void Options::OnOptionsPressed() {
+  if (showing) return OnOptionsClose();
+  if (auto* box = OptionsBox.get()) box->set_active(true);
+  if (auto* tween = Tweenpos.get()) tween->play_forward();
+  showing = true;
+}
+
+void Options::OnOptionsClose() {
+  if (!showing) return;
+  if (auto* tween = Tweenpos.get()) tween->play_reverse();
+  showing = false;
+  invoke("DelayedDisable", kHideDelay);
+}
+
+void Options::DelayedDisable() {
+  // Opened again within the second: it stays.
+  if (showing) return;
+  if (auto* box = OptionsBox.get()) box->set_active(false);
+}
+
+void Options::OnSFXChange(float value) {
+  Sounds::SetSFXVolume(percent(value));
+  chose_volume();
+}
+
+void Options::OnMUSChange(float value) {
+  Sounds::SetMUSVolume(percent(value));
+  chose_volume();
+}
+
+int Options::percent(float value) {
+  // Truncated, but a knob at 0.8 that float arithmetic left at 0.79999 still means 80.
+  return static_cast<int>(std::floor(value * 100 + kPercentSlack));
+}
+
+void Options::chose_volume() {
+  SettingsStore::get().set_int("VolumeSet", 1);
+  if (!Sounds::isSFXPlaying()) Sounds::PlaySFX(SFX_SfxChangeTone);
+}
+
+void Options::start() {
+  showing = false;
+  if (auto* knob = MUSKnob.get()) knob->SetValue(Gen::MUS_Volume);
+  if (auto* knob = SFXKnob.get()) knob->SetValue(Gen::SFX_Volume);
+  if (auto* box = OptionsBox.get()) box->set_active(false);
+}
+
+bool Options::receive(std::string_view name, const MessageArg& arg) {
+  static const MethodTable<Options> table{
+      {"OnOptionsPressed", &Options::OnOptionsPressed},
+      {"OnOptionsClose", &Options::OnOptionsClose},
+      {"OnSFXChange", &Options::OnSFXChange},
+      {"OnMUSChange", &Options::OnMUSChange},
+      {"DelayedDisable", &Options::DelayedDisable},
+  };
+  return table.call(*this, name, arg);
+}
+
+}  // namespace bv::game

@@ -1,0 +1,45 @@
+#pragma once
+// Options: the options panel with the music and effects knobs. Its button toggles it: it slides
+// into view, and slides away and hides a second later. A knob's change sets the volume at once,
+// remembers that the player chose ("VolumeSet"), and sounds a tone at the new effects volume
+// unless an effect is already playing.
+#include "engine/audio/audio_clip.h"
+#include "engine/core/component.h"
+#include "engine/core/entity.h"
+#include "engine/core/message.h"
+#include "engine/widgets/tweens.h"
+#include "src/cabinet/ui_volume_knob.h"
+
+namespace bv::game {
+
+class Options : public Component {
+ public:
+  static constexpr double kHideDelay = 1;
+  static constexpr float kPercentSlack = 1e-3f;
+
+  // Set in the scene.
+  ClipRef SFX_SfxChangeTone;
+  Weak<GameObject> OptionsBox;
+  Weak<TweenPosition> Tweenpos;  // forward: the panel in view
+  Weak<UIVolumeKnob> MUSKnob;
+  Weak<UIVolumeKnob> SFXKnob;
+
+  bool showing = false;
+
+  void OnOptionsPressed();
+  void OnOptionsClose();
+  // A knob's value, 0 to 1.
+  void OnSFXChange(float value);
+  void OnMUSChange(float value);
+  void DelayedDisable();
+  // A knob's value as a volume from 0 to 100.
+  static int percent(float value);
+
+  void start() override;
+  bool receive(std::string_view name, const MessageArg& arg) override;
+
+ private:
+  void chose_volume();
+};
+
+}  // namespace bv::game

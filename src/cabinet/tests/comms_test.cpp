@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/settings/settings_store.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/tweens.h"
+#include "src/cabinet/comms_line.h"
+#include "src/cabinet/slide_glass.h"
+#include "src/cabinet/tests/cabinet_fixture.h"
+
+namespace bv::game {
+namespace {
+
+constexpr Vec3 kInView{160, 358, 0};
+constexpr Vec3 kAway{1200, 358, 0};
+
+class CommsTest : public CabinetTest {
+ protected:
+  void SetUp() override {
+    CabinetTest::SetUp();
+    auto& object = World::create("CommsLabel");
+    object.transform.local_position = kInView;
+    label = &object.add_component<Label>();
+    label->text = "Welcome";
+    tween = &object.add_component<TweenPosition>(kAway, kInView, 0.5f);
+    object.add_component<CommsLine>().CommsTween = tween;
+    step();
+  }
+  void show(int number, const std::string& text) {
+    CommsLine::ShowMessage(label, number, text);
+    step();
+  }
+  static int stored(const char* key) { return SettingsStore::get().get_int(key, 0); }
+  bool in_view() const { return tween->factor() == 1 && tween->forward(); }
+
+  Label* label = nullptr;
+  TweenPosition* tween = nullptr;
+};
+
+TEST_F(CommsTest, NumberedMessagesShowOnceZeroAlwaysShowsAndResets) {
+  struct Step {
+    int number;
+    const char* text;
+    const char* shown;  // on the label afterwards
+    int messnumber;
+  };
+  const std::vector<Step> steps = {
+      {5, "five", "five", 5},           {5, "five again", "five", 5},
+      {4, "four", "five", 5},           {7, "seven", "seven", 7},
+      {0, "zero", "zero", 0},           {0, "zero again", "zero again", 0},
+      {1, "one after", "one after", 1},
+  };
+  for (const Step& s : steps) {
+    show(s.number, s.text);
+    EXPECT_EQ(label->text, s.shown) << "after message " << s.number << " \"" << s.text << "\"";
+    EXPECT_EQ(stored("messnumber"), s.messnumber) << s.text;
+  }
+}
+
+TEST_F(CommsTest, SlidesInAndAwayThreeSecondsAfterTheGlassSettles) {
+  SlideGlass::AtDestination = false;
+  show(1, "Pots are up!");
+  EXPECT_GT(label->transform().local_position.x, kInView.x) << "the slide starts out of view";
+  step(60);
+  EXPECT_TRUE(in_view());
+  step(5 * 60);
+  EXPECT_TRUE(in_view()) << "it waits for the glass however long it moves";
+  SlideGlass::AtDestination = true;
+  step(static_cast<int>(2.8 * 60));
+  EXPECT_TRUE(in_view());
+  step(static_cast<int>(0.5 * 60));
+  EXPECT_FALSE(tween->forward()) << "three seconds after the glass stopped it slides away";
+  step(60);
+  EXPECT_EQ(tween->factor(), 0.f);
+}
+
+TEST_F(CommsTest, ANewerMessageGetsItsOwnTimeInView) {
+  show(1, "first");
+  step(2 * 60);
+  show(2, "second");
+  step(2 * 60);
+  EXPECT_TRUE(in_view()) << "the first message's close must not cut the second short";
+  step(2 * 60);
+  EXPECT_FALSE(tween->forward());
+}
+
+TEST_F(CommsTest, AQueuedMessageShowsAtTheNextStartOnce) {
+  CommsLine::QueueMessage(3, "See you tomorrow");
+  EXPECT_EQ(label->text, "Welcome");
+  EXPECT_EQ(stored("messshow"), 1);
+  EXPECT_EQ(stored("messnumber"), 3);
+  show(3, "the same number now");
+  EXPECT_EQ(label->text, "Welcome") << "a queued number counts as shown";
+
+  CommsLine::CheckShowMessage(label);
+  step();
+  EXPECT_EQ(label->text, "See you tomorrow");
+  EXPECT_EQ(stored("messshow"), 0);
+  label->text = "Welcome";
+  CommsLine::CheckShowMessage(label);
+  EXPECT_EQ(label->text, "Welcome");
+
+  CommsLine::QueueMessage(2, "older");
+  EXPECT_EQ(stored("messshow"), 0) << "an older number is not queued";
+}
+
+TEST_F(CommsTest, WithoutItsSlideTheLabelStillShowsTheText) {
+  auto& bare = World::create("Bare").add_component<Label>();
+  CommsLine::ShowMessage(&bare, 9, "plain");
+  EXPECT_EQ(bare.text, "plain");
+  CommsLine::ShowMessage(nullptr, 10, "no label");
+  EXPECT_EQ(stored("messnumber"), 10);
+}
+
+}  // namespace
+}  // namespace bv::game
