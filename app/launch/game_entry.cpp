@@ -20,7 +20,7 @@ void register_scenes(const config::Settings& /*settings*/) {
   World::load_scene(game::kStartSceneName);
 }
 
-void add_console_commands(Console& console) { game::register_game_console(console, false); }
+void add_console_commands(Console& console) { game::register_game_console(console); }
 
 void bind_keys(KeyBindings& /*keys*/) {}
 

@@ -15,7 +15,6 @@
 #include "src/cabinet/win.h"
 #include "src/extras/free_games.h"
 #include "src/extras/gc_multiplier.h"
-#include "src/scenes/game_scene.h"
 
 namespace bv::game {
 namespace {
@@ -58,7 +57,7 @@ std::string frig(const Console::Args& args) {
   const auto row = parse_count(args[1], 2);
   if (!reel || !row) return "REEL must be 0 to 5 and ROW 0 (up), 1 or 2 (down)";
   if (!BaseReels::instance) return "no reels: the game scene is not running";
-  if (!BaseReels::instance->InFrig) return "the test placement is off";
+  if (!BaseReels::instance->InFrig) return "the test placement is off (start with --frig)";
   if (BaseReels::inmotion(BaseData::RL123456) != 0) return "the reels are moving";
   BaseReels::instance->FrigReels(std::to_string(*reel), static_cast<int32_t>(*row));
   return {};
@@ -70,7 +69,7 @@ std::string symbol_name(int32_t symbol) {
   return kSymbolNames[static_cast<size_t>(BaseData::image_of(symbol))];
 }
 
-void register_game_console(Console& console, bool enable_frig) {
+void register_game_console(Console& console) {
   console.add_state("flow", [] { return json(flow_state_name(Gen::Flow)); });
   console.add_state("pause_flow", [] { return json(BaseGame::PauseFlow); });
   console.add_state("credit", [] { return json(Credit::ValueGet()); });
@@ -90,8 +89,6 @@ void register_game_console(Console& console, bool enable_frig) {
   console.add_state("window", window);
   console.add_state("lines_won", [] { return json(BaseReels::bgwinsfound); });
   console.add_state("lamps", lamps);
-  if (!enable_frig) return;
-  GameSceneSettings::InFrig = true;
   console.add_command("frig", frig);
 }
 

@@ -32,11 +32,14 @@ void start_statistics(BaseGame& game) {
 void record_game_end(BaseGame& game, int32_t win) {
   game.auto_won += win;
   const int32_t pc = Gen::calc_pc(game.auto_vtp, game.auto_won);
-  statistic(
-      " TOTVTP= {0} TOTWON= {1} REELWIN= {2} FEATWIN= {3} Feats= {4} TopGame= {5} PC= {6}.{7} \n",
-      right(game.auto_vtp, 8), right(game.auto_won, 8), right(game.auto_reelwin, 4),
-      right(BaseGame::auto_featwin, 4), right(BaseGame::auto_features, 4),
-      right(BaseGame::auto_TopGames, 4), pc / 100, pc % 100);
+  // The widths are worked out only for the file.
+  if (DeveloperSwitches::InPrint) {
+    statistic(
+        " TOTVTP= {0} TOTWON= {1} REELWIN= {2} FEATWIN= {3} Feats= {4} TopGame= {5} PC= {6}.{7} \n",
+        right(game.auto_vtp, 8), right(game.auto_won, 8), right(game.auto_reelwin, 4),
+        right(BaseGame::auto_featwin, 4), right(BaseGame::auto_features, 4),
+        right(BaseGame::auto_TopGames, 4), pc / 100, pc % 100);
+  }
   auto& settings = SettingsStore::get();
   settings.set_int("AUTO_PC", pc);
   settings.set_int("AUTO_VTP", game.auto_vtp);

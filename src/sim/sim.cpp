@@ -62,7 +62,8 @@ void set_up(const SimOptions& o, const fs::path& folder) {
   SettingsStore::get().set_int("BetIdx", o.bet);
   persist::SecuredPlayerPrefs::Configure(Platform::get().private_dir(), "sim");
   First::SetKey();
-  persist::SecuredPlayerPrefs::SetInt("FirstRun", 1);
+  persist::SecuredPlayerPrefs::SetInt("FirstRun", 1);  // no welcome gift
+  persist::SecuredPlayerPrefs::Save();
   StoredMeter::DeferSaves = true;
   DeveloperSwitches::InFastAuto = true;
   DeveloperSwitches::InPrint = !o.print_file.empty();

@@ -272,6 +272,23 @@ TEST_F(FlowTest, HoldsAreOfferedOnlyOnUnlockedReelsAndKeepTheHeldReelStill) {
   for (int row = 0; row < 3; ++row) EXPECT_EQ(BaseReels::GetSymbol(2, row), held[row]);
 }
 
+TEST_F(FlowTest, TheBetIsLoweredToFitTheCreditWithATrillThatHoldsTheMachine) {
+  store("GCMultiplier", 9);
+  SettingsStore::get().set_int("BetIdx", 3);  // 5 a line: 100 for twenty lines
+  build(95);
+  EXPECT_TRUE(BaseGame::PauseFlow);
+  EXPECT_EQ(flow(), FlowState::LOCKIN);
+  EXPECT_EQ(Bet::ValueGet(), 5);
+  step(89);
+  EXPECT_TRUE(BaseGame::PauseFlow);
+  step();
+  EXPECT_FALSE(BaseGame::PauseFlow) << "after 1.5 s";
+  EXPECT_EQ(Bet::ValueGet(), 3) << "the highest bet the credit pays";
+  EXPECT_EQ(TotalBet::ValueGet(), 60);
+  EXPECT_EQ(SettingsStore::get().get_int("BetIdx", -1), 2);
+  ASSERT_TRUE(run_until(FlowState::WAITSTART, 5));
+}
+
 TEST_F(FlowTest, TheFirstRunGivesAThousandAndHoldsTheMachineMeanwhile) {
   store("FirstRun", 0);
   store("GCMultiplier", 9);
