@@ -338,8 +338,10 @@ bool BaseGame::TMNATE() {
   record_game_end(*this, win);
   if (Levels::CalcUnlocked()) {
     if (auto* label = AwardedLevelText.get()) label->text = std::to_string(Levels::CurrentLevel);
-    // The level table with each level's award text comes with the levels themselves.
-    if (auto* label = AwardedText.get()) label->text = "Unlocked\n";
+    const auto level = static_cast<size_t>(Levels::CurrentLevel);
+    if (auto* label = AwardedText.get(); label && level < Levels::LevelData.size()) {
+      label->text = std::string("Unlocked\n") + Levels::LevelData[level].AwardedText;
+    }
     if (auto* popup = LevelAwardedObject.get()) popup->set_active(true);
   }
   Gen::Flow = FlowState::ZCAINIT;

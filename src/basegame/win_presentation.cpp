@@ -104,6 +104,7 @@ bool BaseGame::HighlightWins(int32_t winline) {
   nextwintime = Time::time() + (InFastAuto ? 0 : kLineSeconds);
   Lines::Highlight(lastwinline, false);
   const int32_t a = next_paying_line(winline);
+  if (a < 0) return true;  // nothing (more) paid: only when the analysis found no win
   const int32_t j = BaseReels::bgwinsfound[static_cast<size_t>(a)] - 1;
   counted_row(a);
   Lines::Highlight(a, true);
