@@ -13,12 +13,11 @@ GameObject::~GameObject() = default;
 void GameObject::set_parent(GameObject* p, bool keep_world) {
   if (p == parent_) return;
   const Vec3 world = world_position();
-  const bool was_active = active_in_hierarchy();
   if (parent_) std::erase(parent_->children_, this);
   parent_ = p;
   if (p) p->children_.push_back(this);
   if (keep_world) set_world_position(world);
-  notify_active_changed(was_active);
+  refresh_hierarchy();
 }
 
 GameObject* GameObject::find_child(std::string_view path) const {
@@ -36,39 +35,31 @@ std::string GameObject::path() const {
   return parent_ ? parent_->path() + "/" + name : name;
 }
 
-bool GameObject::active_in_hierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_) {
-    if (!o->active_) return false;
-  }
-  return true;
-}
-
 void GameObject::set_active(bool on) {
   if (active_ == on) return;
-  const bool was_active = active_in_hierarchy();
   active_ = on;
-  notify_active_changed(was_active);
+  refresh_hierarchy();
 }
 
-void GameObject::notify_active_changed(bool was_active) {
-  const bool now_active = active_in_hierarchy();
-  if (now_active == was_active || destroying()) return;
-  for (auto& c : components_) {
-    if (c->destroying()) continue;
-    if (now_active && !c->awoken_) {
-      World::queue_awake(c.get());
-    } else if (now_active && c->enabled_ && !c->enabled_called_) {
-      c->enabled_called_ = true;
-      c->on_enable();
-    } else if (!now_active && c->enabled_called_) {
-      c->enabled_called_ = false;
-      c->on_disable();
+void GameObject::refresh_hierarchy() {
+  const bool now_active = active_ && (!parent_ || parent_->active_in_hierarchy_);
+  if (now_active == active_in_hierarchy_) return;
+  active_in_hierarchy_ = now_active;
+  if (!destroying()) {
+    for (auto& c : components_) {
+      if (c->destroying()) continue;
+      if (now_active && !c->awoken_) {
+        World::queue_awake(c.get());
+      } else if (now_active && c->enabled_ && !c->enabled_called_) {
+        c->enabled_called_ = true;
+        c->on_enable();
+      } else if (!now_active && c->enabled_called_) {
+        c->enabled_called_ = false;
+        c->on_disable();
+      }
     }
   }
-  // Children whose own flag is off did not change.
-  for (auto* ch : std::vector<GameObject*>(children_)) {
-    if (ch->active_) ch->notify_active_changed(was_active);
-  }
+  for (auto* ch : std::vector<GameObject*>(children_)) ch->refresh_hierarchy();
 }
 
 Mat4 GameObject::world_matrix() const {

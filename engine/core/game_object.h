@@ -36,7 +36,7 @@ class GameObject : public Entity {
   std::string path() const;
 
   bool active_self() const { return active_; }
-  bool active_in_hierarchy() const;
+  bool active_in_hierarchy() const { return active_in_hierarchy_; }
   void set_active(bool on);
 
   Mat4 world_matrix() const;
@@ -65,12 +65,14 @@ class GameObject : public Entity {
  private:
   friend class World;
   void attach(std::unique_ptr<Component> c);
-  void notify_active_changed(bool was_active);
+  // Recomputes the cached hierarchy flag here and below, running on_enable/on_disable.
+  void refresh_hierarchy();
 
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   bool active_ = true;
+  bool active_in_hierarchy_ = true;
   bool survives_loads_ = false;
 };
 
