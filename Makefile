@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test play bench
+.PHONY: deps configure build test play bench bench-server
 
 deps:
 	scripts/install-deps
@@ -17,13 +17,17 @@ build: configure
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 
-# The game in a window; pass options with ARGS="--seed 7". A local game server, once the game
-# talks to one, is started beside it here.
+# The game in a window; pass options with ARGS="--seed 7". A local game server starts beside it
+# unless the configuration names one (server_url).
 play: build
-	$(BUILD)/app/brightvault $(ARGS)
+	scripts/play $(BUILD) $(ARGS)
 
 # Every benchmark executable in $(BUILD)/bench, one after another.
 bench: build
 	@set -e; for b in $(BUILD)/bench/bench_*; do \
 	  if [ -f "$$b" ] && [ -x "$$b" ]; then echo "== $$b"; "$$b"; fi; \
 	done
+
+# Load run of the game server on 127.0.0.1: requests per second, latency, memory, nothing lost.
+bench-server: deps
+	server/bench/run.sh

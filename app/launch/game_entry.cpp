@@ -1,21 +1,52 @@
 #include "app/launch/game_entry.h"
 
 #include "engine/core/world.h"
+#include "engine/http/http_client.h"
 #include "engine/platform/platform.h"
 #include "src/basegame/console_state.h"
+#include "src/core/game_settings.h"
 #include "src/persist/secured_player_prefs.h"
+#include "src/scenes/game_scene.h"
 #include "src/scenes/register.h"
 #include "src/scenes/start_scene.h"
 
 namespace bv::app {
 
-std::vector<config::Spec> game_setting_specs() {
-  return {};
+namespace {
+
+config::Validator exact_length(std::size_t n) {
+  return [n](const nlohmann::json& v) -> std::string {
+    const auto& text = v.get_ref<const std::string&>();
+    return text.size() == n ? "" : "exactly " + std::to_string(n) + " characters";
+  };
 }
 
-void register_scenes(const config::Settings& /*settings*/) {
-  persist::SecuredPlayerPrefs::Configure(Platform::get().private_dir(),
-                                         Platform::get().device_id());
+}  // namespace
+
+std::vector<config::Spec> game_setting_specs() {
+  return {
+      config::string_key("store_secret", std::string(persist::kDefaultStoreSecret),
+                         "the secret the saved game's key is derived from")
+          .masked()
+          .check(exact_length(persist::kDefaultStoreSecret.size())),
+      config::string_key("store_suffix", std::string(persist::kDefaultStoreSuffix),
+                         "the fixed suffix of the saved game's key derivation")
+          .masked()
+          .check(exact_length(persist::kDefaultStoreSuffix.size())),
+      config::string_key("server_url", "",
+                         "the game server for pots and scores (make play starts a local one)"),
+      config::bool_key("frig", false, "enable the test placement of the reels (console: frig)"),
+  };
+}
+
+void register_scenes(const config::Settings& settings) {
+  auto& platform = Platform::get();
+  persist::SecuredPlayerPrefs::Configure(platform.private_dir(), platform.device_id(),
+                                         settings.get_string("store_suffix"));
+  game::GameSettings::store_secret = settings.get_string("store_secret");
+  game::GameSceneSettings::InFrig = settings.get_bool("frig");
+  // Replies to form posts complete when the client is polled, once per frame.
+  World::add_frame_end_hook([] { HttpClient::get().poll(); });
   game::register_game_scenes();
   World::load_scene(game::kStartSceneName);
 }

@@ -45,6 +45,8 @@ Options parse_options(int argc, const char* const* argv) {
       if (value(text)) o.config.overrides.emplace_back("data_dir", text);
     } else if (arg == "--seed") {
       if (value(text)) o.config.overrides.emplace_back("seed", text);
+    } else if (arg == "--frig") {
+      o.config.overrides.emplace_back("frig", "true");
     } else {
       o.errors.push_back("unknown argument \"" + arg + "\" (try --help)");
     }
@@ -73,6 +75,7 @@ Options:
   --demo                run the engine demo scene instead of the game
   --data-dir DIR        the data folder (same as --set data_dir=DIR)
   --seed S              seed the random generator (same as --set seed=S)
+  --frig                enable the reels' test placement (same as --set frig=true)
   --config FILE         read settings from a JSON file
   --set KEY=VALUE       override one setting (repeatable; later ones win)
   --print-config        print the effective settings (secrets masked) and exit

@@ -1,7 +1,7 @@
 #pragma once
 // The command line of `brightvault`: what to run, and the configuration sources. The
-// shorthands --data-dir and --seed become "--set data_dir=..." and "--set seed=...", so every
-// setting has one way in.
+// shorthands --data-dir, --seed and --frig become "--set data_dir=...", "--set seed=..." and
+// "--set frig=true", so every setting has one way in.
 #include <string>
 #include <vector>
 
