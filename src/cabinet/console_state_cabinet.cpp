@@ -33,7 +33,7 @@ nlohmann::json volumes_state() {
 
 }  // namespace
 
-void add_cabinet_console_state(Console& console) {
+void register_cabinet_console(Console& console) {
   console.add_state("banner", banner_state);
   console.add_state("comms", comms_state);
   console.add_state("volumes", volumes_state);

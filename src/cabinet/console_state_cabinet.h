@@ -5,6 +5,6 @@
 
 namespace bv::game {
 
-void add_cabinet_console_state(Console& console);
+void register_cabinet_console(Console& console);
 
 }  // namespace bv::game

@@ -13,7 +13,6 @@
 #include "src/cabinet/credit_val.h"
 #include "src/cabinet/levels.h"
 #include "src/cabinet/lines.h"
-#include "src/cabinet/message_banner.h"
 #include "src/cabinet/slide_glass.h"
 #include "src/cabinet/sounds.h"
 #include "src/cabinet/total_bet.h"
@@ -23,7 +22,9 @@
 #include "src/extras/gamble.h"
 #include "src/extras/gc_multiplier.h"
 #include "src/extras/gc_win.h"
+#include "src/scenes/game_scene_banner_options.h"
 #include "src/scenes/game_scene_builder.h"
+#include "src/scenes/game_scene_sounds.h"
 #include "src/scenes/plain_art.h"
 #include "src/scenes/scene_kit.h"
 #include "src/scenes/ui_root_scaler.h"
@@ -45,6 +46,8 @@ void GameSceneBuilder::build() {
   attach_sounds();
   attach_cabinet();
   attach_base_game();
+  build_banner_and_options(*root_);
+  wire_game_scene_sounds(*root_);
 }
 
 void GameSceneBuilder::attach_sounds() {
@@ -89,7 +92,6 @@ void GameSceneBuilder::attach_cabinet() {
   buttons_->add_component<Buttons>();
   kit::node("SlideGlass", root_).add_component<SlideGlass>();
   kit::node("Levels", root_).add_component<Levels>();
-  banner_->add_component<MessageBanner>().BannerObject = banner_;
 }
 
 void GameSceneBuilder::attach_base_game() {

@@ -60,7 +60,6 @@ class GameSceneBuilder {
   Label* awarded_level_ = nullptr;
   Label* awarded_text_ = nullptr;
   GameObject* gamble_ = nullptr;
-  GameObject* banner_ = nullptr;
 };
 
 // Layout of the reel window, shared by its parts: the reels group and its scale, the x of

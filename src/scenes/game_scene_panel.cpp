@@ -136,8 +136,6 @@ void GameSceneBuilder::build_popups() {
                               30, kPopup + 1);
 
   gamble_ = &kit::node("Gamble", root_);
-  banner_ = &kit::node("Banner", root_, {0, 60, 0});
-  kit::label(*banner_, "", {600, 60}, 40, 65);
 }
 
 }  // namespace bv::game

@@ -1,0 +1,86 @@
+#include "src/scenes/game_scene_sounds.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "src/assets/game_sounds.h"
+#include "src/basegame/base_game.h"
+#include "src/basegame/base_reels.h"
+#include "src/cabinet/bet.h"
+#include "src/cabinet/lines.h"
+#include "src/cabinet/options.h"
+#include "src/cabinet/win.h"
+#include "src/core/d.h"
+#include "src/extras/gc_multiplier.h"
+#include "src/extras/gc_win.h"
+
+namespace bv::game {
+namespace {
+
+ClipRef clip(std::string_view name) {
+  ClipRef made = GameSounds::get(name);
+  if (!made) D::warn("GameScene: no sound made for {0}", name);
+  return made;
+}
+
+// Element i of an array field is the sound "<field>_<i>"; `count` leaves the rest silent.
+template <size_t N>
+void wire_array(std::array<ClipRef, N>& field, std::string_view name, size_t count = N) {
+  for (size_t i = 0; i < count; ++i) field[i] = clip(std::string(name) + "_" + std::to_string(i));
+}
+
+// A field gets the sound of its own name.
+#define BV_WIRE(object, field) (object).field = clip(#field)
+
+void wire_base_game(BaseGame& game) {
+  wire_array(game.Sfx_FGbackground, "Sfx_FGbackground");
+  wire_array(game.Sfx_Winsounds, "Sfx_Winsounds", 1);  // the win sound, raised by its pitch
+  BV_WIRE(game, Sfx_forcedown1);
+  BV_WIRE(game, Sfx_forcedown2);
+  BV_WIRE(game, Sfx_dingding);
+  BV_WIRE(game, Sfx_transfer);
+  BV_WIRE(game, Sfx_till);
+  BV_WIRE(game, Sfx_gcadd);
+  BV_WIRE(game, Sfx_gcwon);
+  BV_WIRE(game, Sfx_reseed);
+  BV_WIRE(game, Sfx_CommsOn);
+  BV_WIRE(game, Sfx_CommsOff);
+  BV_WIRE(game, Sfx_NudgeNow);
+  BV_WIRE(game, Sfx_HoldNow);
+  BV_WIRE(game, Sfx_StartPressed);
+}
+
+void wire_cabinet(GameObject& root) {
+  if (auto* reels = root.get_component_in_children<BaseReels>(true)) {
+    wire_array(reels->ReelStopTones, "ReelStopTones");
+    wire_array(reels->Sfx_Suspense, "Sfx_Suspense");
+  }
+  if (auto* win = root.get_component_in_children<Win>(true)) {
+    BV_WIRE(*win, SFX_Chink);
+    BV_WIRE(*win, SFX_Till);
+  }
+  if (auto* bet = root.get_component_in_children<Bet>(true)) BV_WIRE(*bet, SFX_Betchanged);
+  if (auto* lines = root.get_component_in_children<Lines>(true)) {
+    BV_WIRE(*lines, SFX_Changed);
+    BV_WIRE(*lines, SFX_GCOpen);
+    BV_WIRE(*lines, SFX_GCClose);
+  }
+  if (auto* gc = root.get_component_in_children<GCMultiplier>(true)) BV_WIRE(*gc, SFX_GCAdd);
+  // The panel rings with the multiplied-win sound.
+  if (auto* gc_win = root.get_component_in_children<GCWin>(true)) gc_win->Chime = clip("Sfx_gcwon");
+  if (auto* options = root.get_component_in_children<Options>(true))
+    BV_WIRE(*options, SFX_SfxChangeTone);
+}
+
+#undef BV_WIRE
+
+}  // namespace
+
+void wire_game_scene_sounds(GameObject& root) {
+  if (GameSounds::all().empty()) make_game_sounds();
+  if (auto* game = root.get_component_in_children<BaseGame>(true)) wire_base_game(*game);
+  wire_cabinet(root);
+}
+
+}  // namespace bv::game
