@@ -56,6 +56,17 @@ Vec2 snap_to_pixels(Vec2 center, int width, int height) {
   return Screen::pixel_to_world({left + width / 2.f, bottom + height / 2.f});
 }
 
+// All points beyond one edge of the window: nothing of the shape would show.
+bool outside_window(const std::vector<SDL_Vertex>& vertices) {
+  const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  auto all = [&](auto beyond) {
+    return std::all_of(vertices.begin(), vertices.end(),
+                       [&](const SDL_Vertex& v) { return beyond(v.position); });
+  };
+  return all([](SDL_FPoint p) { return p.x < 0; }) || all([w](SDL_FPoint p) { return p.x > w; }) ||
+         all([](SDL_FPoint p) { return p.y < 0; }) || all([h](SDL_FPoint p) { return p.y > h; });
+}
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::string font_path)
@@ -78,6 +89,7 @@ void SdlCanvas::triangles(const std::vector<UV>& points, const Quad& quad, SDL_T
     const Vec2 px = Screen::world_to_pixel(world);
     vertices_.push_back({{px.x, screen_h - px.y}, c, {tex.x + p.u * tex.w, tex.y + p.v * tex.h}});
   }
+  if (outside_window(vertices_)) return;
   SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                      nullptr, 0);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The widgets' canvas on an SDL renderer. Every shape is a textured (or plain) triangle list
 // through SDL_RenderGeometry, so rotation, tint, fills and text share one path. World units
-// map to pixels through the interface camera (Screen): px = W/2 + x·H/2, py from the top =
-// H/2 − y·H/2.
+// map to pixels through the interface camera (Screen, at camera position c): px = W/2 +
+// (x − cx)·H/2, py from the top = H/2 − (y − cy)·H/2. Shapes wholly outside the window (the
+// glass not in view) are not sent to the renderer.
 #include <SDL.h>
 
 #include <string>

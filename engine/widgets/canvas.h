@@ -1,7 +1,7 @@
 #pragma once
 // What a widget draws with. The window front end implements it on SDL; tests use a recording
 // canvas. Positions are in world units; the canvas maps them through the interface camera
-// (orthographic, 2 units high, centred on the origin, y up).
+// (orthographic, 2 units high, centred on its position, Screen::camera, y up).
 #include <string_view>
 
 #include "engine/core/math.h"

@@ -7,7 +7,10 @@
 namespace bv {
 namespace {
 [[maybe_unused]] const bool registered = [] {
-  StaticState::on_reset([] { Screen::set_size(Screen::kLayoutWidth, Screen::kLayoutHeight); });
+  StaticState::on_reset([] {
+    Screen::set_size(Screen::kLayoutWidth, Screen::kLayoutHeight);
+    Screen::set_camera({});
+  });
   return true;
 }();
 }  // namespace
@@ -19,12 +22,12 @@ void Screen::set_size(int width, int height) {
 
 Vec2 Screen::pixel_to_world(Vec2 pixel) {
   const float half_h = height_ / 2.0f;
-  return {(pixel.x - width_ / 2.0f) / half_h, (pixel.y - half_h) / half_h};
+  return {camera_.x + (pixel.x - width_ / 2.0f) / half_h, camera_.y + (pixel.y - half_h) / half_h};
 }
 
 Vec2 Screen::world_to_pixel(Vec2 world) {
   const float half_h = height_ / 2.0f;
-  return {world.x * half_h + width_ / 2.0f, world.y * half_h + half_h};
+  return {(world.x - camera_.x) * half_h + width_ / 2.0f, (world.y - camera_.y) * half_h + half_h};
 }
 
 Vec3 Screen::layout_root_scale() {

@@ -9,6 +9,7 @@
 #include "src/cabinet/lines.h"
 #include "src/cabinet/message_banner.h"
 #include "src/cabinet/slide_glass.h"
+#include "src/cabinet/slide_glass_x.h"
 #include "src/cabinet/sounds.h"
 #include "src/cabinet/total_bet.h"
 #include "src/cabinet/win.h"
@@ -27,6 +28,7 @@ void reset_cabinet_statics() {
   Buttons::reset();
   MessageBanner::reset();
   SlideGlass::reset();
+  SlideGlassX::reset();
   Levels::reset();
 }
 

@@ -30,6 +30,14 @@ TEST_F(ScreenTest, PixelsMapToTheInterfaceCamera) {
     expect_near(Screen::pixel_to_world(c.pixel), c.world);
     expect_near(Screen::world_to_pixel(c.world), c.pixel);
   }
+  Screen::set_size(1024, 768);
+  Screen::set_camera({0, 2});  // one view up: the upper glass
+  expect_near(Screen::pixel_to_world({512, 384}), {0, 2});
+  expect_near(Screen::pixel_to_world({0, 0}), {-4.0f / 3, 1});
+  expect_near(Screen::world_to_pixel({0, 3}), {512, 768});
+  StaticState::reset_all();
+  expect_near(Screen::camera(), {0, 0});
+
   Screen::set_size(0, -5);
   EXPECT_EQ(Screen::height(), 1) << "no zero-sized screen";
 }

@@ -187,6 +187,17 @@ TEST_F(UiInputTest, HitTestFollowsTheScreenSize) {
   EXPECT_EQ(events.back(), "GetCredit.click");
 }
 
+TEST_F(UiInputTest, HitTestFollowsTheCamera) {
+  make_button("Button_Spin", {0, 768});  // one view above the lower glass
+  make_button("Button_Start", {0, 0});
+  const Vec2 centre = pixel({0, 0});
+  EXPECT_EQ(UiInput::hit(centre)->name(), "Button_Start");
+  Screen::set_camera({0, Screen::kViewHeight});
+  EXPECT_EQ(UiInput::hit(centre)->name(), "Button_Spin");
+  tap({0, 0});
+  EXPECT_EQ(events, (Events{"Button_Spin.press", "Button_Spin.release", "Button_Spin.click"}));
+}
+
 TEST_F(UiInputTest, TurnedColliderHitsInItsOwnAxes) {
   auto& b = make_button("Knob", {0, 0});
   b.transform().local_euler.z = 90;  // now 60 wide and 100 high
