@@ -4,6 +4,7 @@
 #include "engine/http/http_client.h"
 #include "engine/platform/platform.h"
 #include "src/basegame/console_state.h"
+#include "src/cabinet/console_state_cabinet.h"
 #include "src/core/game_settings.h"
 #include "src/persist/secured_player_prefs.h"
 #include "src/scenes/game_scene.h"
@@ -51,7 +52,10 @@ void register_scenes(const config::Settings& settings) {
   World::load_scene(game::kStartSceneName);
 }
 
-void add_console_commands(Console& console) { game::register_game_console(console); }
+void add_console_commands(Console& console) {
+  game::register_game_console(console);
+  game::register_cabinet_console(console);
+}
 
 void bind_keys(KeyBindings& /*keys*/) {}
 
