@@ -32,7 +32,7 @@ std::vector<config::Spec> setting_specs() {
 }
 
 std::filesystem::path default_settings_file() {
-  return config::user_config_dir() / Platform::kDefaultAppName / "config.json";
+  return config::user_config_dir() / "brightvault.json";
 }
 
 void apply_engine_settings(const config::Settings& settings) {
