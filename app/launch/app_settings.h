@@ -9,7 +9,7 @@ namespace bv::app {
 // The engine's and the front ends' keys, then the game's (game_entry.h).
 std::vector<config::Spec> setting_specs();
 // The per-user settings file read when no --config is given:
-// $XDG_CONFIG_HOME/brightvault/config.json, else ~/.config/brightvault/config.json.
+// $XDG_CONFIG_HOME/brightvault.json, else ~/.config/brightvault.json.
 std::filesystem::path default_settings_file();
 // Hands the settings every front end shares to the engine: the data folder and device id to
 // the Platform (call after the front end has installed its Platform), the seed to Random.
