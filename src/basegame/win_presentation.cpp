@@ -1,7 +1,7 @@
 // The reel-win routine: the GC bump, each winning line lit for 1.2 s while its win is added to
 // the win meter, and with the sixth reel line 1 paid on its own, multiplied when the GC symbol
 // landed. Also the reseed of the GC multiplier at a game start. In fast auto-play nothing is
-// shown and nothing waits longer than the design's single frames.
+// shown and no step waits longer than one frame.
 #include "engine/core/clock.h"
 #include "src/basegame/base_game.h"
 #include "src/basegame/base_reels.h"
