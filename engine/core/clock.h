@@ -7,10 +7,10 @@ namespace bv {
 
 class Time {
  public:
-  static double time() { return time_; }             // game time in seconds
-  static float delta_time() { return delta_; }       // this frame's game-time step
-  static double real_time() { return real_time_; }   // seconds since start, wall clock
-  static int64_t frame_count() { return frames_; }   // frames begun so far
+  static double time() { return time_; }            // game time in seconds
+  static float delta_time() { return delta_; }      // this frame's game-time step
+  static double real_time() { return real_time_; }  // seconds since start, wall clock
+  static int64_t frame_count() { return frames_; }  // frames begun so far
   static int target_frame_rate() { return target_fps_; }
   static void set_target_frame_rate(int fps) { target_fps_ = fps; }
   // The step a headless frame takes: one frame at the target rate.

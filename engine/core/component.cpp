@@ -14,9 +14,13 @@ Routine invoke_later(Component* target, std::string method, double delay) {
 
 }  // namespace
 
-Transform& Component::transform() const { return object_->transform; }
+Transform& Component::transform() const {
+  return object_->transform;
+}
 
-const std::string& Component::name() const { return object_->name; }
+const std::string& Component::name() const {
+  return object_->name;
+}
 
 bool Component::is_active_and_enabled() const {
   return enabled_ && !destroying() && object_->active_in_hierarchy();

@@ -22,7 +22,6 @@ class Entity {
   friend class World;
   void mark_destroying();
 
-
   uint64_t uid_;
   bool destroying_ = false;
   static inline uint64_t next_uid_ = 1;

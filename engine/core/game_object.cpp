@@ -63,8 +63,8 @@ void GameObject::refresh_hierarchy() {
 }
 
 Mat4 GameObject::world_matrix() const {
-  const Mat4 local = Mat4::trs(transform.local_position, transform.local_euler,
-                               transform.local_scale);
+  const Mat4 local =
+      Mat4::trs(transform.local_position, transform.local_euler, transform.local_scale);
   return parent_ ? parent_->world_matrix() * local : local;
 }
 

@@ -23,7 +23,8 @@ class MethodTable {
   struct Row {
     std::string_view name;
     Call call;
-    Row(std::string_view n, void (T::*f)()) : name(n), call([f](T& t, const MessageArg&) { (t.*f)(); }) {}
+    Row(std::string_view n, void (T::*f)())
+        : name(n), call([f](T& t, const MessageArg&) { (t.*f)(); }) {}
     Row(std::string_view n, void (T::*f)(int))
         : name(n), call([f](T& t, const MessageArg& a) { (t.*f)(as<int>(a)); }) {}
     Row(std::string_view n, void (T::*f)(float))

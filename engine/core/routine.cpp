@@ -126,8 +126,8 @@ void WaitAwaiter::await_suspend(Routine::Handle h) {
   w.kind = spec.kind;
   w.after_frame = Time::frame_count();
   w.until_frame = spec.until_frame + Time::frame_count();
-  w.until_time = spec.until_time + (spec.kind == RoutineWait::Kind::RealTime ? Time::real_time()
-                                                                             : Time::time());
+  w.until_time = spec.until_time +
+                 (spec.kind == RoutineWait::Kind::RealTime ? Time::real_time() : Time::time());
   w.predicate = std::move(spec.predicate);
   w.leaf = h;
 }
@@ -144,10 +144,18 @@ WaitAwaiter make_wait(RoutineWait::Kind kind, int64_t frames, double time,
 }
 }  // namespace
 
-WaitAwaiter next_frame() { return make_wait(RoutineWait::Kind::None, 0, 0); }
-WaitAwaiter frames(int n) { return make_wait(RoutineWait::Kind::Frames, n < 1 ? 1 : n, 0); }
-WaitAwaiter seconds(double s) { return make_wait(RoutineWait::Kind::GameTime, 0, s); }
-WaitAwaiter real_seconds(double s) { return make_wait(RoutineWait::Kind::RealTime, 0, s); }
+WaitAwaiter next_frame() {
+  return make_wait(RoutineWait::Kind::None, 0, 0);
+}
+WaitAwaiter frames(int n) {
+  return make_wait(RoutineWait::Kind::Frames, n < 1 ? 1 : n, 0);
+}
+WaitAwaiter seconds(double s) {
+  return make_wait(RoutineWait::Kind::GameTime, 0, s);
+}
+WaitAwaiter real_seconds(double s) {
+  return make_wait(RoutineWait::Kind::RealTime, 0, s);
+}
 WaitAwaiter until(std::function<bool()> predicate) {
   return make_wait(RoutineWait::Kind::Predicate, 0, 0, std::move(predicate));
 }

@@ -12,7 +12,9 @@ std::vector<std::function<void()>>& resets() {
 }
 }  // namespace
 
-void StaticState::on_reset(std::function<void()> fn) { resets().push_back(std::move(fn)); }
+void StaticState::on_reset(std::function<void()> fn) {
+  resets().push_back(std::move(fn));
+}
 
 void StaticState::reset_all() {
   World::reset();

@@ -58,9 +58,8 @@ GameObject* World::find(std::string_view name_or_path) {
   GameObject* inactive = nullptr;
   for (auto& o : S().objects) {
     if (o->destroying() || o->name != head) continue;
-    GameObject* hit = slash == std::string_view::npos
-                          ? o.get()
-                          : o->find_child(name_or_path.substr(slash + 1));
+    GameObject* hit =
+        slash == std::string_view::npos ? o.get() : o->find_child(name_or_path.substr(slash + 1));
     if (!hit) continue;
     if (hit->active_in_hierarchy()) return hit;
     if (!inactive) inactive = hit;
@@ -76,9 +75,13 @@ std::vector<GameObject*> World::roots() {
   return out;
 }
 
-size_t World::object_count() { return S().objects.size(); }
+size_t World::object_count() {
+  return S().objects.size();
+}
 
-void World::queue_awake(Component* c) { S().awake_queue.push_back(c); }
+void World::queue_awake(Component* c) {
+  S().awake_queue.push_back(c);
+}
 
 void World::destroy(GameObject* object, double delay) {
   if (!object || object->destroying()) return;
@@ -170,7 +173,9 @@ void World::register_prefab(std::string name, PrefabFactory factory) {
   S().prefabs[std::move(name)] = std::move(factory);
 }
 
-bool World::has_prefab(std::string_view name) { return S().prefabs.count(name) != 0; }
+bool World::has_prefab(std::string_view name) {
+  return S().prefabs.count(name) != 0;
+}
 
 GameObject* World::instantiate(std::string_view prefab, Vec3 position, GameObject* parent) {
   auto it = S().prefabs.find(prefab);
@@ -187,7 +192,9 @@ GameObject* World::instantiate(std::string_view prefab, Vec3 position, GameObjec
 
 namespace {
 // The frame a request belongs to: the running one, or between frames the next one.
-int64_t request_frame() { return Time::frame_count() + (S().in_frame ? 0 : 1); }
+int64_t request_frame() {
+  return Time::frame_count() + (S().in_frame ? 0 : 1);
+}
 }  // namespace
 
 void World::load_scene(std::string name) {
@@ -200,9 +207,13 @@ void World::load_scene_async(std::string name) {
   S().pending_frame = request_frame() + 1;
 }
 
-const std::string& World::scene_name() { return S().scene; }
+const std::string& World::scene_name() {
+  return S().scene;
+}
 
-bool World::scene_loading() { return !S().pending_scene.empty(); }
+bool World::scene_loading() {
+  return !S().pending_scene.empty();
+}
 
 namespace {
 
@@ -298,9 +309,13 @@ void World::step(double game_dt, double real_dt) {
   s.in_frame = false;
 }
 
-void World::at_end_of_frame(std::function<void()> fn) { S().end_of_frame.push_back(std::move(fn)); }
+void World::at_end_of_frame(std::function<void()> fn) {
+  S().end_of_frame.push_back(std::move(fn));
+}
 
-void World::add_input_hook(std::function<void()> fn) { S().input_hooks.push_back(std::move(fn)); }
+void World::add_input_hook(std::function<void()> fn) {
+  S().input_hooks.push_back(std::move(fn));
+}
 
 void World::add_frame_end_hook(std::function<void()> fn) {
   S().frame_end_hooks.push_back(std::move(fn));

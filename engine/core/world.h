@@ -37,7 +37,8 @@ class World {
   static void register_prefab(std::string name, PrefabFactory factory);
   static bool has_prefab(std::string_view name);
   // Creates a registered prefab at a position; null (and an error line) when unknown.
-  static GameObject* instantiate(std::string_view prefab, Vec3 position, GameObject* parent = nullptr);
+  static GameObject* instantiate(std::string_view prefab, Vec3 position,
+                                 GameObject* parent = nullptr);
   // Replaces the scene at the end of this frame; objects marked to survive loads are kept.
   static void load_scene(std::string name);
   // The same, completing at the end of the next frame.

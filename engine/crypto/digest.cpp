@@ -22,8 +22,12 @@ std::string digest(const EVP_MD* md, std::string_view data) {
 
 }  // namespace
 
-std::string md5(std::string_view data) { return digest(EVP_md5(), data); }
-std::string sha1(std::string_view data) { return digest(EVP_sha1(), data); }
+std::string md5(std::string_view data) {
+  return digest(EVP_md5(), data);
+}
+std::string sha1(std::string_view data) {
+  return digest(EVP_sha1(), data);
+}
 
 std::string to_hex(std::string_view bytes) {
   static const char* digits = "0123456789abcdef";

@@ -55,7 +55,9 @@ Log::Sink Log::set_sink(Sink s) {
   return old;
 }
 
-void Log::set_min_level(LogLevel level) { min_level() = level; }
+void Log::set_min_level(LogLevel level) {
+  min_level() = level;
+}
 
 void Log::debugger_pause() {
   if (debugger_attached()) std::raise(SIGTRAP);

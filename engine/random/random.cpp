@@ -26,10 +26,16 @@ int32_t Random::range(int32_t min, int32_t max_exclusive) {
   return static_cast<int32_t>(min + static_cast<int64_t>(x % span));
 }
 
-double Random::unit() { return static_cast<double>(engine()() >> 11) * 0x1.0p-53; }
+double Random::unit() {
+  return static_cast<double>(engine()() >> 11) * 0x1.0p-53;
+}
 
-void Random::seed(uint64_t s) { engine().seed(s); }
+void Random::seed(uint64_t s) {
+  engine().seed(s);
+}
 
-void Random::set_override(Override fn) { override_fn() = std::move(fn); }
+void Random::set_override(Override fn) {
+  override_fn() = std::move(fn);
+}
 
 }  // namespace bv

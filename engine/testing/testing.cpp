@@ -23,7 +23,9 @@ LogCapture::LogCapture() {
   previous_ = Log::set_sink([this](LogLevel, std::string_view line) { lines_.emplace_back(line); });
 }
 
-LogCapture::~LogCapture() { Log::set_sink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+  Log::set_sink(std::move(previous_));
+}
 
 bool LogCapture::contains(const std::string& needle) const {
   for (const auto& l : lines_) {
@@ -37,7 +39,11 @@ static std::filesystem::path env_path(const char* name, const char* fallback) {
   return v ? std::filesystem::path(v) : std::filesystem::path(fallback);
 }
 
-std::filesystem::path source_dir() { return env_path("BV_SOURCE_DIR", "."); }
-std::filesystem::path binary_dir() { return env_path("BV_BINARY_DIR", "build"); }
+std::filesystem::path source_dir() {
+  return env_path("BV_SOURCE_DIR", ".");
+}
+std::filesystem::path binary_dir() {
+  return env_path("BV_BINARY_DIR", "build");
+}
 
 }  // namespace bv::testing

@@ -23,6 +23,8 @@ int32_t Control::tabledec(std::span<const TABLEDEC_TAB> list) {
   return list.back().retval;  // unreachable for a valid table
 }
 
-bool Control::perdec(int32_t percent) { return percent >= Random::range(1, 1001); }
+bool Control::perdec(int32_t percent) {
+  return percent >= Random::range(1, 1001);
+}
 
 }  // namespace bv::game

@@ -12,17 +12,17 @@ namespace bv::game {
 
 class FormatArg {
  public:
-  FormatArg(bool b) : v_(b) {}                                   // NOLINT
-  FormatArg(int i) : v_(static_cast<int64_t>(i)) {}              // NOLINT
-  FormatArg(unsigned i) : v_(static_cast<int64_t>(i)) {}         // NOLINT
-  FormatArg(long i) : v_(static_cast<int64_t>(i)) {}             // NOLINT
-  FormatArg(long long i) : v_(static_cast<int64_t>(i)) {}        // NOLINT
-  FormatArg(unsigned long i) : v_(static_cast<int64_t>(i)) {}    // NOLINT
-  FormatArg(double d) : v_(d) {}                                 // NOLINT
-  FormatArg(float f) : v_(static_cast<double>(f)) {}             // NOLINT
-  FormatArg(const char* s) : v_(std::string(s)) {}               // NOLINT
-  FormatArg(std::string s) : v_(std::move(s)) {}                 // NOLINT
-  FormatArg(std::string_view s) : v_(std::string(s)) {}          // NOLINT
+  FormatArg(bool b) : v_(b) {}                                 // NOLINT
+  FormatArg(int i) : v_(static_cast<int64_t>(i)) {}            // NOLINT
+  FormatArg(unsigned i) : v_(static_cast<int64_t>(i)) {}       // NOLINT
+  FormatArg(long i) : v_(static_cast<int64_t>(i)) {}           // NOLINT
+  FormatArg(long long i) : v_(static_cast<int64_t>(i)) {}      // NOLINT
+  FormatArg(unsigned long i) : v_(static_cast<int64_t>(i)) {}  // NOLINT
+  FormatArg(double d) : v_(d) {}                               // NOLINT
+  FormatArg(float f) : v_(static_cast<double>(f)) {}           // NOLINT
+  FormatArg(const char* s) : v_(std::string(s)) {}             // NOLINT
+  FormatArg(std::string s) : v_(std::move(s)) {}               // NOLINT
+  FormatArg(std::string_view s) : v_(std::string(s)) {}        // NOLINT
 
   std::string text(std::string_view spec) const;
 

@@ -39,14 +39,16 @@ void sign_in() {
   auto& service = LeaderboardService::get();
   service.authenticate([&service](bool ok) {
     const std::string name = service.user_name();
-    First::WelcomeText = (ok && name != service.placeholder_name()) ? "Welcome " + name
-                                                                      : "Welcome Player";
+    First::WelcomeText =
+        (ok && name != service.placeholder_name()) ? "Welcome " + name : "Welcome Player";
   });
 }
 
 }  // namespace
 
-void First::SetKey() { SecuredPlayerPrefs::SetSecretKey(GameSettings::store_secret); }
+void First::SetKey() {
+  SecuredPlayerPrefs::SetSecretKey(GameSettings::store_secret);
+}
 
 void First::start() {
   if (!claim_singleton(instance, this)) return;
@@ -80,7 +82,9 @@ void First::late_update() {
   if (instance == this) Gen::LateService();
 }
 
-void First::on_destroy() { release_singleton(instance, this); }
+void First::on_destroy() {
+  release_singleton(instance, this);
+}
 
 void First::on_application_pause(bool paused) {
   D::logx("OnAppicationPause {0}", paused);

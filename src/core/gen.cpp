@@ -141,7 +141,9 @@ void Gen::dataout_write(const std::string& message) {
   }
 }
 
-void Gen::log_line(const std::string& line) { D::log("{0}", line); }
+void Gen::log_line(const std::string& line) {
+  D::log("{0}", line);
+}
 
 void Gen::ScaleRect(Rect& r) {
   r.x *= RatioX;
@@ -156,7 +158,9 @@ void Gen::ScaleVector3(Vec3& v) {
   v.z *= RatioY;
 }
 
-Vec3 Gen::ScaleVector3(const Vec3& v) { return {v.x * RatioX, v.y * RatioY, v.z * RatioY}; }
+Vec3 Gen::ScaleVector3(const Vec3& v) {
+  return {v.x * RatioX, v.y * RatioY, v.z * RatioY};
+}
 
 Routine Gen::LerpColor(Color start, Color end, float time) {
   float t = 0;

@@ -78,8 +78,8 @@ TEST_F(WorldOrder, HiddenObjectsNeitherStartNorUpdateUntilShown) {
   o.set_active(true);
   World::flush();
   step(1);
-  EXPECT_EQ(g_calls, (std::vector<std::string>{"p.awake", "p.enable", "p.start", "p.update",
-                                               "p.late"}));
+  EXPECT_EQ(g_calls,
+            (std::vector<std::string>{"p.awake", "p.enable", "p.start", "p.update", "p.late"}));
   g_calls.clear();
   o.set_active(false);
   EXPECT_EQ(g_calls, std::vector<std::string>{"p.disable"});
@@ -198,7 +198,7 @@ TEST_F(Scenes, BackgroundLoadCompletesOnALaterFrameAndKeepsSurvivors) {
 }
 
 TEST_F(Scenes, PrefabsAndUnknownNames) {
-  World::register_prefab("Gem", [] () -> GameObject& {
+  World::register_prefab("Gem", []() -> GameObject& {
     auto& g = World::create("Gem");
     World::create("Shine", &g);
     return g;

@@ -31,9 +31,9 @@ TEST(Control, TabledecFollowsTheRunningSums) {
     std::span<const TABLEDEC_TAB> table;
     int32_t draw, expected;
   } cases[] = {
-      {only, 0, 7},        {only, 999, 7},      {skip_zero, 0, 2}, {skip_zero, 999, 2},
-      {halves, 499, 1},    {halves, 500, 2},    {guarded, 999, 6}, {guarded, 0, 0},
-      {guarded, 900, 6},   {guarded, 899, 5},
+      {only, 0, 7},      {only, 999, 7},    {skip_zero, 0, 2}, {skip_zero, 999, 2},
+      {halves, 499, 1},  {halves, 500, 2},  {guarded, 999, 6}, {guarded, 0, 0},
+      {guarded, 900, 6}, {guarded, 899, 5},
   };
   for (const auto& c : cases) {
     FixedDraw d(c.draw);

@@ -6,8 +6,8 @@
 #include "engine/core/tests/world_fixture.h"
 #include "engine/platform/platform.h"
 #include "engine/settings/settings_store.h"
-#include "src/core/d.h"
 #include "engine/testing/testing.h"
+#include "src/core/d.h"
 
 namespace bv::game {
 namespace {
@@ -37,7 +37,8 @@ TEST_F(GenTest, LogxNumbersLinesWithAtLeastTwoDigits) {
   D::logx("credit {0} of {1}", 5, "x");
   D::cnt = 123;
   D::logx("again");
-  EXPECT_EQ(log.lines(), (std::vector<std::string>{"QOlvar 07  credit 5 of x", "QOlvar 123  again"}));
+  EXPECT_EQ(log.lines(),
+            (std::vector<std::string>{"QOlvar 07  credit 5 of x", "QOlvar 123  again"}));
   log.clear();
   D::cnt = 59;
   for (int i = 0; i < 62; ++i) D::logxx("n");
@@ -83,7 +84,8 @@ TEST_F(GenTest, ScreenRatiosAndOrientationChange) {
     int w, h;
     float rx, ry, as;
     bool landscape;
-  } cases[] = {{2048, 1536, 2, 2, 1, true}, {1536, 2048, 1.5f, 8.f / 3, 1, false},
+  } cases[] = {{2048, 1536, 2, 2, 1, true},
+               {1536, 2048, 1.5f, 8.f / 3, 1, false},
                {1920, 1080, 1.875f, 1.40625f, 1, true}};
   for (const auto& c : cases) {
     Platform::get().set_screen_size(c.w, c.h);
