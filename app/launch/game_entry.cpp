@@ -6,6 +6,7 @@
 #include "src/basegame/console_state.h"
 #include "src/cabinet/console_state_cabinet.h"
 #include "src/core/game_settings.h"
+#include "src/extras/console_state_extras.h"
 #include "src/persist/secured_player_prefs.h"
 #include "src/scenes/game_scene.h"
 #include "src/scenes/register.h"
@@ -55,6 +56,7 @@ void register_scenes(const config::Settings& settings) {
 void add_console_commands(Console& console) {
   game::register_game_console(console);
   game::register_cabinet_console(console);
+  game::register_extras_console(console);
 }
 
 void bind_keys(KeyBindings& /*keys*/) {}

@@ -1,14 +1,171 @@
+// The gamble's course: the board slides in, turns of pick and light run until the player
+// collects or loses, the board slides out and the base game is told.
 #include "src/extras/gamble.h"
 
+#include <algorithm>
+
+#include "engine/core/clock.h"
+#include "engine/random/random.h"
+#include "engine/settings/settings_store.h"
 #include "src/basegame/base_game.h"
 #include "src/cabinet/bank.h"
+#include "src/cabinet/buttons.h"
+#include "src/cabinet/slide_glass.h"
+#include "src/cabinet/sounds.h"
+#include "src/cabinet/win.h"
+#include "src/core/developer_switches.h"
 
 namespace bv::game {
+namespace {
+
+constexpr double kBoardInSeconds = 1;
+constexpr double kBoardOutSeconds = 0.6;
+constexpr float kIdleStep = 0.2f;
+constexpr double kPollSeconds = 0.01;
+constexpr float kFirstRunStep = 0.05f;
+constexpr float kRunStepSlowing = 0.01f;
+constexpr double kSettleSeconds = 0.2;
+constexpr double kResultSeconds = 1.5;
+constexpr float kBlink = 0.1f;
+constexpr double kBlinkSeconds = 0.9;
+constexpr double kCollectStepSeconds = 0.12;
+constexpr int32_t kGloryFrom = 1000;
+
+// A run of wins on red may go past what a meter holds; it stops there instead of wrapping.
+int32_t multiplied(int32_t value, int32_t multiplier) {
+  return static_cast<int32_t>(
+      std::min<int64_t>(int64_t{value} * multiplier, StoredMeter::kMoneyLimit));
+}
+
+}  // namespace
 
 void Gamble::Init() {
-  Bank::ValueAdj(pregambled_win);
+  cardcurpos = 0;
+  cardcurdir = 1;
+  cardanimtim = Time::time();
+  option = GAMBLE_NOTPRESSED;
+  pending_final = kNoPick;
+  find_cards();
+  for (int32_t pos = 0; pos < NUMGAMBLECARDS; ++pos) show_card(pos, false);
+  if (auto* light = CardLight.get()) light->set_active(false);
+  gamble_history = StoredHistory();
+  drawhistory();
+  Winval = pregambled_win;
+  show_winval();
+  for (auto& panel : WinPanels) {
+    if (auto* p = panel.get()) p->set_active(false);
+  }
+  flashing = flashingwinval = false;
+  SlideGlass::DisableSlide = true;
+  Sounds::PlaySFX(SFX_SlideOn);
+  WinPanel = WinPanels[0];
+  start_routine(PlayGamble());
+}
+
+Routine Gamble::PlayGamble() {
+  if (auto* tween = BoardTweenPosition.get()) tween->play_forward();
+  co_await seconds(kBoardInSeconds);
   Bank::BringToFront();
+  option = GAMBLE_NOTPRESSED;
+  while (option != GAMBLE_ENDED) {
+    option = gamblewait(true);
+    while (option == GAMBLE_NOTPRESSED) {
+      option = gamblewait(false);
+      if (option != GAMBLE_NOTPRESSED) break;
+      AnimateCard(kIdleStep, false);
+      co_await seconds(kPollSeconds);
+    }
+    if (option == GAMBLE_COLLECT) {
+      co_await Collect();
+    } else {
+      co_await Pick();
+    }
+  }
+  SlideGlass::DisableSlide = false;
+  Buttons::ButtonsOff();  // the base game relights its own lamps; the picks' stay dark
+  if (auto* tween = BoardTweenPosition.get()) tween->play_reverse();
+  co_await seconds(kBoardOutSeconds);
   BaseGame::GambleFinished = true;
+}
+
+Routine Gamble::Collect() {
+  Sounds::StopMUS();
+  Buttons::ButtonsOff();
+  Buttons::Flash(Button::GamCollect, FlashState::PRESSED);
+  Sounds::PlaySFX(SFX_Till);
+  Win::Flash(kBlink, true);
+  co_await seconds(kBlinkSeconds);
+  Win::Flash(0, false);
+  if (Win::ValueGet() >= kGloryFrom) SettingsStore::get().set_int("Glory", Win::ValueGet());
+  while (!TransferWinval2Bank()) {
+    if (!DeveloperSwitches::InFastAuto) co_await seconds(kCollectStepSeconds);
+  }
+  option = GAMBLE_ENDED;
+}
+
+Routine Gamble::Pick() {
+  pending_final = Random::range(0, NUMGAMBLECARDS);
+  float speed = kFirstRunStep;
+  for (int32_t left = light_steps(cardcurpos, pending_final); left > 0;) {
+    if (AnimateCard(speed, true)) {
+      speed += kRunStepSlowing;
+      --left;
+    }
+    if (left > 0) co_await next_frame();
+  }
+  const int32_t multiplier = gamble_dec(option);
+  Sounds::StopMUS();
+  co_await seconds(kSettleSeconds);
+  if (multiplier > 0) {
+    Sounds::PlaySFX(SFX_GambleWin);
+    co_await seconds(kResultSeconds);
+    FlashWin(0, kBlink, false);
+    Winval = multiplied(Winval, multiplier);
+    pending_final = kNoPick;
+    show_winval();
+    Sounds::PlaySFX(SFX_Till);
+    flashingwinval = true;
+    co_await seconds(kBlinkSeconds);
+    flashingwinval = false;
+    if (auto* label = WinvalLabel.get()) label->visible = true;
+    addto_gamble_history(cardcurpos);
+    option = GAMBLE_NOTPRESSED;
+  } else {
+    Sounds::PlaySFX(SFX_GambleLose);
+    Winval = 0;
+    pending_final = kNoPick;
+    show_winval();
+    co_await seconds(kResultSeconds);
+    option = GAMBLE_ENDED;
+    addto_gamble_history(cardcurpos);
+  }
+}
+
+void Gamble::update() {
+  const double now = Time::time();
+  if (now < flashtime) return;
+  flashtime = now + flashspeed;
+  if (auto* panel = WinPanel.get(); flashing && panel) panel->set_active(!panel->active_self());
+  if (auto* label = WinvalLabel.get(); flashingwinval && label) label->visible = !label->visible;
+}
+
+int32_t Gamble::settled_amount() const {
+  if (pending_final == kNoPick) return Winval;
+  const auto pick = gamble_pick(option);
+  return pick && pick->wins(pending_final) ? multiplied(Winval, pick->pays) : 0;
+}
+
+void Gamble::on_application_quit() {
+  if (option == GAMBLE_ENDED || Winval <= 0) return;
+  const int32_t amount = settled_amount();
+  Winval = 0;
+  pending_final = kNoPick;
+  option = GAMBLE_ENDED;
+  if (amount > 0) Bank::ValueAdj(amount);
+}
+
+void Gamble::show_winval() {
+  if (auto* label = WinvalLabel.get()) label->text = std::to_string(Winval);
 }
 
 }  // namespace bv::game

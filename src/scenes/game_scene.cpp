@@ -25,6 +25,7 @@
 #include "src/scenes/game_scene_banner_options.h"
 #include "src/scenes/game_scene_builder.h"
 #include "src/scenes/game_scene_sounds.h"
+#include "src/scenes/gamble_board.h"
 #include "src/scenes/plain_art.h"
 #include "src/scenes/scene_kit.h"
 #include "src/scenes/ui_root_scaler.h"
@@ -48,6 +49,7 @@ void GameSceneBuilder::build() {
   attach_base_game();
   build_banner_and_options(*root_);
   wire_game_scene_sounds(*root_);
+  build_gamble_board(*gamble_);
 }
 
 void GameSceneBuilder::attach_sounds() {

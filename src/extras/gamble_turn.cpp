@@ -1,0 +1,96 @@
+// One turn of the gamble: the lamps of the picks on offer, the polled pick, its result and the
+// collect count into the bank.
+#include "engine/core/clock.h"
+#include "src/basegame/base_data.h"
+#include "src/cabinet/bank.h"
+#include "src/cabinet/buttons.h"
+#include "src/cabinet/sounds.h"
+#include "src/core/developer_switches.h"
+#include "src/extras/gamble.h"
+
+namespace bv::game {
+namespace {
+
+constexpr float kPanelBlink = 0.15f;
+
+bool take_input(Button b) {
+  bool& input = BaseData::Inputs[button_index(b)];
+  const bool set = input;
+  input = false;
+  return set;
+}
+
+}  // namespace
+
+bool Gamble::offered(gamble_options option, int32_t entry_win) {
+  const auto pick = gamble_pick(option);
+  if (!pick) return option == GAMBLE_COLLECT;
+  return pick->pays == 2 || int64_t{entry_win} * pick->pays <= kWinLimit;
+}
+
+gamble_options Gamble::gamblewait(bool init) {
+  if (init) {
+    if (int64_t{pregambled_win} * 2 > kWinLimit) {
+      Buttons::Flash(Button::GamCollect, FlashState::PRESSED);
+      return GAMBLE_COLLECT;
+    }
+    for (const auto& pick : kGamblePicks) {
+      if (offered(pick.option, pregambled_win)) Buttons::Flash(pick.button, FlashState::FLASH);
+    }
+    Buttons::Flash(Button::GamCollect, FlashState::LIT);
+    Sounds::PlayMUS(SFX_GambleWait);
+    return GAMBLE_NOTPRESSED;
+  }
+  if (take_input(Button::GamCollect) || DeveloperSwitches::InFastAuto) {
+    Buttons::ButtonsOff();
+    Buttons::Flash(Button::GamCollect, FlashState::PRESSED);
+    return GAMBLE_COLLECT;
+  }
+  for (const auto& pick : kGamblePicks) {
+    // A pick that is not on offer is dropped, so its limit cannot be got round with an unlit
+    // button (the panel sets flags for unlit buttons too).
+    if (!take_input(pick.button) || !offered(pick.option, pregambled_win)) continue;
+    Buttons::ButtonsOff();
+    Buttons::Flash(pick.button, pick.taken_lamp);
+    return pick.option;
+  }
+  return GAMBLE_NOTPRESSED;
+}
+
+int32_t Gamble::gamble_dec(gamble_options pressed) {
+  const auto pick = gamble_pick(pressed);
+  if (!pick || !pick->wins(cardcurpos)) return 0;
+  FlashWin(pick->panel, kPanelBlink, true);
+  return pick->pays;
+}
+
+void Gamble::FlashWin(int idx, float speed, bool flash) {
+  if (flash) {
+    WinPanel = WinPanels[idx];
+    if (auto* panel = WinPanel.get()) panel->set_active(true);
+  } else if (auto* panel = WinPanel.get()) {
+    panel->set_active(false);
+  }
+  flashtime = Time::time();
+  flashing = flash;
+  flashspeed = speed;
+}
+
+int32_t Gamble::collect_step(int32_t left) {
+  for (int32_t step : {30000, 10000, 1000, 100, 10}) {
+    if (left > step) return step;
+  }
+  return 1;
+}
+
+bool Gamble::TransferWinval2Bank() {
+  if (Winval <= 0) return true;
+  const int32_t step = collect_step(Winval);
+  Sounds::PlaySFX(Sfx_Transfer, 1);
+  Winval -= step;
+  show_winval();
+  Bank::ValueAdj(step);
+  return Winval <= 0;
+}
+
+}  // namespace bv::game

@@ -1,0 +1,279 @@
+#include "src/extras/gamble.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "src/basegame/tests/game_fixture.h"
+#include "src/cabinet/slide_glass.h"
+#include "src/scenes/gamble_board.h"
+
+namespace bv::game {
+namespace {
+
+// A gamble on the scene's board, with the bank, the win meter and the panel it drives.
+class GambleTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    make_meter<Bank>("Bank");
+    make_meter<Win>("Win");
+    build_panel();
+    gamble_object = &World::create("Gamble");
+    build_gamble_board(*gamble_object);
+    gamble = gamble_object->get_component<Gamble>();
+    World::flush();
+    step();
+  }
+
+  // Enters the gamble with `entry` (also the win meter's value) and waits for the board.
+  void enter(int32_t entry) {
+    Win::ValueSet(entry);
+    BaseGame::GambleFinished = false;
+    Gamble::SetPreGambleWin(entry);
+    gamble->Init();
+    step(61);
+  }
+  bool run_until(const std::function<bool()>& done, int limit = 3000) {
+    for (int frame = 0; frame < limit; ++frame) {
+      if (done()) return true;
+      step();
+    }
+    return done();
+  }
+  // Picks `b` with the light on `from`, the card drawn being `final`; returns once decided.
+  void pick(Button b, int32_t from, int32_t final) {
+    gamble->cardcurpos = from;
+    Random::set_override([final](int32_t, int32_t) { return final; });
+    press(b);
+    step();
+    ASSERT_TRUE(run_until([&] { return gamble->pending_final == Gamble::kNoPick; }));
+  }
+  // The bank after every change until the gamble ends, with the time of each change.
+  struct Banked {
+    std::vector<int32_t> steps;
+    std::vector<double> times;
+  };
+  Banked bank_until_finished() {
+    Banked out;
+    int32_t last = Bank::ValueGet();
+    run_until([&] {
+      if (const int32_t now = Bank::ValueGet(); now != last) {
+        out.steps.push_back(now - last);
+        out.times.push_back(Time::time());
+        EXPECT_EQ(after_crash("Bank"), now) << "each step is saved at once";
+        last = now;
+      }
+      return BaseGame::GambleFinished;
+    });
+    return out;
+  }
+  static std::vector<std::string> history_shown() {
+    std::vector<std::string> shown;
+    for (int slot = 0; slot < Gamble::NUMGAMBLEHISTORY; ++slot) {
+      auto* card = World::find("Gamble/Board/History/CardHist" + std::to_string(slot));
+      if (card->active_self()) shown.push_back(card->get_component<Sprite>()->sprite_name);
+    }
+    return shown;
+  }
+
+  GameObject* gamble_object = nullptr;
+  Gamble* gamble = nullptr;
+};
+
+TEST_F(GambleTest, SixtyThousandCollectsAtOnceInOneSaveStepsIntoTheBank) {
+  store("Bank", 500);
+  Bank::instance->load();
+  enter(60000);
+  EXPECT_TRUE(SlideGlass::DisableSlide);
+  EXPECT_EQ(lamp(Button::GamCollect), FlashState::LIT) << "lit as pressed, taken at once";
+  EXPECT_EQ(lamp(Button::GamRed), FlashState::OFF);
+  const Banked banked = bank_until_finished();
+  // A step is taken only while more than it is left: 10,000 left goes on in thousands.
+  std::vector<int32_t> expected{30000, 10000, 10000};
+  for (int32_t step : {1000, 100, 10}) expected.insert(expected.end(), 9, step);
+  expected.insert(expected.end(), 10, 1);
+  EXPECT_EQ(banked.steps, expected);
+  EXPECT_EQ(Bank::ValueGet(), 60500);
+  EXPECT_EQ(Win::ValueGet(), 60000) << "the win meter is left alone";
+  EXPECT_EQ(SettingsStore::get().get_int("Glory"), 60000);
+  EXPECT_FALSE(SlideGlass::DisableSlide);
+}
+
+TEST_F(GambleTest, CollectingFortyOneThousandTakesThirteenStepsATenthApart) {
+  enter(41235);
+  EXPECT_EQ(lamp(Button::GamRed), FlashState::FLASH) << "twice 41,235 is within the limit";
+  press(Button::GamCollect);
+  const Banked banked = bank_until_finished();
+  EXPECT_EQ(banked.steps,
+            (std::vector<int32_t>{30000, 10000, 1000, 100, 100, 10, 10, 10, 1, 1, 1, 1, 1}));
+  for (size_t i = 1; i < banked.times.size(); ++i)
+    EXPECT_NEAR(banked.times[i] - banked.times[i - 1], 0.12, 1.0 / 60 + 1e-9);
+  EXPECT_EQ(gamble->Winval, 0);
+  EXPECT_EQ(gamble_object->find_child("Board/Winval")->get_component<Label>()->text, "0");
+}
+
+TEST_F(GambleTest, TheHigherPicksAreOfferedOnlyWithinTheLimitOfTheEntryWin) {
+  struct Case {
+    int32_t entry;
+    bool jqka, ka, ace;
+  };
+  for (const Case& c : {Case{10000, true, true, false}, Case{8333, true, true, true},
+                        Case{8334, true, true, false}, Case{16666, true, true, false},
+                        Case{16667, true, false, false}, Case{33334, false, false, false},
+                        Case{50000, false, false, false}, Case{5, true, true, true}}) {
+    SCOPED_TRACE(c.entry);
+    Buttons::ButtonsOff();
+    Gamble::SetPreGambleWin(c.entry);
+    ASSERT_EQ(gamble->gamblewait(true), GAMBLE_NOTPRESSED);
+    EXPECT_EQ(lamp(Button::GamRed), FlashState::FLASH);
+    EXPECT_EQ(lamp(Button::GamBlack), FlashState::FLASH);
+    EXPECT_EQ(lamp(Button::GamJQKA) == FlashState::FLASH, c.jqka);
+    EXPECT_EQ(lamp(Button::GamKA) == FlashState::FLASH, c.ka);
+    EXPECT_EQ(lamp(Button::GamA) == FlashState::FLASH, c.ace);
+    EXPECT_EQ(lamp(Button::GamCollect), FlashState::LIT);
+  }
+  Gamble::SetPreGambleWin(50001);
+  EXPECT_EQ(gamble->gamblewait(true), GAMBLE_COLLECT) << "twice 50,001 is over the limit";
+}
+
+TEST_F(GambleTest, APickNotOnOfferIsDroppedAndTheNextOneTaken) {
+  enter(10000);
+  press(Button::GamA);
+  step(3);
+  EXPECT_EQ(gamble->option, GAMBLE_NOTPRESSED) << "the ace would pay 120,000";
+  EXPECT_FALSE(BaseData::Inputs[button_index(Button::GamA)]);
+  EXPECT_EQ(lamp(Button::GamRed), FlashState::FLASH);
+  press(Button::GamKA);
+  step();
+  EXPECT_EQ(gamble->option, GAMBLE_X6);
+  EXPECT_EQ(lamp(Button::GamKA), FlashState::LIT);
+  EXPECT_EQ(lamp(Button::GamRed), FlashState::OFF);
+}
+
+TEST_F(GambleTest, EachPickWinsOnItsCardsAndPaysItsMultiple) {
+  struct Case {
+    gamble_options option;
+    int32_t pays;
+    std::vector<int32_t> winning;
+  };
+  for (const Case& c :
+       {Case{GAMBLE_RED, 2, {0, 2, 4, 6, 8, 10}}, Case{GAMBLE_BLACK, 2, {1, 3, 5, 7, 9, 11}},
+        Case{GAMBLE_X3, 3, {8, 9, 10, 11}}, Case{GAMBLE_X6, 6, {10, 11}},
+        Case{GAMBLE_X12, 12, {11}}}) {
+    SCOPED_TRACE(kGambleOptionNames[c.option]);
+    int32_t returned = 0;
+    for (int32_t card = 0; card < Gamble::NUMGAMBLECARDS; ++card) {
+      gamble->cardcurpos = card;
+      const int32_t pays = gamble->gamble_dec(c.option);
+      const bool wins = std::find(c.winning.begin(), c.winning.end(), card) != c.winning.end();
+      EXPECT_EQ(pays, wins ? c.pays : 0) << "card " << card;
+      returned += pays;
+    }
+    EXPECT_EQ(returned, Gamble::NUMGAMBLECARDS) << "each pick returns its stake on average";
+  }
+}
+
+TEST_F(GambleTest, TheLightFromThreeToOneTakesThirtyFourSlowingSteps) {
+  EXPECT_EQ(Gamble::light_steps(3, 1), 34);
+  EXPECT_EQ(Gamble::light_steps(1, 1), 24);
+  EXPECT_EQ(Gamble::light_steps(0, 11), 35);
+  enter(100);
+  gamble->cardcurpos = 3;
+  Random::set_override([](int32_t, int32_t) { return 1; });
+  press(Button::GamRed);
+  step();
+  std::vector<double> step_times;
+  int32_t at = gamble->cardcurpos;
+  run_until([&] {
+    if (gamble->cardcurpos != at) {
+      EXPECT_EQ(gamble->cardcurpos, (at + 1) % 12);
+      at = gamble->cardcurpos;
+      step_times.push_back(Time::time());
+    }
+    return gamble->pending_final == Gamble::kNoPick;
+  });
+  ASSERT_EQ(step_times.size(), 34u);
+  EXPECT_EQ(gamble->cardcurpos, 1);
+  EXPECT_LT(step_times[1] - step_times[0], step_times.back() - step_times[32])
+      << "the light slows down";
+  EXPECT_EQ(gamble->CardsBigSprites[1]->sprite_name, "CardsBig_1") << "the drawn card shows";
+  EXPECT_EQ(gamble->CardsBigSprites[3]->sprite_name, "CardsBig_12");
+}
+
+TEST_F(GambleTest, AWinOnRedDoublesTheStakeAndOffersTheSameTurnAgain) {
+  enter(5);
+  pick(Button::GamRed, 3, 4);
+  EXPECT_EQ(gamble->Winval, 10);
+  ASSERT_TRUE(run_until([&] { return lamp(Button::GamRed) == FlashState::FLASH; }));
+  for (Button b : {Button::GamBlack, Button::GamJQKA, Button::GamKA, Button::GamA})
+    EXPECT_EQ(lamp(b), FlashState::FLASH) << button_name(b);
+  EXPECT_EQ(lamp(Button::GamCollect), FlashState::LIT);
+  EXPECT_EQ(Gamble::StoredHistory()[0], 5) << "card 4 went into the history";
+  EXPECT_EQ(Bank::ValueGet(), 0);
+
+  pick(Button::GamBlack, 4, 6);
+  EXPECT_EQ(gamble->Winval, 0);
+  ASSERT_TRUE(run_until([] { return BaseGame::GambleFinished; }));
+  EXPECT_EQ(Bank::ValueGet(), 0) << "a loss banks nothing";
+  EXPECT_EQ(Win::ValueGet(), 5);
+  EXPECT_EQ(history_shown(), (std::vector<std::string>{"CardsSmall_4", "CardsSmall_6"}));
+  EXPECT_EQ(lamp(Button::GamBlack), FlashState::OFF);
+}
+
+TEST_F(GambleTest, TheEleventhCardDropsTheOldestAndTheRowSurvivesARestart) {
+  SettingsStore::get().set_int("History3", 99);  // damaged: read as empty from there on
+  enter(100);
+  EXPECT_EQ(history_shown(), std::vector<std::string>{});
+  for (int32_t card = 0; card < 11; ++card) gamble->addto_gamble_history(card);
+  std::vector<std::string> expected;
+  for (int32_t card = 1; card < 11; ++card)
+    expected.push_back("CardsSmall_" + std::to_string(card));
+  EXPECT_EQ(history_shown(), expected);
+
+  SettingsStore::bind(dir.path() / "settings.json");  // what a restart reads from the disc
+  gamble->gamble_history = {};
+  gamble->drawhistory();
+  enter(100);
+  EXPECT_EQ(history_shown(), expected);
+  EXPECT_EQ(SettingsStore::get().get_int("History0"), 2);
+  EXPECT_EQ(SettingsStore::get().get_int("History9"), 11);
+}
+
+TEST_F(GambleTest, QuittingMidGambleBanksWhatIsThePlayers) {
+  struct Case {
+    int32_t final;  // -1: quit while waiting for a pick
+    int32_t banked;
+  };
+  for (const Case& c : {Case{-1, 400}, Case{6, 800}, Case{7, 0}}) {
+    SCOPED_TRACE(c.final);
+    store("Bank", 0);
+    Bank::instance->load();
+    enter(400);
+    if (c.final >= 0) {
+      Random::set_override([&c](int32_t, int32_t) { return c.final; });
+      press(Button::GamRed);
+      step(5);  // the light is running
+      ASSERT_NE(gamble->pending_final, Gamble::kNoPick);
+    }
+    gamble->on_application_quit();
+    EXPECT_EQ(after_crash("Bank"), c.banked);
+    gamble->on_application_quit();
+    EXPECT_EQ(after_crash("Bank"), c.banked) << "settled once";
+    gamble->stop_all_routines();
+  }
+}
+
+TEST_F(GambleTest, ALongRunOnRedStopsAtTheMeterLimitInsteadOfWrapping) {
+  enter(100);
+  gamble->Winval = 60000000;
+  pick(Button::GamRed, 0, 2);
+  EXPECT_EQ(gamble->Winval, StoredMeter::kMoneyLimit);
+}
+
+}  // namespace
+}  // namespace bv::game
