@@ -23,7 +23,7 @@ std::vector<config::Spec> setting_specs() {
       bool_key("fullscreen", false, "start the window full screen (F11 toggles)"),
       int_key("seed", -1, "the random generator's seed; -1 seeds it afresh every run")
           .check(int_range(-1, std::numeric_limits<int64_t>::max())),
-      string_key("font", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+      string_key("font", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
                  "the TrueType font the window draws text with"),
       bool_key("audio", true, "play sound in the window"),
   };

@@ -51,8 +51,8 @@ Options parse_options(int argc, const char* const* argv) {
       o.errors.push_back("unknown argument \"" + arg + "\" (try --help)");
     }
   }
-  if (!o.script.empty() && o.mode == Options::Mode::Window) {
-    o.errors.push_back("--script needs --headless");
+  if (!o.script.empty() && o.mode == Options::Mode::Window && o.screenshot.empty()) {
+    o.errors.push_back("--script needs --headless or --screenshot");
   }
   if (!o.screenshot.empty() && o.mode == Options::Mode::Headless) {
     o.errors.push_back("--screenshot needs the window (drop --headless)");
@@ -69,8 +69,10 @@ when no --script is given; see README.md for the commands).
 
 Options:
   --headless            run without a window, reading console commands
-  --script FILE         the console script to run (with --headless)
-  --screenshot FILE     render --frames frames, save the window as a PNG and exit
+  --script FILE         the console script to run (with --headless, or with --screenshot
+                        to bring the window to a state before the picture)
+  --screenshot FILE     render --frames frames (after the script, if any), save the window
+                        as a PNG and exit
   --frames N            frames before the screenshot (default 30)
   --demo                run the engine demo scene instead of the game
   --data-dir DIR        the data folder (same as --set data_dir=DIR)

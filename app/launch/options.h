@@ -13,7 +13,7 @@ struct Options {
   enum class Mode { Window, Headless, Help, PrintConfig };
   Mode mode = Mode::Window;
   bool demo = false;       // the engine demo scene instead of the game
-  std::string script;      // headless: the script file; empty reads standard input
+  std::string script;      // the console script (headless: empty reads standard input)
   std::string screenshot;  // window: save frame `frames` as this PNG and end
   int frames = 30;
   config::CommandLine config;  // --config, --set and the shorthands, in order

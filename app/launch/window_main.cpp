@@ -1,10 +1,32 @@
+#include <fstream>
+#include <iostream>
+#include <string>
+
 #include "app/launch/app_settings.h"
 #include "app/launch/content.h"
 #include "app/launch/front_ends.h"
+#include "engine/console/console.h"
 #include "engine/log/log.h"
 #include "engine/sdl/front_end.h"
 
 namespace bv::app {
+namespace {
+
+// Runs a console script against the window's world before its first drawn frame, so a
+// screenshot can show a state the script brought about. False when the file cannot be read.
+bool run_script_first(const std::string& path, const Content& shown) {
+  std::ifstream file(path);
+  if (!file) {
+    Log::error("cannot read the script " + path);
+    return false;
+  }
+  Console console(std::cout);
+  shown.add_console_commands(console);
+  for (std::string line; !console.finished() && std::getline(file, line);) console.run_line(line);
+  return true;
+}
+
+}  // namespace
 
 int run_window(const Options& options, const config::Settings& settings) {
   WindowOptions window;
@@ -24,6 +46,7 @@ int run_window(const Options& options, const config::Settings& settings) {
   apply_engine_settings(settings);
   const Content shown = content(options);
   shown.register_scenes(settings);
+  if (!options.script.empty() && !run_script_first(options.script, shown)) return 2;
   KeyBindings keys;
   shown.bind_keys(keys);
   front.set_key_handler([&keys](const KeyEvent& key) { keys.handle(key); });

@@ -84,6 +84,7 @@ int SdlFrontEnd::run() {
   uint64_t last = started;
   uint64_t deadline = started;
   bool saved = false;
+  int frames = 0;  // this loop's own, after whatever stepped the world before it
   while (!Platform::get().quit_requested()) {
     events_->poll();
     if (Platform::get().quit_requested()) break;
@@ -96,7 +97,7 @@ int SdlFrontEnd::run() {
       World::step(std::min(real_dt, kMaxFrameSeconds), real_dt);
     }
     draw();
-    if (screenshot && Time::frame_count() >= options_.screenshot_frames) {
+    if (screenshot && ++frames >= options_.screenshot_frames) {
       saved = save_screenshot();
       Platform::get().request_quit();
     }

@@ -25,8 +25,9 @@ struct WindowOptions {
   bool fullscreen = false;
   bool audio = true;
   std::string font_path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-  // With a path, the loop runs `screenshot_frames` frames at the fixed 1/60 s step, saves the
-  // last one as a PNG and ends: a repeatable picture of the game.
+  // With a path, the loop runs `screenshot_frames` frames at the fixed 1/60 s step (counted from
+  // the start of run(), whatever stepped the world before), saves the last one as a PNG and
+  // ends: a repeatable picture of the game.
   std::string screenshot_path;
   int screenshot_frames = 30;
 };

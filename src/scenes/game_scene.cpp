@@ -4,6 +4,9 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
+#include "engine/widgets/anchor.h"
+#include "src/assets/art_names.h"
+#include "src/assets/game_sounds.h"
 #include "src/basegame/base_game.h"
 #include "src/basegame/base_reels.h"
 #include "src/cabinet/bank.h"
@@ -22,13 +25,13 @@
 #include "src/extras/gamble.h"
 #include "src/extras/gc_multiplier.h"
 #include "src/extras/gc_win.h"
+#include "src/scenes/gamble_board.h"
 #include "src/scenes/game_scene_banner_options.h"
 #include "src/scenes/game_scene_builder.h"
 #include "src/scenes/game_scene_sounds.h"
-#include "src/scenes/gamble_board.h"
-#include "src/scenes/plain_art.h"
+#include "src/scenes/my_ui_root.h"
+#include "src/scenes/scene_art.h"
 #include "src/scenes/scene_kit.h"
-#include "src/scenes/ui_root_scaler.h"
 
 namespace bv::game {
 
@@ -37,10 +40,11 @@ void build_game_scene() {
 }
 
 void GameSceneBuilder::build() {
-  PlainArt::Register();
+  SceneArt::Register();
   root_ = &kit::node("UIRoot", nullptr);
-  root_->add_component<UIRootScaler>();
+  root_->add_component<MyUIRoot>();
   build_reels();
+  build_top_glass();
   build_meters();
   build_panel();
   build_popups();
@@ -49,6 +53,7 @@ void GameSceneBuilder::build() {
   attach_base_game();
   build_banner_and_options(*root_);
   wire_game_scene_sounds(*root_);
+  attach_glass();
   build_gamble_board(*gamble_);
 }
 
@@ -88,11 +93,10 @@ void GameSceneBuilder::attach_cabinet() {
   lines.AppatureTopTween = aperture_top_;
   lines.AppatureBotTween = aperture_bottom_;
   lines.Panel2d = panel2d_;
-  lines.AppatureBoxUIAtlas = std::string(PlainArt::kUI);
+  lines.AppatureBoxUIAtlas = std::string(art::kCabinetAtlas);
   total_.object->add_component<TotalBet>().SpriteDisplay = total_.label;
 
   buttons_->add_component<Buttons>();
-  kit::node("SlideGlass", root_).add_component<SlideGlass>();
   kit::node("Levels", root_).add_component<Levels>();
 }
 
@@ -101,8 +105,7 @@ void GameSceneBuilder::attach_base_game() {
   auto& reels = reels_object.add_component<BaseReels>();
   reels.InFrig = GameSceneSettings::InFrig;
   reels.FrigReelsObject = frig_buttons_;
-  for (int image = 0; image < 16; ++image)
-    reels.SymbolImagesHL[image] = PlainArt::symbol_sprite(image);
+  for (int image = 0; image < 16; ++image) reels.SymbolImagesHL[image] = art::symbol_sprite(image);
   for (auto* frig : frig_buttons_->children()) {
     frig->get_component<UIButtonEx>()->Target = &reels_object;
   }
@@ -127,7 +130,19 @@ void GameSceneBuilder::attach_base_game() {
   auto& exit_control = exit_fullscreen_->add_component<UIButtonEx>();
   exit_control.Target = &game_object;
   exit_control.Method = "ExitFullscreen";
+  for (const char* arrow : {"OnGoTopButton", "OnGoBotButton"})
+    World::find(arrow)->get_component<UIButtonEx>()->Target = &game_object;
   gc_win_->set_active(false);
+}
+
+// The view starts on the top glass at each launch and slides down; swipes move it too.
+void GameSceneBuilder::attach_glass() {
+  auto& object = kit::node("SlideGlass", root_);
+  auto& glass = object.add_component<SlideGlass>();
+  glass.Anchor = &object.add_component<Anchor>();
+  glass.DisableTouchSlide = false;
+  glass.SFX_slideup = GameSounds::get("SFX_slideup");
+  glass.SFX_slidedown = GameSounds::get("SFX_slidedown");
 }
 
 }  // namespace bv::game

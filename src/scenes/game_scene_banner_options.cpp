@@ -117,7 +117,7 @@ void build_options(GameObject& root) {
   options.MUSKnob = &knob("MUSKnob", box, -85, "OnMUSChange", object);
   options.SFXKnob = &knob("SFXKnob", box, 85, "OnSFXChange", object);
 
-  auto& toggle = kit::node("Button_Options", &root, {440, -150, 0});
+  auto& toggle = kit::node("Button_Options", &root, {413, -220, 0});
   const std::string appendix(art::kOptionsAppendix);
   if (!Atlases::find(art::kButtonsAtlas, art::button_off_sprite(appendix)))
     kit::label(toggle, "OPTIONS", kToggle, 20, 46);

@@ -1,13 +1,16 @@
 #pragma once
 // The parts of the game scene, built in this order by build_game_scene(): the look first
-// (reels, meters, panel, pop-ups), then the components, created in the order their start()
-// needs (meters and stake before the total, everything before the base game).
+// (both glasses, reels, meters, panel, pop-ups), then the components, created in the order
+// their start() needs (meters and stake before the total, everything before the base game).
+// The lower glass fills the 1024 × 768 layout round the origin; the top glass sits one view
+// above it, and the sliding glass moves the camera between the two.
 #include <array>
 
 #include "engine/core/game_object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/tweens.h"
+#include "src/assets/cabinet_layout.h"
 #include "src/basegame/base_data.h"
 
 namespace bv::game {
@@ -17,9 +20,12 @@ class GameSceneBuilder {
   void build();
 
  private:
-  // The look (game_scene_reels.cpp, game_scene_meters.cpp, game_scene_panel.cpp).
+  // The look (game_scene_reels.cpp, game_scene_top.cpp, game_scene_meters.cpp,
+  // game_scene_panel.cpp).
   void build_reels();
+  void build_gc_reel();
   void build_line_marks();
+  void build_top_glass();
   void build_meters();
   void build_panel();
   void build_popups();
@@ -27,16 +33,16 @@ class GameSceneBuilder {
   void attach_sounds();
   void attach_cabinet();
   void attach_base_game();
+  void attach_glass();
 
   struct MeterLook {
     GameObject* object = nullptr;
     Label* label = nullptr;
-    Sprite* plate = nullptr;
+    Sprite* plate = nullptr;  // only the bank and the win meter have their own
   };
-  MeterLook meter(const char* name, const char* caption, Vec3 position, GameObject* parent);
+  MeterLook meter(const char* name, const layout::Rect& frame, GameObject& parent);
 
   GameObject* root_ = nullptr;
-  GameObject* reels_ = nullptr;
   GameObject* panel2d_ = nullptr;
   TweenPosition* aperture_top_ = nullptr;
   TweenPosition* aperture_bottom_ = nullptr;
@@ -44,6 +50,7 @@ class GameSceneBuilder {
   MeterLook credit_, bank_, win_, bet_, lines_, total_, free_top_, gc_, credit_val_;
   Label* free_bottom_ = nullptr;
   GameObject* buttons_ = nullptr;  // the panel object every button notifies
+  GameObject* base_dash_ = nullptr;
   std::array<GameObject*, BaseData::BASEGAMEREELS_COUNT> hold_lamps_{};
   std::array<GameObject*, BaseData::BASEGAMEREELS_COUNT> held_markers_{};
   GameObject* frig_buttons_ = nullptr;
@@ -62,19 +69,35 @@ class GameSceneBuilder {
   GameObject* gamble_ = nullptr;
 };
 
-// Layout of the reel window, shared by its parts: the reels group and its scale, the x of
-// each reel inside it, the symbol pitch of the main and the sixth reel.
+// Places on the drawn glasses (cabinet_layout.h: origin top left, y down) in the root's units
+// (origin at the lower glass's centre, y up).
+namespace glass {
+inline constexpr float kTopGlassRise = layout::kGlassH;  // the top glass sits one view up
+constexpr Vec3 lower(float x, float y) {
+  return {x - layout::kGlassW / 2.f, layout::kGlassH / 2.f - y, 0};
+}
+constexpr Vec3 upper(float x, float y) {
+  return {x - layout::kGlassW / 2.f, layout::kGlassH / 2.f - y + kTopGlassRise, 0};
+}
+constexpr Vec3 centre(const layout::Rect& r) {
+  return lower(r.x + r.w / 2.f, r.y + r.h / 2.f);
+}
+constexpr Vec2 size(const layout::Rect& r) {
+  return {static_cast<float>(r.w), static_cast<float>(r.h)};
+}
+}  // namespace glass
+
+// The reel window, shared by its parts: each reel's column is scaled so that the reel machine's
+// steps per symbol span one drawn cell.
 namespace reel_layout {
-inline constexpr Vec3 kGroup{-70, 60, 0};
-inline constexpr float kScale = 0.7f;
+// The centre of the five main reels' window.
+inline constexpr Vec3 kGroup =
+    glass::lower((layout::kReels[0].x + layout::kReels[4].x + layout::kReels[4].w) / 2.f,
+                 layout::kReelTop + 3 * layout::kCellH / 2.f);
 inline constexpr float kMainPitch = 165;  // one symbol: the reel machine's steps per symbol
 inline constexpr float kGCPitch = 98;
-inline constexpr float kReelSpacing = 170;
-inline constexpr float kGCReelX = 540;
-inline constexpr float kMainTile = 150;
-inline constexpr float kGCTile = 90;
-float reel_x(int reel);   // inside the group
-float shown_x(int reel);  // in layout units
+// The centre of reel 0 … 5 in the root's units.
+Vec3 reel_centre(int reel);
 }  // namespace reel_layout
 
 }  // namespace bv::game

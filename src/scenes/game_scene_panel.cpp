@@ -2,44 +2,72 @@
 #include <initializer_list>
 #include <string>
 
+#include "src/assets/art_names.h"
+#include "src/assets/button_art.h"
 #include "src/basegame/base_reels.h"
 #include "src/cabinet/game_button.h"
 #include "src/cabinet/panel_types.h"
 #include "src/cabinet/ui_button_ex.h"
+#include "src/scenes/gamble_lamps.h"
 #include "src/scenes/game_scene_builder.h"
-#include "src/scenes/plain_art.h"
 #include "src/scenes/scene_kit.h"
 
 namespace bv::game {
 namespace {
 
-using reel_layout::shown_x;
+namespace L = layout;
 
 constexpr int kButtonDepth = 40;
-constexpr Vec2 kMainButton{112, 56};
+constexpr int kMarkerDepth = 42;
+constexpr int kPopup = 60;
+constexpr Color kGold{1, 0.84f, 0.2f, 1};
 
-// A panel button: lamp sprite, collider, toolkit button and GameButton telling `notify`.
-void panel_button(Button id, GameObject& parent, Vec3 position, Vec2 size, GameObject& notify) {
+// Shows the gamble's choices in the hold row's place while the gamble waits for a pick.
+class PanelRows : public Component {
+ public:
+  Weak<GameObject> HoldRow, GambleRow;
+
+  void update() override {
+    const bool gamble = gamble_lamps_on();
+    if (auto* row = GambleRow.get(); row && row->active_self() != gamble) row->set_active(gamble);
+    if (auto* row = HoldRow.get(); row && row->active_self() == gamble) row->set_active(!gamble);
+  }
+};
+
+// A panel button: lamp sprite at its drawn size, collider over the lamp (not its glow), toolkit
+// button and GameButton telling `notify`.
+GameObject& panel_button(Button id, GameObject& parent, Vec3 position, GameObject& notify) {
   auto& object = kit::node("Button_" + std::string(button_name(id)), &parent, position);
-  const std::string appendix = PlainArt::button_appendix(button_index(id));
-  auto& lamp =
-      kit::sprite(object, PlainArt::kButtons, "ButtonsOff_" + appendix, size, kButtonDepth);
-  kit::pressable(object, size);
+  const std::string_view appendix = art::kButtonAppendix[size_t(button_index(id))];
+  auto& lamp = kit::art(object, art::kButtonsAtlas, art::button_off_sprite(appendix), kButtonDepth);
+  kit::pressable(object, lamp.size - Vec2{2.f * kButtonMargin, 2.f * kButtonMargin});
   auto& button = object.add_component<GameButton>();
   button.target = &lamp;
-  button.OffSprite = "ButtonsOff_" + appendix;
-  button.LitSprite = "ButtonsLit_" + appendix;
+  button.OffSprite = art::button_off_sprite(appendix);
+  button.LitSprite = art::button_lit_sprite(appendix);
   button.ButtonID = id;
   button.Notify = &notify;
+  return object;
 }
 
-void row(std::initializer_list<Button> ids, GameObject& dash, float y, Vec2 size, float spacing,
+void row(std::initializer_list<Button> ids, GameObject& parent, float y, float x0, float spacing,
          GameObject& notify) {
-  float x = -static_cast<float>(ids.size() - 1) * spacing / 2;
+  float x = x0;
   for (Button id : ids) {
-    panel_button(id, dash, {x, y, 0}, size, notify);
+    panel_button(id, parent, glass::lower(x, y), notify);
     x += spacing;
   }
+}
+
+// A glass-slide arrow calling the base game's `method`.
+GameObject& slide_arrow(const char* name, const char* glyph, Vec3 at, GameObject& parent) {
+  auto& object = kit::node(name, &parent, at);
+  kit::panel(object, {58, 58}, kButtonDepth, {0.05f, 0.02f, 0.12f, 0.75f});
+  kit::label(object, glyph, {58, 58}, 40, kButtonDepth + 1, kGold);
+  kit::pressable(object, {58, 58});
+  auto& press = object.add_component<UIButtonEx>();
+  press.Method = name;
+  return object;
 }
 
 // The developer test placement: three small buttons above each reel step it back, clear it or
@@ -49,9 +77,11 @@ GameObject& frig_buttons(GameObject& root) {
   constexpr std::array<const char*, 3> kMethods{"OnFrigTOP", "OnFrigMID", "OnFrigBOT"};
   constexpr std::array<const char*, 3> kNames{"FrigTop", "FrigMid", "FrigBot"};
   for (int reel = 0; reel < BaseData::MAXGAMEREELS_COUNT; ++reel) {
+    const Vec3 centre = reel_layout::reel_centre(reel);
     for (int row = 0; row < 3; ++row) {
-      auto& object = kit::node(std::to_string(reel) + kNames[row], &group,
-                               {shown_x(reel) - 30 + row * 30.f, 250, 0});
+      auto& object =
+          kit::node(std::to_string(reel) + kNames[row], &group,
+                    {centre.x - 30 + row * 30.f, glass::lower(0, L::kReelTop - 10.f).y, 0});
       kit::panel(object, {26, 18}, 45, {0.2f + 0.3f * row, 0.8f, 0.4f, 1});
       kit::pressable(object, {26, 18});
       auto& control = object.add_component<UIButtonEx>();
@@ -68,70 +98,93 @@ GameObject& frig_buttons(GameObject& root) {
 void GameSceneBuilder::build_panel() {
   buttons_ = &kit::node("Buttons", root_);
   auto& notify = *buttons_;
-  auto& base = kit::node("Dash_BaseGame", root_);
+  base_dash_ = &kit::node("Dash_BaseGame", root_);
+  auto& base = *base_dash_;
+  auto& holds = kit::node("HoldRow", &base);
+  auto& nudges = kit::node("Nudges", &base);  // no game logic reads them: kept out of sight
   for (int reel = 0; reel < BaseData::BASEGAMEREELS_COUNT; ++reel) {
-    const float x = shown_x(reel);
+    const float x = static_cast<float>(L::kReels[size_t(reel)].cx());
     const auto hold = static_cast<Button>(button_index(Button::Hold1) + reel);
     const auto nudge = static_cast<Button>(button_index(Button::Nudge1) + reel);
-    panel_button(hold, base, {x, -170, 0}, {104, 44}, notify);
-    panel_button(nudge, base, {x, -218, 0}, {104, 36}, notify);
+    panel_button(hold, holds, glass::lower(x, L::kHoldRowY), notify);
+    panel_button(nudge, nudges, glass::lower(x, L::kHoldRowY), notify);
 
-    // The flashing lamp that offers a hold slides up into place; the marker sits on the reel.
-    auto& lamp = kit::node("HoldLamp" + std::to_string(reel + 1), root_, {x, -130, 0});
-    kit::sprite(lamp, PlainArt::kButtons, "ButtonsLit_Hold1", {84, 28}, 41);
-    lamp.add_component<TweenPosition>(Vec3{x, -150, 0}, Vec3{x, -130, 0}, 0.3f);
-    hold_lamps_[reel] = &lamp;
-    auto& held = kit::node("Held" + std::to_string(reel + 1), root_, {x, -95, 0});
-    kit::panel(held, {90, 28}, 41, {0.85f, 0.1f, 0.1f, 0.9f});
-    kit::label(held, "HELD", {90, 28}, 22, 42);
-    held_markers_[reel] = &held;
+    // The lamp that offers a hold slides up onto the glass under its reel; the marker sits on
+    // the reel.
+    const float lamp_y = L::kReelTop + 3 * L::kCellH + 9.f;
+    auto& lamp = kit::node("HoldLamp" + std::to_string(reel + 1), root_, glass::lower(x, lamp_y));
+    kit::label(lamp, "▼ HOLD ▼", {130, 18}, 16, kMarkerDepth, kGold);
+    lamp.add_component<TweenPosition>(glass::lower(x, lamp_y + 12), glass::lower(x, lamp_y), 0.3f);
+    hold_lamps_[size_t(reel)] = &lamp;
+    auto& held = kit::node("Held" + std::to_string(reel + 1), root_,
+                           glass::lower(x, L::kReelTop + 3 * L::kCellH - 30.f));
+    kit::art(held, art::kCabinetAtlas, "Held", kMarkerDepth);
+    held_markers_[size_t(reel)] = &held;
   }
-  row({Button::GetCredit, Button::Help, Button::HighScores, Button::Payout, Button::Line,
-       Button::Bet, Button::AutoStart, Button::Start},
-      base, -285, kMainButton, 122, notify);
-  row({Button::GamA, Button::GamJQKA, Button::GamKA, Button::GamBlack, Button::GamRed,
-       Button::GamCollect, Button::Spin},
-      base, -350, {112, 48}, 122, notify);
+  nudges.set_active(false);
+
+  auto& gamble = kit::node("GambleRow", &base);
+  row({Button::GamRed, Button::GamBlack, Button::GamJQKA, Button::GamKA, Button::GamA,
+       Button::GamCollect},
+      gamble, L::kHoldRowY, 190, 128, notify);
+  gamble.set_active(false);
+  auto& rows = base.add_component<PanelRows>();
+  rows.HoldRow = &holds;
+  rows.GambleRow = &gamble;
+
+  const auto& x = L::kMainRowX;
+  row({Button::Help, Button::HighScores, Button::GetCredit, Button::Payout, Button::Bet,
+       Button::Line, Button::AutoStart},
+      base, L::kMainRowY, float(x[0]), float(x[1] - x[0]), notify);
+  panel_button(Button::Start, base, glass::lower(float(x[7]), L::kMainRowY), notify);
+  // The top game's button sits on the top glass, under the wheel's right side.
+  panel_button(Button::Spin, base, glass::upper(900, 712), notify);
 
   auto& gems = kit::node("Dash_GemTakeIt", root_);
-  panel_button(Button::TakeIt, gems, {0, -285, 0}, {160, 56}, notify);
+  panel_button(Button::TakeIt, gems, glass::lower(float(x[6]), L::kMainRowY), notify);
   auto& knockouts = kit::node("Dash_Knockouts", root_);
-  panel_button(Button::LeaveIt, knockouts, {-100, -285, 0}, {160, 56}, notify);
-  panel_button(Button::KOTakeIt, knockouts, {100, -285, 0}, {160, 56}, notify);
+  panel_button(Button::LeaveIt, knockouts, glass::lower(float(x[4]), L::kMainRowY), notify);
+  panel_button(Button::KOTakeIt, knockouts, glass::lower(float(x[6]), L::kMainRowY), notify);
 
+  slide_arrow("OnGoTopButton", "▲", glass::lower(40, 500), *root_);
+  slide_arrow("OnGoBotButton", "▼", glass::upper(70, 712), *root_);
   frig_buttons_ = &frig_buttons(*root_);
 }
 
 void GameSceneBuilder::build_popups() {
-  constexpr int kPopup = 60;
-  gc_win_ = &kit::node("GCWinPanel", root_, reel_layout::kGroup);
-  kit::panel(*gc_win_, {420, 230}, kPopup, {0.1f, 0.05f, 0.2f, 0.95f});
-  gc_base_ = &kit::label(kit::node("BaseWin", gc_win_, {0, 70, 0}), "", {400, 50}, 40, kPopup + 1);
-  gc_mult_ = &kit::label(kit::node("MultWin", gc_win_, {0, 10, 0}), "", {400, 50}, 40, kPopup + 1);
-  gc_final_ = &kit::label(kit::node("FinalWin", gc_win_, {0, -60, 0}), "", {400, 60}, 54,
-                          kPopup + 1, {1, 0.85f, 0.2f, 1});
+  const Vec3 reels = reel_layout::kGroup;
+  gc_win_ = &kit::node("GCWinPanel", root_, reels);
+  kit::art(*gc_win_, art::kCabinetAtlas, "GCWinPanel", kPopup);
+  auto number = [&](const char* name, Vec3 at, Vec2 size, float height, Color colour) {
+    return &kit::label(kit::node(name, gc_win_, at), "", size, height, kPopup + 1, colour);
+  };
+  gc_base_ = number("BaseWin", {-116, -9, 0}, {96, 36}, 28, {1, 1, 1, 1});
+  gc_mult_ = number("MultWin", {0, -9, 0}, {96, 36}, 28, {1, 1, 1, 1});
+  gc_final_ = number("FinalWin", {0, -66, 0}, {250, 40}, 36, kGold);
 
-  finger_ = &kit::node("FingerHelper", root_, {427, -240, 0});
-  kit::label(*finger_, "PRESS START", {160, 26}, 20, 70, {1, 1, 0.4f, 1});
+  finger_ = &kit::node("FingerHelper", root_, glass::lower(float(L::kMainRowX[7]), 650));
+  kit::label(*finger_, "PRESS START", {170, 24}, 20, 70, {1, 1, 0.5f, 1});
 
-  exit_fullscreen_ = &kit::node("ExitFSButton", root_, {490, 358, 0});
-  kit::panel(*exit_fullscreen_, {36, 30}, 45, {0.4f, 0.4f, 0.5f, 1});
-  kit::label(*exit_fullscreen_, "X", {36, 30}, 24, 46);
-  kit::pressable(*exit_fullscreen_, {36, 30});
+  exit_fullscreen_ = &kit::node("ExitFSButton", root_, glass::lower(1008, 16));
+  kit::panel(*exit_fullscreen_, {28, 28}, 45, {0.3f, 0.3f, 0.4f, 0.9f});
+  kit::label(*exit_fullscreen_, "✕", {28, 28}, 22, 46);
+  kit::pressable(*exit_fullscreen_, {28, 28});
 
-  submit_dialog_ = &kit::node("SubmitScoreDialog", root_, {0, 40, 0});
-  kit::panel(*submit_dialog_, {460, 200}, kPopup, {0.1f, 0.1f, 0.25f, 0.95f});
-  kit::label(kit::node("SubmitText", submit_dialog_, {0, 45, 0}), "SUBMIT YOUR SCORE?", {440, 40},
-             30, kPopup + 1);
-  panel_button(Button::SubmitYes, *submit_dialog_, {-90, -45, 0}, kMainButton, *buttons_);
-  panel_button(Button::SubmitNo, *submit_dialog_, {90, -45, 0}, kMainButton, *buttons_);
+  submit_dialog_ = &kit::node("SubmitScoreDialog", root_, reels);
+  kit::panel(*submit_dialog_, {460, 220}, kPopup, {0.08f, 0.04f, 0.2f, 0.96f});
+  kit::label(kit::node("SubmitText", submit_dialog_, {0, 55, 0}), "SUBMIT YOUR SCORE?", {440, 40},
+             30, kPopup + 1, kGold);
+  panel_button(Button::SubmitYes, *submit_dialog_, {-90, -40, 0}, *buttons_);
+  panel_button(Button::SubmitNo, *submit_dialog_, {90, -40, 0}, *buttons_);
 
-  level_bar_ = &kit::node("LevelBar", root_, {440, -60, 0});
-  kit::label(*level_bar_, "LEVEL 0", {140, 30}, 22, 30);
-  level_awarded_ = &kit::node("LevelAwarded", root_, reel_layout::kGroup);
-  kit::panel(*level_awarded_, {420, 200}, kPopup, {0.1f, 0.3f, 0.1f, 0.95f});
+  // Levels are dormant: the bar is kept for when they are switched on.
+  level_bar_ = &kit::node("LevelBar", root_, glass::lower(40, 440));
+  kit::label(*level_bar_, "LEVEL 0", {70, 24}, 14, 30);
+  level_bar_->set_active(false);
+  level_awarded_ = &kit::node("LevelAwarded", root_, reels);
+  kit::panel(*level_awarded_, {420, 200}, kPopup, {0.05f, 0.25f, 0.08f, 0.96f});
   awarded_level_ = &kit::label(kit::node("AwardedLevelText", level_awarded_, {0, 50, 0}), "",
-                               {400, 50}, 40, kPopup + 1);
+                               {400, 50}, 40, kPopup + 1, kGold);
   awarded_text_ = &kit::label(kit::node("AwardedText", level_awarded_, {0, -30, 0}), "", {400, 90},
                               30, kPopup + 1);
 

@@ -1,115 +1,118 @@
 #include <string>
 
+#include "engine/widgets/image.h"
+#include "src/assets/art_names.h"
 #include "src/basegame/cell_emitter.h"
 #include "src/scenes/game_scene_builder.h"
-#include "src/scenes/plain_art.h"
+#include "src/scenes/scene_art.h"
 #include "src/scenes/scene_kit.h"
+#include "src/scenes/win_line_display.h"
 
 namespace bv::game {
 namespace reel_layout {
 
-float reel_x(int reel) {
-  return reel < 5 ? (reel - 2) * kReelSpacing : kGCReelX;
-}
-float shown_x(int reel) {
-  return kGroup.x + reel_x(reel) * kScale;
+Vec3 reel_centre(int reel) {
+  return reel < BaseData::BASEGAMEREELS_COUNT ? glass::centre(layout::kReels[size_t(reel)])
+                                              : glass::centre(layout::kGCReel);
 }
 
 }  // namespace reel_layout
 
 namespace {
 
-using namespace reel_layout;
+namespace L = layout;
+using reel_layout::kGCPitch;
+using reel_layout::kMainPitch;
 
-constexpr Color kCabinet{0.16f, 0.1f, 0.28f, 1};
-constexpr Color kWindow{0.04f, 0.03f, 0.06f, 1};
-constexpr Color kGold{0.75f, 0.58f, 0.18f, 1};
-constexpr Color kAperture{0.35f, 0.3f, 0.4f, 1};
+constexpr int kBackDepth = 2;
 constexpr int kSymbolDepth = 10;
 constexpr int kGlowDepth = 12;
-constexpr int kApertureDepth = 15;
-constexpr int kMaskDepth = 20;
+constexpr int kShadeDepth = 14;
+constexpr int kShutterDepth = 16;
+constexpr int kGlassDepth = 20;
+constexpr int kTraceDepth = 22;
+constexpr int kMarkDepth = 24;
+constexpr int kOverlayDepth = 26;
+
+// A sprite of the cabinet atlas at its drawn size.
+Sprite& cabinet_sprite(GameObject& object, const std::string& name, int depth) {
+  return kit::art(object, art::kCabinetAtlas, name, depth);
+}
 
 // The four window slots of one reel (rows -1 to 2) with the highlight emitters of rows 0 to 2.
-void build_reel(GameObject& group, int reel) {
-  const bool gc = reel == 5;
+// The column is squeezed so that one step of the reel machine is one step of the drawing.
+void build_reel(GameObject& root, int reel) {
+  const bool gc = reel == BaseData::MAXGAMEREELS_COUNT - 1;
   const float pitch = gc ? kGCPitch : kMainPitch;
-  const float tile = gc ? kGCTile : kMainTile;
-  auto& column = kit::node("Reel" + std::to_string(reel), &group, {reel_x(reel), 0, 0});
+  const Vec2 cell{static_cast<float>(gc ? L::kGCCellW : L::kCellW), pitch};
+  const float squeeze = (gc ? L::kGCCellH : L::kCellH) / pitch;
+  auto& column = kit::node("Reel" + std::to_string(reel), &root, reel_layout::reel_centre(reel));
+  column.transform.local_scale = {1, squeeze, 1};
   for (int slot = 0; slot < 4; ++slot) {
-    auto& cell = kit::node(std::to_string(reel) + "Pos" + std::to_string(slot), &column,
-                           {0, (2 - slot) * pitch, 0});
-    kit::sprite(cell, PlainArt::kSymbols, PlainArt::symbol_sprite(gc ? 14 : 0), {tile, tile},
-                kSymbolDepth);
+    auto& position = kit::node(std::to_string(reel) + "Pos" + std::to_string(slot), &column,
+                               {0, (2 - slot) * pitch, 0});
+    kit::sprite(position, art::kSymbolsAtlas, art::symbol_sprite(gc ? 14 : 0), cell, kSymbolDepth);
     if (slot == 0) continue;
-    auto& glow_object = kit::node("Glow", &cell);
-    auto& glow = kit::sprite(glow_object, PlainArt::kSymbolsHL, "", {tile, tile}, kGlowDepth);
+    auto& glow_object = kit::node("Glow", &position);
+    auto& glow = kit::sprite(glow_object, SceneArt::kSymbolsLit, "", cell, kGlowDepth);
     glow.visible = false;
     glow_object.add_component<CellEmitter>().Glow = &glow;
   }
-}
-
-// Cabinet-coloured frames above and below the window hide the symbol entering and leaving.
-void build_masks(GameObject& group) {
-  const float main_half = 1.5f * kMainPitch;
-  const float gc_half = 1.5f * kGCPitch;
-  const float reach = 2.6f * kMainPitch;
-  for (int side : {1, -1}) {
-    const char* suffix = side > 0 ? "Top" : "Bottom";
-    auto& frame = kit::node(std::string("ReelMask") + suffix, &group,
-                            {100, side * (main_half + reach) / 2, 0});
-    kit::panel(frame, {1100, reach - main_half}, kMaskDepth, kCabinet);
-    auto& gc_frame = kit::node(std::string("Reel6Mask") + suffix, &group,
-                               {kGCReelX, side * (gc_half + main_half) / 2, 0});
-    kit::panel(gc_frame, {kMainTile + 40, main_half - gc_half}, kMaskDepth, kCabinet);
-  }
+  const Vec3 centre = reel_layout::reel_centre(reel);
+  cabinet_sprite(kit::node("ReelBack" + std::to_string(reel), &root, centre),
+                 gc ? "ReelBackGC" : "ReelBack", kBackDepth);
+  cabinet_sprite(kit::node("ReelShade" + std::to_string(reel), &root, centre),
+                 gc ? "ReelShadeGC" : "ReelShade", kShadeDepth);
 }
 
 }  // namespace
 
 void GameSceneBuilder::build_reels() {
-  auto& background = kit::node("Cabinet", root_);
-  kit::panel(background, {1024, 768}, 0, kCabinet);
+  for (int reel = 0; reel < BaseData::MAXGAMEREELS_COUNT; ++reel) build_reel(*root_, reel);
+  cabinet_sprite(kit::node("LowerGlass", root_), "LowerGlass", kGlassDepth);
+  build_gc_reel();
 
-  reels_ = &kit::node("Reels", root_, kGroup);
-  reels_->transform.local_scale = {kScale, kScale, 1};
-  kit::panel(kit::node("ReelWindow", reels_), {5 * kReelSpacing, 3 * kMainPitch}, 5, kWindow);
-  kit::panel(kit::node("Reel6Window", reels_, {kGCReelX, 0, 0}), {kMainTile + 20, 3 * kGCPitch}, 5,
-             kWindow);
-  for (int reel = 0; reel < BaseData::MAXGAMEREELS_COUNT; ++reel) build_reel(*reels_, reel);
-  build_masks(*reels_);
-
-  // The sixth reel's surround and its line, shown while that reel plays.
-  kit::panel(kit::node("Line1GPan", reels_, {kGCReelX, 0, 0}), {kMainTile + 36, 3 * kGCPitch + 16},
-             4, kGold);
-  kit::panel(kit::node("Line1G", reels_, {kGCReelX, 0, 0}), {kMainTile + 20, 6}, 16,
-             {0.9f, 0.15f, 0.15f, 1});
-
-  // The aperture over the sixth reel: closed at the start of its tween, open at the end.
-  const float half = 1.5f * kGCPitch / 2;
-  for (int side : {1, -1}) {
-    auto& door =
-        kit::node(side > 0 ? "AppatureTop" : "AppatureBot", reels_, {kGCReelX, side * half, 0});
-    kit::panel(door, {kMainTile + 20, 1.5f * kGCPitch}, kApertureDepth, kAperture);
-    auto& tween = door.add_component<TweenPosition>(
-        door.transform.local_position, Vec3{kGCReelX, side * (half + 1.5f * kGCPitch), 0}, 0.5f);
-    (side > 0 ? aperture_top_ : aperture_bottom_) = &tween;
-  }
-
-  red_overlay_ = &kit::node("RedOverlay", reels_);
-  kit::panel(*red_overlay_, {5 * kReelSpacing, 3 * kMainPitch}, 25, {0.9f, 0.05f, 0.05f, 0.25f});
-  panel2d_ = &kit::node("Panel2d", reels_);
+  red_overlay_ = &kit::node("RedOverlay", root_,
+                            glass::lower((L::kReels[0].x + L::kGCReel.x + L::kGCReel.w) / 2.f,
+                                         L::kReelTop + 3 * L::kCellH / 2.f));
+  cabinet_sprite(*red_overlay_, "FreeGamesOverlay", kOverlayDepth);
+  panel2d_ = &kit::node("Panel2d", root_);
   build_line_marks();
 }
 
+// The sixth reel's shutters (closed at the start of their tweens, open at the end, slid under
+// the glass) and its line, shown while that reel plays.
+void GameSceneBuilder::build_gc_reel() {
+  const Vec3 centre = glass::centre(L::kGCReel);
+  const float half = L::kGCReel.h / 4.f;
+  for (int side : {1, -1}) {
+    const Vec3 closed = centre + Vec3{0, side * half, 0};
+    const Vec3 open = closed + Vec3{0, side * 2 * half, 0};
+    auto& door = kit::node(side > 0 ? "AppatureTop" : "AppatureBot", root_, closed);
+    cabinet_sprite(door, "GCShutter", kShutterDepth);
+    auto& tween = door.add_component<TweenPosition>(closed, open, 0.5f);
+    (side > 0 ? aperture_top_ : aperture_bottom_) = &tween;
+  }
+  cabinet_sprite(kit::node("Line1G", root_, centre), "Line1G", kMarkDepth);
+  cabinet_sprite(kit::node("Line1GPan", root_, glass::lower(L::kGCReel.cx(), L::kGCReel.y - 24.f)),
+                 "Line1GPan", kMarkDepth);
+}
+
 void GameSceneBuilder::build_line_marks() {
+  auto& trace_object = kit::node("WinLine", root_);
+  auto& trace = trace_object.add_component<WinLineDisplay>();
+  trace.depth = kTraceDepth;
   for (int n = 1; n <= BaseData::BASEGAMEMAXLINES; ++n) {
-    const int column = (n - 1) / 10;
-    const float y = 215 - ((n - 1) % 10) * 31.f;
-    auto& mark = kit::node("Line" + std::to_string(n), root_, {-385.f - column * 40, y, 0});
-    const float hue = (n - 1) * 18.f / 360.f;
-    kit::panel(mark, {34, 26}, 30, {0.4f + 0.6f * hue, 0.9f - 0.5f * hue, 0.3f + 0.4f * hue, 1});
-    kit::label(mark, std::to_string(n), {34, 26}, 18, 31, {0, 0, 0, 1});
+    const L::Rect mark = L::line_mark(n);
+    auto& object = kit::node("Line" + std::to_string(n), root_, glass::centre(mark));
+    cabinet_sprite(object, "Line" + std::to_string(n), kMarkDepth);
+    trace.Marks[size_t(n - 1)] = &object;
+  }
+  for (int reel = 0; reel < BaseData::BASEGAMEREELS_COUNT; ++reel) {
+    const L::Rect& r = L::kReels[size_t(reel)];
+    for (int row = 0; row < 3; ++row)
+      trace.Cells[size_t(reel)][size_t(row)] =
+          glass::lower(r.cx(), r.y + row * L::kCellH + L::kCellH / 2.f);
   }
 }
 

@@ -3,7 +3,8 @@
 #include "engine/core/world.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/collider.h"
-#include "src/scenes/plain_art.h"
+#include "engine/widgets/image.h"
+#include "src/scenes/scene_art.h"
 
 namespace bv::game::kit {
 
@@ -22,8 +23,19 @@ Sprite& sprite(GameObject& object, std::string_view atlas, std::string name, Vec
   return s;
 }
 
+Vec2 art_size(std::string_view atlas, std::string_view name) {
+  const SpriteFrame* frame = Atlases::find(atlas, name);
+  return frame ? Vec2{static_cast<float>(frame->rect.w), static_cast<float>(frame->rect.h)}
+               : Vec2{};
+}
+
+Sprite& art(GameObject& object, std::string_view atlas, std::string name, int depth) {
+  const Vec2 size = art_size(atlas, name);
+  return sprite(object, atlas, std::move(name), size, depth);
+}
+
 Sprite& panel(GameObject& object, Vec2 size, int depth, Color color) {
-  auto& s = sprite(object, PlainArt::kUI, std::string(PlainArt::kWhite), size, depth);
+  auto& s = sprite(object, SceneArt::kUI, std::string(SceneArt::kWhite), size, depth);
   s.color = color;
   return s;
 }

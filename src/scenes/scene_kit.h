@@ -14,6 +14,10 @@ namespace bv::game::kit {
 // An object at a local position under `parent` (a root when null).
 GameObject& node(std::string name, GameObject* parent, Vec3 position = {});
 Sprite& sprite(GameObject& object, std::string_view atlas, std::string name, Vec2 size, int depth);
+// A sprite at its drawn size (one layout unit per pixel).
+Sprite& art(GameObject& object, std::string_view atlas, std::string name, int depth);
+// The drawn size of a sprite; zero when it is missing.
+Vec2 art_size(std::string_view atlas, std::string_view name);
 // A plain rectangle: the white sprite tinted.
 Sprite& panel(GameObject& object, Vec2 size, int depth, Color color);
 Label& label(GameObject& object, std::string text, Vec2 size, float line_height, int depth,

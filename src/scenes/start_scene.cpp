@@ -1,17 +1,17 @@
 #include "src/scenes/start_scene.h"
 
 #include "src/core/first.h"
-#include "src/scenes/plain_art.h"
+#include "src/scenes/my_ui_root.h"
+#include "src/scenes/scene_art.h"
 #include "src/scenes/scene_kit.h"
-#include "src/scenes/ui_root_scaler.h"
 
 namespace bv::game {
 
 void build_start_scene() {
-  PlainArt::Register();
+  SceneArt::RegisterPlain();
   if (!First::instance) kit::node("First", nullptr).add_component<First>();
   auto& root = kit::node("UIRoot", nullptr);
-  root.add_component<UIRootScaler>();
+  root.add_component<MyUIRoot>();
   kit::panel(kit::node("Loading", &root), {1024, 768}, 0, {0.16f, 0.1f, 0.28f, 1});
   kit::label(kit::node("LoadingTitle", &root, {0, 40, 0}), "BRIGHTVAULT", {800, 90}, 80, 1,
              {1, 0.8f, 0.2f, 1});

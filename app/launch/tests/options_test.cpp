@@ -23,11 +23,14 @@ TEST(Options, ModesAndTheirArguments) {
   EXPECT_EQ(s.mode, Options::Mode::Window);
   EXPECT_EQ(s.screenshot, "out.png");
   EXPECT_EQ(s.frames, 12);
+  const Options w = parse({"--screenshot", "won.png", "--script", "win.txt"});
+  EXPECT_EQ(w.mode, Options::Mode::Window);
+  EXPECT_EQ(w.script, "win.txt");
   EXPECT_FALSE(h.demo);
   EXPECT_TRUE(parse({"--headless", "--demo"}).demo);
   EXPECT_EQ(parse({"--help"}).mode, Options::Mode::Help);
   EXPECT_EQ(parse({"--print-config"}).mode, Options::Mode::PrintConfig);
-  for (const auto& o : {h, s}) EXPECT_TRUE(o.errors.empty());
+  for (const auto& o : {h, s, w}) EXPECT_TRUE(o.errors.empty());
 }
 
 TEST(Options, ShorthandsBecomeOverridesInOrder) {
@@ -46,7 +49,7 @@ TEST(Options, MistakesAreReported) {
       {{"--script"}, "--script needs a value"},
       {{"--frames", "0"}, "--frames needs a whole number from 1 to 100000, not \"0\""},
       {{"--frames", "ten"}, "--frames needs a whole number from 1 to 100000, not \"ten\""},
-      {{"--script", "a.txt"}, "--script needs --headless"},
+      {{"--script", "a.txt"}, "--script needs --headless or --screenshot"},
       {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the window (drop --headless)"},
   };
   for (const auto& [args, error] : cases) {

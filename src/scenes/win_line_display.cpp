@@ -1,0 +1,66 @@
+#include "src/scenes/win_line_display.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "src/cabinet/lines.h"
+
+namespace bv::game {
+namespace {
+
+bool box_lit(int reel, int row) {
+  const auto* box =
+      Lines::instance ? Lines::instance->AppatureBoxSprites[reel][row].get() : nullptr;
+  return box && box->enabled();
+}
+
+}  // namespace
+
+std::optional<int> WinLineDisplay::FramedLine() {
+  for (int line = 0; line < BaseData::BASEGAMEMAXLINES; ++line) {
+    bool all = true;
+    for (int reel = 0; reel < BaseData::BASEGAMEREELS_COUNT && all; ++reel)
+      all = box_lit(reel, BaseData::winline_offsets[line][reel]);
+    if (all) return line;
+  }
+  return std::nullopt;
+}
+
+void WinLineDisplay::update() {
+  const std::optional<int> framed = FramedLine();
+  for (int line = 0; line < BaseData::BASEGAMEMAXLINES; ++line) {
+    auto* mark = Marks[static_cast<size_t>(line)].get();
+    if (!mark) continue;
+    const float scale = framed == line ? kLitMarkScale : 1;
+    mark->transform.local_scale = {scale, scale, 1};
+  }
+}
+
+void WinLineDisplay::draw(Canvas& canvas) const {
+  const std::optional<int> framed = FramedLine();
+  if (!framed) return;
+  std::vector<Vec3> points;
+  if (auto* mark = Marks[static_cast<size_t>(*framed)].get())
+    points.push_back(mark->world_position());
+  const Mat4 to_world = game_object().world_matrix();
+  for (int reel = 0; reel < BaseData::BASEGAMEREELS_COUNT; ++reel) {
+    const int row = BaseData::winline_offsets[*framed][reel];
+    points.push_back(to_world.transform_point(Cells[static_cast<size_t>(reel)][row]));
+  }
+  const float unit = game_object().world_scale().y;
+  for (size_t i = 1; i < points.size(); ++i) {
+    stroke(canvas, points[i - 1], points[i], kStroke * 2.2f * unit, kGlow);
+    stroke(canvas, points[i - 1], points[i], kStroke * unit, kCore);
+  }
+}
+
+void WinLineDisplay::stroke(Canvas& canvas, Vec3 from, Vec3 to, float width, Color colour) const {
+  const float dx = to.x - from.x, dy = to.y - from.y;
+  const float length = std::hypot(dx, dy) + width;  // overlapping ends make round-ish joints
+  const float degrees = std::atan2(dy, dx) * 180 / std::numbers::pi_v<float>;
+  canvas.fill_rect({{(from.x + to.x) / 2, (from.y + to.y) / 2}, {length, width}, degrees},
+                   {colour.r, colour.g, colour.b, colour.a * alpha});
+}
+
+}  // namespace bv::game

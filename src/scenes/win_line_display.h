@@ -1,0 +1,37 @@
+#pragma once
+// WinLineDisplay: makes the line that Lines frames plain to see. While the five boxes of one
+// line are lit (a winning line being paid, or the cycling display), it draws that line as a
+// bright stroke from its mark through the centres of its cells and enlarges its mark.
+#include <array>
+#include <optional>
+
+#include "engine/core/entity.h"
+#include "engine/core/game_object.h"
+#include "engine/widgets/widget.h"
+#include "src/basegame/base_data.h"
+
+namespace bv::game {
+
+class WinLineDisplay : public Widget {
+ public:
+  static constexpr float kLitMarkScale = 1.35f;
+  static constexpr float kStroke = 9;  // layout units
+  static constexpr Color kGlow{1, 0.95f, 0.55f, 0.55f};
+  static constexpr Color kCore{1, 1, 1, 0.95f};
+
+  // Set in the scene: the marks of lines 1 … 20 and the cell centres of the window (rows 0 …
+  // 2 of reels 0 … 4), in this object's local units.
+  std::array<Weak<GameObject>, BaseData::BASEGAMEMAXLINES> Marks;
+  std::array<std::array<Vec3, 3>, BaseData::BASEGAMEREELS_COUNT> Cells{};
+
+  // The 0-based line whose five boxes are all lit, if any.
+  static std::optional<int> FramedLine();
+
+  void update() override;
+  void draw(Canvas& canvas) const override;
+
+ private:
+  void stroke(Canvas& canvas, Vec3 from, Vec3 to, float width, Color colour) const;
+};
+
+}  // namespace bv::game
