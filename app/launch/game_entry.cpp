@@ -1,13 +1,18 @@
 #include "app/launch/game_entry.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/core/world.h"
 #include "engine/http/http_client.h"
 #include "engine/platform/platform.h"
 #include "src/basegame/console_state.h"
 #include "src/cabinet/console_state_cabinet.h"
+#include "src/cabinet/console_state_glass.h"
 #include "src/core/game_settings.h"
 #include "src/extras/console_state_extras.h"
 #include "src/persist/secured_player_prefs.h"
+#include "src/scenes/gamble_lamps.h"
 #include "src/scenes/game_scene.h"
 #include "src/scenes/register.h"
 #include "src/scenes/start_scene.h"
@@ -56,9 +61,34 @@ void register_scenes(const config::Settings& settings) {
 void add_console_commands(Console& console) {
   game::register_game_console(console);
   game::register_cabinet_console(console);
+  game::register_glass_console(console);
   game::register_extras_console(console);
 }
 
-void bind_keys(KeyBindings& /*keys*/) {}
+// The panel's keys (listed on the keys panel, src/scenes/keys_help.h, and in the README).
+// While the gamble waits for a pick its keys come first; A and B mean something else then.
+void bind_keys(KeyBindings& keys) {
+  const auto in_gamble = [] { return game::gamble_lamps_on(); };
+  for (auto [key, button] : {std::pair{"R", "GamRed"},
+                             {"B", "GamBlack"},
+                             {"J", "GamJQKA"},
+                             {"K", "GamKA"},
+                             {"A", "GamA"},
+                             {"C", "GamCollect"}})
+    keys.bind(key, std::string("Button_") + button, in_gamble);
+  for (auto [key, button] : {std::pair{"Space", "Button_Start"},
+                             {"Return", "Button_Start"},
+                             {"Keypad Enter", "Button_Start"},
+                             {"A", "Button_AutoStart"},
+                             {"B", "Button_Bet"},
+                             {"L", "Button_Line"},
+                             {"P", "Button_Payout"},
+                             {"H", "Button_Help"},
+                             {"Up", "OnGoTopButton"},
+                             {"Down", "OnGoBotButton"}})
+    keys.bind(key, button);
+  for (int reel = 1; reel <= 5; ++reel)
+    keys.bind(std::to_string(reel), "Button_Hold" + std::to_string(reel));
+}
 
 }  // namespace bv::app

@@ -5,22 +5,38 @@
 #include "engine/widgets/button.h"
 
 namespace bv::app {
+namespace {
 
-void KeyBindings::bind(std::string key, std::string button) {
-  buttons_[std::move(key)] = std::move(button);
+Button* button_named(const std::string& name) {
+  GameObject* object = World::find(name);
+  return object ? object->get_component<Button>() : nullptr;
 }
 
-void KeyBindings::handle(const KeyEvent& key) const {
+}  // namespace
+
+void KeyBindings::bind(std::string key, std::string button, Condition when) {
+  bindings_[std::move(key)].push_back({std::move(button), std::move(when)});
+}
+
+void KeyBindings::handle(const KeyEvent& key) {
   if (key.repeat) return;
-  const auto it = buttons_.find(key.name);
-  if (it == buttons_.end()) return;
-  GameObject* object = World::find(it->second);
-  Button* button = object ? object->get_component<Button>() : nullptr;
-  if (!button) return;
-  if (key.down) {
-    button->press();
-  } else if (button->pressed()) {
-    button->release();
+  if (!key.down) {
+    const auto held = held_.find(key.name);
+    if (held == held_.end()) return;
+    Button* button = button_named(held->second);
+    held_.erase(held);
+    if (button && button->pressed()) button->release();
+    return;
+  }
+  const auto it = bindings_.find(key.name);
+  if (it == bindings_.end()) return;
+  for (const Binding& binding : it->second) {
+    if (binding.when && !binding.when()) continue;
+    if (Button* button = button_named(binding.button)) {
+      button->press();
+      held_[key.name] = binding.button;
+    }
+    return;
   }
 }
 

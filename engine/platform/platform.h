@@ -20,6 +20,9 @@ enum class Orientation : int {
   LandscapeRight = 4,
 };
 
+// The mouse pointer's look: the arrow, or the hand that says "this can be pressed".
+enum class PointerShape { Arrow, Hand };
+
 class Platform {
  public:
   static constexpr const char* kDefaultAppName = "brightvault";
@@ -49,6 +52,8 @@ class Platform {
   virtual bool fullscreen() const { return fullscreen_; }
   virtual void set_pointer_visible(bool visible) { pointer_visible_ = visible; }
   bool pointer_visible() const { return pointer_visible_; }
+  virtual void set_pointer_shape(PointerShape shape) { pointer_shape_ = shape; }
+  PointerShape pointer_shape() const { return pointer_shape_; }
 
   // The application's data folder: set_data_dir's path, else $XDG_DATA_HOME/<app> or
   // ~/.local/share/<app>. Created (with its parents) the first time it is asked for after a
@@ -89,6 +94,7 @@ class Platform {
   int screen_height_ = 768;
   bool fullscreen_ = false;
   bool pointer_visible_ = true;
+  PointerShape pointer_shape_ = PointerShape::Arrow;
   bool quit_requested_ = false;
   std::optional<std::filesystem::path> data_dir_;  // resolved and created when set
   std::filesystem::path data_dir_override_;

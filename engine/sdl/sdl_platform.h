@@ -12,15 +12,20 @@ class SdlPlatform : public Platform {
  public:
   // The window must outlive this object (the front end drops it before closing the window).
   explicit SdlPlatform(SDL_Window* window);
+  ~SdlPlatform() override;
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
 
   // Full screen at the desktop's resolution; off restores the window.
   void set_fullscreen(bool on) override;
   bool fullscreen() const override;
   void set_pointer_visible(bool visible) override;
+  void set_pointer_shape(PointerShape shape) override;
   void open_url(const std::string& url) override;
 
  private:
   SDL_Window* window_;
+  SDL_Cursor* hand_ = nullptr;  // made on first use
 };
 
 }  // namespace bv

@@ -29,6 +29,8 @@
 #include "src/scenes/game_scene_banner_options.h"
 #include "src/scenes/game_scene_builder.h"
 #include "src/scenes/game_scene_sounds.h"
+#include "src/scenes/keys_help.h"
+#include "src/scenes/lit_button_pointer.h"
 #include "src/scenes/my_ui_root.h"
 #include "src/scenes/scene_art.h"
 #include "src/scenes/scene_kit.h"
@@ -43,6 +45,7 @@ void GameSceneBuilder::build() {
   SceneArt::Register();
   root_ = &kit::node("UIRoot", nullptr);
   root_->add_component<MyUIRoot>();
+  root_->add_component<LitButtonPointer>();
   build_reels();
   build_top_glass();
   build_meters();
@@ -55,6 +58,7 @@ void GameSceneBuilder::build() {
   wire_game_scene_sounds(*root_);
   attach_glass();
   build_gamble_board(*gamble_);
+  build_keys_help(*root_);
 }
 
 void GameSceneBuilder::attach_sounds() {

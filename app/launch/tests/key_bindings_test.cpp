@@ -43,5 +43,26 @@ TEST_F(KeyBindingsTest, UnboundKeysAndMissingButtonsDoNothing) {
   EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(KeyBindingsTest, TheFirstBindingWhoseConditionHoldsTakesTheKey) {
+  auto& o = World::create("Button_GamRed");
+  o.add_component<Collider>();
+  auto& red = o.add_component<Button>();
+  World::flush();
+  bool gamble = false;
+  keys.bind("R", "Button_GamRed", [&] { return gamble; });
+  keys.bind("R", "Button_Start");
+  keys.handle({"R", true, false});
+  EXPECT_TRUE(button->pressed());
+  gamble = true;  // the condition changes while the key is held: the same button lets go
+  keys.handle({"R", false, false});
+  EXPECT_FALSE(button->pressed());
+  EXPECT_EQ(clicks, 1);
+  keys.handle({"R", true, false});
+  EXPECT_TRUE(red.pressed());
+  EXPECT_FALSE(button->pressed());
+  keys.handle({"R", false, false});
+  EXPECT_FALSE(red.pressed());
+}
+
 }  // namespace
 }  // namespace bv::app

@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/input.h"
 #include "engine/core/tests/world_fixture.h"
 #include "engine/core/world.h"
+#include "engine/platform/platform.h"
 #include "engine/settings/settings_store.h"
 #include "engine/testing/testing.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/recording_canvas.h"
+#include "engine/widgets/screen.h"
 #include "engine/widgets/widget.h"
 #include "src/basegame/base_game.h"
 #include "src/basegame/base_reels.h"
@@ -21,6 +24,7 @@
 #include "src/cabinet/credit.h"
 #include "src/cabinet/lines.h"
 #include "src/cabinet/panel_types.h"
+#include "src/cabinet/slide_glass.h"
 #include "src/cabinet/sounds.h"
 #include "src/cabinet/statics.h"
 #include "src/cabinet/total_bet.h"
@@ -124,6 +128,34 @@ TEST_F(GameSceneTest, ANewPlayerCanStartAGameFromThePanel) {
   start->release();
   EXPECT_EQ(Credit::ValueGet(), credit - TotalBet::ValueGet());
   EXPECT_NE(BaseReels::inmotion(BaseData::RL12345), 0);
+}
+
+// The pixel under a scene object on the current screen and camera.
+Vec2 pixel_of(const char* name) {
+  const Vec3 at = World::find(name)->world_position();
+  return Screen::world_to_pixel({at.x, at.y});
+}
+
+TEST_F(GameSceneTest, ThePointerIsAHandOverLitButtonsAndHelpShowsTheKeys) {
+  load_game_scene();
+  for (int i = 0; i < 600 && (BaseGame::PauseFlow || Gen::Flow != WAITSTART); ++i) step();
+  step(400);  // the launch slide down to the lower glass
+  ASSERT_TRUE(SlideGlass::AtDestination);
+  ASSERT_NE(Buttons::LampState(Button::Start), FlashState::OFF);
+  ASSERT_EQ(Buttons::LampState(Button::GamRed), FlashState::OFF);
+  Input::set_hover(pixel_of("Button_Start"), true);
+  step();
+  EXPECT_EQ(Platform::get().pointer_shape(), PointerShape::Hand);
+  Input::set_hover(pixel_of("Button_GamRed"), true);  // unlit (and out of sight)
+  step();
+  EXPECT_EQ(Platform::get().pointer_shape(), PointerShape::Arrow);
+
+  auto* keys = World::find("KeysHelp");
+  ASSERT_FALSE(keys->active_self());
+  World::find("Button_Help")->get_component<bv::Button>()->click();
+  EXPECT_TRUE(keys->active_self());
+  keys->get_component<bv::Button>()->click();
+  EXPECT_FALSE(keys->active_self());
 }
 
 TEST_F(GameSceneTest, AFreshWorldBuildsItTwiceAndTheSceneReloadsInPlace) {

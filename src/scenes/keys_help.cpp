@@ -1,0 +1,45 @@
+#include "src/scenes/keys_help.h"
+
+#include "engine/core/world.h"
+#include "engine/widgets/anchor.h"
+#include "engine/widgets/button.h"
+#include "src/scenes/scene_kit.h"
+
+namespace bv::game {
+namespace {
+
+constexpr int kDepth = 90;
+constexpr float kRowPitch = 30;
+constexpr Vec2 kPanel{560, 520};
+constexpr Color kGold{1, 0.84f, 0.2f, 1};
+
+void toggle(GameObject& overlay) {
+  overlay.set_active(!overlay.active_self());
+}
+
+}  // namespace
+
+void build_keys_help(GameObject& root) {
+  auto& overlay = kit::node("KeysHelp", &root);
+  overlay.add_component<Anchor>();  // the middle of the screen, on either glass
+  kit::panel(overlay, kPanel, kDepth, {0.04f, 0.02f, 0.1f, 0.94f});
+  kit::label(kit::node("KeysTitle", &overlay, {0, kPanel.y / 2 - 36, 0}), "KEYS", {400, 40}, 32,
+             kDepth + 1, kGold);
+  float y = kPanel.y / 2 - 84;
+  for (const KeyHelpLine& line : kKeyHelp) {
+    auto& keys = kit::label(kit::node("Keys", &overlay, {-120, y, 0}), std::string(line.keys),
+                            {250, kRowPitch}, 20, kDepth + 1, kGold);
+    keys.align = TextAlign::Right;
+    auto& action = kit::label(kit::node("Action", &overlay, {150, y, 0}), std::string(line.action),
+                              {270, kRowPitch}, 20, kDepth + 1);
+    action.align = TextAlign::Left;
+    y -= kRowPitch;
+  }
+  kit::pressable(overlay, kPanel);
+  overlay.get_component<bv::Button>()->on_click = [&overlay] { toggle(overlay); };
+  overlay.set_active(false);
+  if (auto* help = World::find("Button_Help"); help && help->get_component<bv::Button>())
+    help->get_component<bv::Button>()->on_click = [&overlay] { toggle(overlay); };
+}
+
+}  // namespace bv::game
