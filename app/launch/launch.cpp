@@ -7,6 +7,7 @@
 #include "app/launch/app_settings.h"
 #include "app/launch/front_ends.h"
 #include "app/launch/options.h"
+#include "engine/core/world.h"
 #include "src/sim/sim.h"
 
 namespace bv::app {
@@ -16,6 +17,13 @@ namespace {
 const std::vector<ToolEntry>& tools() {
   static const std::vector<ToolEntry> list = {{"sim", &game::run_sim}};
   return list;
+}
+
+// The world is emptied before the process ends, so objects and routines end through their own
+// destruction rather than being dropped with the static state.
+int ended(int status) {
+  World::reset();
+  return status;
 }
 
 int play(int argc, const char* const* argv) {
@@ -35,9 +43,9 @@ int play(int argc, const char* const* argv) {
       std::cout << settings.print() << '\n';
       return 0;
     case Options::Mode::Headless:
-      return run_headless(options, settings);
+      return ended(run_headless(options, settings));
     case Options::Mode::Window:
-      return run_window(options, settings);
+      return ended(run_window(options, settings));
   }
   return 2;
 }
