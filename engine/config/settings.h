@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/config/command_line.h"
-#include "engine/config/spec.h"
+#include "engine/config/key_spec.h"
 
 namespace bv::config {
 

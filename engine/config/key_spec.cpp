@@ -1,4 +1,4 @@
-#include "engine/config/spec.h"
+#include "engine/config/key_spec.h"
 
 #include <charconv>
 #include <cstdlib>

@@ -16,7 +16,7 @@ enum class Type { String, Int, Real, Bool, IntList };
 std::string_view type_name(Type type);
 
 // Returns an empty string when the value is acceptable, else what was expected
-// ("an integer from 0 to 65535"). The value already has the spec's type.
+// ("an integer from 0 to 65535"). The value already has the key's type.
 using Validator = std::function<std::string(const nlohmann::json& value)>;
 
 struct Spec {
@@ -52,13 +52,13 @@ Validator decimal_digits(std::size_t count);  // a string of exactly `count` dig
 Validator without_chars(std::string_view forbidden, std::string description);
 Validator list_size(std::size_t count, Validator each = {});  // IntList of `count` elements
 
-// Converts text (from the command line) to the spec's type; returns the error on failure.
+// Converts text (from the command line) to the key's type; returns the error on failure.
 struct Parsed {
   nlohmann::json value;
   std::string error;  // what was expected, empty on success
 };
 Parsed parse_text(const Spec& spec, std::string_view text);
-// Checks that a JSON value (from a file) has the spec's type and passes its validator.
+// Checks that a JSON value (from a file) has the key's type and passes its validator.
 std::string check_value(const Spec& spec, const nlohmann::json& value);
 
 }  // namespace bv::config
