@@ -4,10 +4,12 @@
 
 #include "engine/core/input.h"
 #include "engine/core/tests/world_fixture.h"
+#include "engine/platform/files.h"
 #include "engine/platform/platform.h"
 #include "engine/settings/settings_store.h"
 #include "engine/testing/testing.h"
 #include "src/core/d.h"
+#include "src/core/developer_switches.h"
 
 namespace bv::game {
 namespace {
@@ -103,6 +105,29 @@ TEST_F(GenTest, ScreenRatiosAndOrientationChange) {
   Gen::LateService();
   Gen::Service();
   EXPECT_FALSE(Gen::Changed);
+}
+
+TEST_F(GenTest, StatisticsFileIsWrittenOnlyWithTheDeveloperSwitch) {
+  Platform::get().set_data_dir(dir.path());
+  const auto file = dir.path() / "data.txt";
+  Gen::dataout_send("#START#");
+  Gen::dataout_send("game {0}\n", 1);
+  EXPECT_FALSE(std::filesystem::exists(file));
+
+  DeveloperSwitches::InPrint = true;
+  Gen::dataout_send("#START#");
+  Gen::dataout_send("game {0}\n", 2);
+  Gen::dataout_send("#CLOSE#");
+  Gen::dataout_send("after close is dropped\n");
+  DeveloperSwitches::InPrint = false;
+  Platform::set(nullptr);
+
+  const std::string text = files::read_all(file).value_or("");
+  const std::string stars(94, '*');
+  EXPECT_EQ(text.rfind("DATA OUTPUT on ", 0), 0u) << text;
+  EXPECT_NE(text.find(stars + "\n\ngame 2\nDATA ENDED on "), std::string::npos) << text;
+  EXPECT_EQ(text.find("after close"), std::string::npos);
+  EXPECT_EQ(text.substr(text.size() - stars.size() - 2), stars + "\n\n");
 }
 
 }  // namespace
