@@ -31,13 +31,20 @@ SDL_Texture* ImageTextures::texture(const std::shared_ptr<const Image>& image) {
   }
   Entry& e = it->second;
   if (e.version != image->version) {
-    SDL_UpdateTexture(e.texture, nullptr, image->pixels().data(), image->width() * 4);
+    if (image->has_pixels())
+      SDL_UpdateTexture(e.texture, nullptr, image->pixels().data(), image->width() * 4);
+    else
+      Log::error("an image changed after its pixels were released: it keeps its first look");
     e.version = image->version;
   }
   return e.texture;
 }
 
 SDL_Texture* ImageTextures::upload(const Image& image) {
+  if (!image.has_pixels()) {
+    Log::error("an image whose pixels were released cannot be uploaded again");
+    return nullptr;
+  }
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                      image.width(), image.height());
   if (!t) {
@@ -48,6 +55,7 @@ SDL_Texture* ImageTextures::upload(const Image& image) {
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   SDL_UpdateTexture(t, nullptr, image.pixels().data(), image.width() * 4);
+  if (image.release_after_upload) image.release_pixels();
   return t;
 }
 

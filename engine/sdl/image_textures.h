@@ -1,6 +1,7 @@
 #pragma once
 // The GPU copies of the game's images. An image is uploaded the first time it is drawn and
-// again when its `version` changes; the texture is dropped once the image itself is gone.
+// again when its `version` changes; the texture is dropped once the image itself is gone. An
+// image marked `release_after_upload` has its pixels freed right after its first upload.
 #include <SDL.h>
 
 #include <cstdint>

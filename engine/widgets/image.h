@@ -27,9 +27,19 @@ class Image {
   // Bumped by whoever changes the pixels after the image has been drawn once.
   uint64_t version = 0;
 
+  // Set by the maker of an image whose pixels never change again (the game's atlases): the
+  // window front end then frees the pixels once they are on the GPU, as nothing reads them
+  // there but the upload. Such an image is uploaded once only: its `version` must not change
+  // afterwards, and pixels() is empty from then on (width and height stay).
+  bool release_after_upload = false;
+  bool has_pixels() const { return !pixels_.empty(); }
+  // Frees the pixel storage. Const because viewers hold images as const and the pixels are only
+  // their staging copy; call it only when the contract above holds.
+  void release_pixels() const { std::vector<Rgba>().swap(pixels_); }
+
  private:
   int width_, height_;
-  std::vector<Rgba> pixels_;
+  mutable std::vector<Rgba> pixels_;
 };
 
 struct PixelRect {

@@ -71,6 +71,7 @@ void AtlasBuilder::pack() {
   std::vector<std::shared_ptr<Image>> pages;
   for (auto [w, h] : packer.page_sizes()) {
     pages.push_back(std::make_shared<Image>(std::max(w, 1), std::max(h, 1)));
+    pages.back()->release_after_upload = true;  // atlases never change once packed
     stats.pixel_bytes += size_t(pages.back()->width()) * pages.back()->height() * sizeof(Rgba);
   }
   for (size_t i = 0; i < entries_.size(); ++i) {

@@ -140,6 +140,25 @@ TEST_F(SdlCanvasTest, AnImageIsUploadedAgainWhenItsVersionChanges) {
   EXPECT_EQ(at(100, 50).g, 255);
 }
 
+TEST_F(SdlCanvasTest, AnImageMarkedForReleaseKeepsShowingAfterItsPixelsAreFreed) {
+  auto image = solid({0, 0, 255, 255});
+  image->release_after_upload = true;
+  const Quad quad{{0, 0}, {1, 1}};
+  canvas->draw_sprite(whole(image), quad, {1, 1, 1, 1}, {});
+  EXPECT_FALSE(image->has_pixels());
+  EXPECT_EQ(image->width(), 8);
+  EXPECT_EQ(image->height(), 8);
+  clear();
+  canvas->draw_sprite(whole(image), quad, {1, 1, 1, 1}, {});
+  EXPECT_EQ(at(100, 50).b, 255) << "the texture made before the release is drawn";
+}
+
+TEST_F(SdlCanvasTest, AnImageIsKeptWhenNotMarkedForRelease) {
+  auto image = solid({0, 0, 255, 255});
+  canvas->draw_sprite(whole(image), {{0, 0}, {1, 1}}, {1, 1, 1, 1}, {});
+  EXPECT_TRUE(image->has_pixels());
+}
+
 TEST_F(SdlCanvasTest, TextIsRasterisedOncePerTextAndSize) {
   const Quad box{{0, 0}, {4, 1}};
   for (int frame = 0; frame < 10; ++frame) {
