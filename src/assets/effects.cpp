@@ -8,7 +8,8 @@
 namespace bv::game {
 
 void drop_shadow(Surface& s, const Mask& m, Vec2 offset, float blur, Color color) {
-  Mask shadow = blurred(shifted(m, int(std::lround(offset.x)), int(std::lround(offset.y))), blur);
+  // Blurring before the shift gives the same coverage and spares a copy of the mask.
+  Mask shadow = shifted(blurred(m, blur), int(std::lround(offset.x)), int(std::lround(offset.y)));
   fill(s, shadow, Paint::solid(color));
 }
 

@@ -1,7 +1,11 @@
 #include "src/assets/game_art.h"
 
+#include <algorithm>
+#include <atomic>
 #include <future>
 #include <map>
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include "src/assets/art_names.h"
@@ -37,6 +41,8 @@ void buttons(AtlasBuilder& b, int part, int parts) {
   }
 }
 
+constexpr size_t kMaxWorkers = 4;
+
 const Job kJobs[] = {
     {art::kCabinetAtlas, [](AtlasBuilder& b) { b.add("LowerGlass", draw_lower_glass()); }},
     {art::kCabinetAtlas, [](AtlasBuilder& b) { b.add("TopGlass", draw_top_glass()); }},
@@ -58,19 +64,25 @@ const Job kJobs[] = {
 }  // namespace
 
 ArtStats make_game_art() {
-  // Every job on its own thread: the system shares the cores out, so the longest job (a glass)
-  // sets the time on many cores and the sum of the work on few.
-  std::vector<std::future<AtlasBuilder>> drawn;
-  for (const Job& job : kJobs)
-    drawn.push_back(std::async(std::launch::async, [&job] {
-      AtlasBuilder b{std::string(job.atlas)};
-      job.draw(b);
-      return b;
-    }));
+  // A few workers take the jobs in order, the longest first: that bounds how many jobs hold
+  // their full-size float surfaces and masks at once (the peak of start-up memory), while the
+  // longest job (a glass) still sets the time on a machine with that many cores.
+  size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMaxWorkers);
+  std::vector<std::optional<AtlasBuilder>> drawn(std::size(kJobs));
+  std::atomic<size_t> next{0};
+  std::vector<std::jthread> pool;
+  for (size_t w = 0; w < workers; ++w)
+    pool.emplace_back([&] {
+      for (size_t i = next++; i < drawn.size(); i = next++) {
+        drawn[i].emplace(std::string(kJobs[i].atlas));
+        kJobs[i].draw(*drawn[i]);
+      }
+    });
+  pool.clear();
   // Pieces of one atlas are gathered in job order, so packing is the same on every run.
   std::map<std::string, AtlasBuilder, std::less<>> atlases;
-  for (auto& f : drawn) {
-    AtlasBuilder piece = f.get();
+  for (auto& d : drawn) {
+    AtlasBuilder piece = std::move(*d);
     auto [it, fresh] = atlases.try_emplace(piece.name(), piece.name());
     it->second.take(std::move(piece));
   }

@@ -100,11 +100,9 @@ Mask subtracted(const Mask& a, const Mask& b) {
   return combine(a.box(), a, b, [](float p, float q) { return p * (1 - q); });
 }
 
-Mask shifted(const Mask& m, int dx, int dy) {
-  PixelBox b = m.box();
-  Mask out({b.x0 + dx, b.y0 + dy, b.x1 + dx, b.y1 + dy});
-  out.values() = m.values();
-  return out;
+Mask shifted(Mask m, int dx, int dy) {
+  m.move_by(dx, dy);
+  return m;
 }
 
 Mask scaled(const Mask& m, float k) {
@@ -123,12 +121,13 @@ Mask box_filtered(const Mask& m, int r, int passes) {
     std::copy_n(&m.values()[size_t(y - b.y0) * b.width()], b.width(), &out.cell(b.x0, y));
   const PixelBox& ob = out.box();
   int w = ob.width(), h = ob.height();
-  std::vector<float> a(out.values()), tmp(a.size());
+  // Filtered in place: the rows go to one scratch buffer and come back as columns.
+  std::vector<float>& a = out.values();
+  std::vector<float> tmp(a.size());
   for (int pass = 0; pass < passes; ++pass) {
     box_rows(a, tmp, w, h, r);
     box_columns(tmp, a, w, h, r);
   }
-  out.values() = std::move(a);
   return out;
 }
 

@@ -33,6 +33,8 @@ class Mask {
   // Row by row over the box.
   std::vector<float>& values() { return cov_; }
   const std::vector<float>& values() const { return cov_; }
+  // Moves the box, the coverage with it.
+  void move_by(int dx, int dy) { box_ = {box_.x0 + dx, box_.y0 + dy, box_.x1 + dx, box_.y1 + dy}; }
   float& cell(int x, int y) {
     return cov_[static_cast<size_t>(y - box_.y0) * box_.width() + (x - box_.x0)];
   }
@@ -46,7 +48,8 @@ Mask united(const Mask& a, const Mask& b);
 Mask intersected(const Mask& a, const Mask& b);
 // What `a` covers and `b` does not.
 Mask subtracted(const Mask& a, const Mask& b);
-Mask shifted(const Mask& m, int dx, int dy);
+// Taken by value: a mask that is not needed any more moves without a copy.
+Mask shifted(Mask m, int dx, int dy);
 // Coverage times `k`, clamped to 1 (k > 1 hardens a blurred mask).
 Mask scaled(const Mask& m, float k);
 // Gaussian-like blur (three box passes) of the given radius; the box grows to hold it.
