@@ -7,6 +7,7 @@
 #include "engine/console/console.h"
 #include "engine/log/log.h"
 #include "engine/platform/platform.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/screen.h"
 
 namespace bv::app {
@@ -27,6 +28,7 @@ int run_headless(const Options& options, const config::Settings& settings) {
   const int height = static_cast<int>(settings.get_int("window_height"));
   Screen::set_size(width, height);
   Platform::get().set_screen_size(width, height);
+  Atlases::set_pixels_wanted(false);  // nothing is drawn
   const Content shown = content(options);
   shown.register_scenes(settings);
 

@@ -5,6 +5,13 @@ namespace bv {
 Image::Image(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height) {}
 
+Image Image::outline(int width, int height) {
+  Image image(0, 0);
+  image.width_ = width;
+  image.height_ = height;
+  return image;
+}
+
 Atlases::Map& Atlases::map() {
   static Map m;
   return m;
@@ -21,6 +28,8 @@ const SpriteFrame* Atlases::find(std::string_view atlas, std::string_view sprite
   return s == a->second.end() ? nullptr : &s->second;
 }
 
-void Atlases::clear() { map().clear(); }
+void Atlases::clear() {
+  map().clear();
+}
 
 }  // namespace bv

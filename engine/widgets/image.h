@@ -18,6 +18,8 @@ struct Rgba {
 class Image {
  public:
   Image(int width, int height);
+  // An image of that size with no pixel storage: all a run that never draws needs of it.
+  static Image outline(int width, int height);
   int width() const { return width_; }
   int height() const { return height_; }
   Rgba& at(int x, int y) { return pixels_[static_cast<size_t>(y) * width_ + x]; }
@@ -59,7 +61,14 @@ class Atlases {
   static const SpriteFrame* find(std::string_view atlas, std::string_view sprite);
   static void clear();
 
+  // Whether anything will read atlas pixels. The headless front end turns it off before the
+  // scenes make their art: sprites then keep their sizes (layout and hit tests need them) and
+  // no pixels. On by default.
+  static bool pixels_wanted() { return pixels_wanted_; }
+  static void set_pixels_wanted(bool wanted) { pixels_wanted_ = wanted; }
+
  private:
+  static inline bool pixels_wanted_ = true;
   using Map = std::map<std::string, std::map<std::string, SpriteFrame, std::less<>>, std::less<>>;
   static Map& map();
 };

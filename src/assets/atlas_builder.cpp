@@ -7,6 +7,10 @@
 namespace bv::game {
 
 void AtlasBuilder::add(std::string sprite, Surface surface) {
+  if (!Atlases::pixels_wanted()) {
+    entries_.push_back({std::move(sprite), Image::outline(surface.width(), surface.height())});
+    return;
+  }
   Image image(surface.width(), surface.height());
   surface.copy_to(image, 0, 0);
   entries_.push_back({std::move(sprite), std::move(image)});
@@ -68,20 +72,29 @@ void AtlasBuilder::pack() {
 
   AtlasStats& stats = packed_;
   stats = {};
+  // Pages are made one at a time and each sprite's own pixels freed once copied: sprites come in
+  // page order, so at most one page and the sprites not yet copied are held at once.
   std::vector<std::shared_ptr<Image>> pages;
-  for (auto [w, h] : packer.page_sizes()) {
-    pages.push_back(std::make_shared<Image>(std::max(w, 1), std::max(h, 1)));
-    pages.back()->release_after_upload = true;  // atlases never change once packed
-    stats.pixel_bytes += size_t(pages.back()->width()) * pages.back()->height() * sizeof(Rgba);
-  }
+  const auto sizes = packer.page_sizes();
   for (size_t i = 0; i < entries_.size(); ++i) {
     const Placement& p = places[i];
+    if (size_t(p.page) == pages.size()) {
+      auto [w, h] = sizes[p.page];
+      w = std::max(w, 1);
+      h = std::max(h, 1);
+      pages.push_back(
+          std::make_shared<Image>(Atlases::pixels_wanted() ? Image(w, h) : Image::outline(w, h)));
+      pages.back()->release_after_upload = true;  // atlases never change once packed
+      stats.pixel_bytes += size_t(pages.back()->width()) * pages.back()->height() * sizeof(Rgba);
+    }
     const Image& img = entries_[i].image;
     Image& page = *pages[p.page];
-    for (int y = 0; y < img.height(); ++y)
-      std::copy_n(&img.at(0, y), img.width(), &page.at(p.x, p.y + y));
+    if (img.has_pixels())
+      for (int y = 0; y < img.height(); ++y)
+        std::copy_n(&img.at(0, y), img.width(), &page.at(p.x, p.y + y));
     frames_.push_back({pages[p.page], {p.x, p.y, img.width(), img.height()}});
-    stats.names.push_back(entries_[i].name);
+    stats.names.push_back(std::move(entries_[i].name));
+    img.release_pixels();
   }
   stats.sprites = int(entries_.size());
   stats.pages = int(pages.size());

@@ -14,6 +14,7 @@
 #include "engine/platform/platform.h"
 #include "engine/random/random.h"
 #include "engine/settings/settings_store.h"
+#include "engine/widgets/image.h"
 #include "src/basegame/base_data.h"
 #include "src/basegame/base_game.h"
 #include "src/basegame/statics.h"
@@ -68,6 +69,7 @@ void set_up(const SimOptions& o, const fs::path& folder) {
   DeveloperSwitches::InFastAuto = true;
   DeveloperSwitches::InPrint = !o.print_file.empty();
   if (o.seed) Random::seed(*o.seed);
+  Atlases::set_pixels_wanted(false);  // nothing is drawn
   World::register_scene(kGameSceneName, build_game_scene);
   World::load_scene(kGameSceneName);
   World::step_fixed();  // builds the scene
