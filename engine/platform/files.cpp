@@ -11,7 +11,9 @@
 namespace bv::files {
 namespace {
 
-std::string errno_text(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+std::string errno_text(const char* what) {
+  return std::string(what) + ": " + std::strerror(errno);
+}
 
 std::string write_fd(int fd, std::string_view bytes) {
   size_t done = 0;
