@@ -11,7 +11,7 @@ namespace bv {
 
 class Screen {
  public:
-  // The design size of every scene's layout; a 4:3 screen shows it unstretched.
+  // The size every scene is laid out at; a 4:3 screen shows it unstretched.
   static constexpr int kLayoutWidth = 1024;
   static constexpr int kLayoutHeight = 768;
 

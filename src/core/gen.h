@@ -1,5 +1,5 @@
 #pragma once
-// Process-wide game state: the flow variable, the scale from the 1024 × 768 design to the
+// Process-wide game state: the flow variable, the scale from the 1024 × 768 layout to the
 // screen, the touches of the frame, the volumes, the flash phase and the developer statistics
 // file. The start-up object calls Init once and Service / LateService every frame; everything
 // else reads and writes the fields directly.
