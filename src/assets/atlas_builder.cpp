@@ -27,26 +27,25 @@ struct Placement {
   int page, x, y;
 };
 
-// Shelf packing: rows of sprites, each row as tall as its first (tallest) sprite.
+// Shelf packing: rows of sprites, each row as tall as its first (tallest) sprite. A sprite
+// goes on the first shelf of the page with room left, so the space beside a tall sprite (a
+// glass) takes later, shorter ones instead of staying empty.
 class ShelfPacker {
  public:
   Placement place(int w, int h) {
-    int pw = w + AtlasBuilder::kPadding, ph = h + AtlasBuilder::kPadding;
-    if (x_ + pw > AtlasBuilder::kPageSize) {
-      y_ += shelf_;
-      x_ = 0;
-      shelf_ = 0;
-    }
-    if (y_ + ph > AtlasBuilder::kPageSize) {
+    const int pw = w + AtlasBuilder::kPadding, ph = h + AtlasBuilder::kPadding;
+    for (Shelf& shelf : shelves_)
+      if (ph <= shelf.height && shelf.used + pw <= AtlasBuilder::kPageSize) return put(shelf, pw);
+    if (next_y_ + ph > AtlasBuilder::kPageSize) {
       sizes_.push_back(used_);
-      x_ = y_ = shelf_ = 0;
+      shelves_.clear();
+      next_y_ = 0;
       used_ = {0, 0};
     }
-    Placement p{int(sizes_.size()), x_, y_};
-    x_ += pw;
-    shelf_ = std::max(shelf_, ph);
-    used_ = {std::max(used_.first, x_), std::max(used_.second, y_ + shelf_)};
-    return p;
+    shelves_.push_back({next_y_, ph, 0});
+    next_y_ += ph;
+    used_.second = next_y_;
+    return put(shelves_.back(), pw);
   }
   std::vector<std::pair<int, int>> page_sizes() const {
     auto all = sizes_;
@@ -55,7 +54,17 @@ class ShelfPacker {
   }
 
  private:
-  int x_ = 0, y_ = 0, shelf_ = 0;
+  struct Shelf {
+    int y, height, used;
+  };
+  Placement put(Shelf& shelf, int pw) {
+    Placement p{int(sizes_.size()), shelf.used, shelf.y};
+    shelf.used += pw;
+    used_.first = std::max(used_.first, shelf.used);
+    return p;
+  }
+  std::vector<Shelf> shelves_;  // of the page being filled
+  int next_y_ = 0;
   std::pair<int, int> used_{0, 0};
   std::vector<std::pair<int, int>> sizes_;
 };
