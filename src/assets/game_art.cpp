@@ -1,9 +1,10 @@
 #include "src/assets/game_art.h"
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
 #include <future>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -20,8 +21,11 @@ namespace bv::game {
 namespace {
 
 // A piece of the art that can be drawn on its own thread: it fills a builder of its atlas.
+// `megabytes` is about what it holds while drawing (surfaces and masks), as measured; 0 is
+// under one.
 struct Job {
   std::string_view atlas;
+  int megabytes;
   void (*draw)(AtlasBuilder&);
 };
 
@@ -42,40 +46,78 @@ void buttons(AtlasBuilder& b, int part, int parts) {
 }
 
 constexpr size_t kMaxWorkers = 4;
+// Jobs run side by side while what they hold stays within this (one job always may run): the
+// peak of start-up memory, while the longest job (a glass) still sets the time.
+constexpr int kDrawingMegabytes = 28;
 
 const Job kJobs[] = {
-    {art::kCabinetAtlas, [](AtlasBuilder& b) { b.add("LowerGlass", draw_lower_glass()); }},
-    {art::kCabinetAtlas, [](AtlasBuilder& b) { b.add("TopGlass", draw_top_glass()); }},
-    {art::kCabinetAtlas, add_cabinet_parts},
-    {art::kSymbolsAtlas, [](AtlasBuilder& b) { symbols(b, 0, 4); }},
-    {art::kSymbolsAtlas, [](AtlasBuilder& b) { symbols(b, 4, 8); }},
-    {art::kSymbolsAtlas, [](AtlasBuilder& b) { symbols(b, 8, 12); }},
-    {art::kSymbolsAtlas, [](AtlasBuilder& b) { symbols(b, 12, 16); }},
-    {art::kButtonsAtlas, [](AtlasBuilder& b) { buttons(b, 0, 3); }},
-    {art::kButtonsAtlas, [](AtlasBuilder& b) { buttons(b, 1, 3); }},
-    {art::kButtonsAtlas, [](AtlasBuilder& b) { buttons(b, 2, 3); }},
-    {art::kCardsAtlas, add_card_faces},
-    {art::kCardsAtlas, add_gamble_board},
-    {art::kWheelAtlas, [](AtlasBuilder& b) { add_wheel_face(b, 3); }},
-    {art::kWheelAtlas, [](AtlasBuilder& b) { add_wheel_face(b, 4); }},
-    {art::kWheelAtlas, [](AtlasBuilder& b) { add_wheel_face(b, 5); }},
+    {art::kCabinetAtlas, 22, [](AtlasBuilder& b) { b.add("LowerGlass", draw_lower_glass()); }},
+    {art::kCabinetAtlas, 21, [](AtlasBuilder& b) { b.add("TopGlass", draw_top_glass()); }},
+    {art::kCabinetAtlas, 11, add_cabinet_parts},
+    {art::kCardsAtlas, 0, add_card_faces},  // before the board, as the cards atlas has them
+    {art::kCardsAtlas, 16, add_gamble_board},
+    {art::kWheelAtlas, 6, [](AtlasBuilder& b) { add_wheel_face(b, 3); }},
+    {art::kWheelAtlas, 6, [](AtlasBuilder& b) { add_wheel_face(b, 4); }},
+    {art::kWheelAtlas, 6, [](AtlasBuilder& b) { add_wheel_face(b, 5); }},
+    {art::kSymbolsAtlas, 0, [](AtlasBuilder& b) { symbols(b, 0, 4); }},
+    {art::kSymbolsAtlas, 0, [](AtlasBuilder& b) { symbols(b, 4, 8); }},
+    {art::kSymbolsAtlas, 0, [](AtlasBuilder& b) { symbols(b, 8, 12); }},
+    {art::kSymbolsAtlas, 0, [](AtlasBuilder& b) { symbols(b, 12, 16); }},
+    {art::kButtonsAtlas, 0, [](AtlasBuilder& b) { buttons(b, 0, 3); }},
+    {art::kButtonsAtlas, 0, [](AtlasBuilder& b) { buttons(b, 1, 3); }},
+    {art::kButtonsAtlas, 0, [](AtlasBuilder& b) { buttons(b, 2, 3); }},
+};
+
+// Hands out the jobs, the first that fits the budget of what is drawing now.
+class JobQueue {
+ public:
+  // The index of the next job to draw, or none when all are taken.
+  std::optional<size_t> take() {
+    std::unique_lock lock(mutex_);
+    std::optional<size_t> job;
+    changed_.wait(lock, [&] { return (job = fitting()) || taken_ == std::size(kJobs); });
+    if (job) {
+      started_[*job] = true;
+      ++taken_;
+      holding_ += kJobs[*job].megabytes;
+    }
+    return job;
+  }
+  void done(size_t job) {
+    {
+      std::lock_guard lock(mutex_);
+      holding_ -= kJobs[job].megabytes;
+    }
+    changed_.notify_all();
+  }
+
+ private:
+  std::optional<size_t> fitting() const {
+    for (size_t i = 0; i < std::size(kJobs); ++i)
+      if (!started_[i] && (holding_ == 0 || holding_ + kJobs[i].megabytes <= kDrawingMegabytes))
+        return i;
+    return std::nullopt;
+  }
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool started_[std::size(kJobs)] = {};
+  size_t taken_ = 0;
+  int holding_ = 0;
 };
 
 }  // namespace
 
 ArtStats make_game_art() {
-  // A few workers take the jobs in order, the longest first: that bounds how many jobs hold
-  // their full-size float surfaces and masks at once (the peak of start-up memory), while the
-  // longest job (a glass) still sets the time on a machine with that many cores.
   size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMaxWorkers);
   std::vector<std::optional<AtlasBuilder>> drawn(std::size(kJobs));
-  std::atomic<size_t> next{0};
+  JobQueue queue;
   std::vector<std::jthread> pool;
   for (size_t w = 0; w < workers; ++w)
     pool.emplace_back([&] {
-      for (size_t i = next++; i < drawn.size(); i = next++) {
-        drawn[i].emplace(std::string(kJobs[i].atlas));
-        kJobs[i].draw(*drawn[i]);
+      while (std::optional<size_t> i = queue.take()) {
+        drawn[*i].emplace(std::string(kJobs[*i].atlas));
+        kJobs[*i].draw(*drawn[*i]);
+        queue.done(*i);
       }
     });
   pool.clear();
