@@ -432,7 +432,27 @@ void BaseGame::on_destroy() {
 }
 
 void BaseGame::on_application_quit() {
+  bank_unbanked_win();
   statistic("#CLOSE#");
+}
+
+// The win meter is only money once it is banked, and the next start clears it. Quitting between
+// the paying lines and the collect (going to the background quits too, and the gamble offer
+// waits for the player) banks what the meter holds, as collect would. The gamble settles its
+// own stake.
+void BaseGame::bank_unbanked_win() {
+  switch (Gen::Flow) {
+    case FlowState::REELWIN:
+    case FlowState::DOFEATURE1:
+    case FlowState::DOFEATURE2:
+    case FlowState::GAMBLEINIT:
+    case FlowState::GAMBLEORNOT:
+      break;
+    default:
+      return;
+  }
+  if (Win::ValueGet() > 0) Bank::ValueAdj(Win::ValueGet());
+  Gen::Flow = FlowState::TMNATE;
 }
 
 bool BaseGame::receive(std::string_view name, const MessageArg& arg) {

@@ -155,6 +155,7 @@ class BaseGame : public Component {
   void give_free_credit();
   void leave_waiting_state();
   void bank_collected_win();
+  void bank_unbanked_win();
   void light_emitters(int32_t line, int32_t row_index);
   static bool free_games_left();
   static bool credit_covers_stake();

@@ -143,6 +143,33 @@ TEST_F(FlowTest, TwoWinningLinesLightOneAfterAnotherAndTheWinIsCollected) {
   EXPECT_EQ(Credit::ValueGet(), credit);
 }
 
+// Quitting after lines have paid but before the collect: what the win meter holds is banked
+// and saved, once, whether the lines are still counting or the gamble offer waits.
+TEST_F(FlowTest, QuittingBeforeTheCollectBanksTheWinOnTheMeter) {
+  for (bool wait_for_offer : {false, true}) {
+    SCOPED_TRACE(wait_for_offer ? "at the gamble offer" : "while the lines count");
+    store("GCMultiplier", 9);
+    store("Bank", 0);
+    build(1000);
+    ASSERT_TRUE(run_until(FlowState::WAITSTART));
+    arrange_next_spin(find_window((1 << 2) | (1 << 6), B::LINE1TO20));
+    press(Button::Start);
+    ASSERT_TRUE(run_until(FlowState::REELWIN));
+    step(2);  // the evaluation, then the first line pays
+    if (wait_for_offer) {
+      ASSERT_TRUE(run_until(FlowState::GAMBLEORNOT));
+    }
+    const int32_t win = Win::ValueGet();
+    ASSERT_GT(win, 0);
+    World::application_quit();
+    World::application_quit();
+    EXPECT_EQ(Bank::ValueGet(), win);
+    EXPECT_EQ(after_crash("Bank"), win);
+    Random::set_override(nullptr);
+    World::reset();
+  }
+}
+
 TEST_F(FlowTest, TheGCMultiplierPaysLineOneAndIsReseededAtTheNextStart) {
   store("GCMultiplier", 9);
   SettingsStore::get().set_int("LinesIdx", 1);
