@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""Random play through the headless console, then a restart: seeded runs of random taps on the
+panel and the gamble, touches and waits. In every state the meters stay at or above zero and
+the console reports no fault but presses on buttons that are not taking them; after the
+restart the money is all there: credit + bank, plus a win not yet banked or a gamble stake
+waiting for its pick, which the quit settles into the bank.
+Usage: random_play_restarts.py BRIGHTVAULT WORK_DIR"""
+import json
+import os
+import random
+import shutil
+import subprocess
+import sys
+
+SEEDS = range(1, 9)
+COMMANDS = 500
+BUTTONS = ["AutoStart", "Bet", "GamA", "GamBlack", "GamCollect", "GamJQKA", "GamKA", "GamRed",
+           "GetCredit", "Help", "HighScores", "Hold1", "Hold2", "Hold3", "Hold4", "Hold5",
+           "Line", "Payout", "Start", "Options"]
+# Flows in which the win meter holds money that has not reached the bank yet.
+UNBANKED = {"REELWIN", "DOFEATURE1", "DOFEATURE2", "GAMBLEINIT", "GAMBLEORNOT"}
+# A spin in progress at the quit: its outcome is not settled, so the sum is not checked.
+SPINNING = {"STDONE", "SPINNING"}
+
+
+def script(rng):
+    lines = ["seconds 7"]
+    for _ in range(COMMANDS):
+        r = rng.random()
+        if r < 0.6:
+            lines.append("tap Button_" + rng.choice(BUTTONS))
+        elif r < 0.7:
+            lines.append(f"touch {rng.randrange(1024)} {rng.randrange(768)}")
+        elif r < 0.75:
+            lines.append("untouch")
+        elif r < 0.8:
+            lines.append(f"frames {rng.randrange(1, 400)}")
+        else:
+            lines.append(f"seconds {rng.uniform(0.05, 3):.2f}")
+        if rng.random() < 0.1:
+            lines.append("state")
+    lines += ["untouch", "seconds 30", "state"]
+    return "\n".join(lines) + "\n"
+
+
+def run(game, data_dir, seed, commands):
+    args = [game, "--headless", "--data-dir", data_dir] + (["--seed", str(seed)] if seed else [])
+    done = subprocess.run(args, input=commands, capture_output=True, text=True, timeout=300)
+    out = done.stdout.splitlines()
+    states = [json.loads(l) for l in out if l.startswith('{"scene"')]
+    faults = [l for l in out if '"error"' in l and "does not take presses" not in l]
+    if done.returncode not in (0, 1) or faults or not states:
+        sys.exit(f"seed {seed}: exit {done.returncode}, faults {faults[:3]}\n{done.stderr[-2000:]}")
+    for s in states:
+        for meter in ("credit", "bank", "win"):
+            if s[meter] < 0:
+                sys.exit(f"seed {seed}: {meter} below zero at frame {s['frame']}")
+    return states[-1]
+
+
+def money_at_quit(s):
+    money = s["credit"] + s["bank"]
+    if s["flow"] in UNBANKED:
+        money += s["win"]
+    if s["flow"] == "GAMBLING" and s["gamble"]["pick"] == "NOTPRESSED":
+        money += s["gamble"]["stake"]
+    return money
+
+
+def main():
+    game, work = sys.argv[1], sys.argv[2]
+    shutil.rmtree(work, ignore_errors=True)
+    for seed in SEEDS:
+        data_dir = os.path.join(work, str(seed))
+        last = run(game, data_dir, seed, script(random.Random(seed)))
+        again = run(game, data_dir, None, "seconds 7\nstate\n")
+        picked = last["flow"] == "GAMBLING" and last["gamble"]["pick"] != "NOTPRESSED"
+        if last["flow"] in SPINNING or picked:
+            print(f"seed {seed}: quit in {last['flow']}, sum not checked")
+            continue
+        before, after = money_at_quit(last), again["credit"] + again["bank"]
+        print(f"seed {seed}: quit in {last['flow']} with {before}, {after} after the restart")
+        if before != after:
+            sys.exit(f"seed {seed}: {before} at the quit but {after} after the restart\n"
+                     f"at the quit: {json.dumps(last)}\nafter: {json.dumps(again)}")
+
+
+if __name__ == "__main__":
+    main()
