@@ -15,7 +15,8 @@ std::vector<config::Spec> setting_specs() {
       string_key("data_dir", "",
                  "the data folder; empty for $XDG_DATA_HOME/brightvault or "
                  "~/.local/share/brightvault"),
-      string_key("device_id", "", "the device identifier; empty derives it from the machine id"),
+      string_key("device_id", "", "the device identifier; empty derives it from the machine id")
+          .masked(),  // part of the saved game's key derivation
       int_key("window_width", 1024, "the window's width in pixels (and the headless screen's)")
           .check(int_range(64, 16384)),
       int_key("window_height", 768, "the window's height in pixels (and the headless screen's)")
