@@ -1,5 +1,4 @@
 #pragma once
-// The one place that includes cpp-httplib, with the build options our use of it depends on.
-// Nagle's algorithm would hold every keep-alive reply back by about 40 ms.
-#define CPPHTTPLIB_TCP_NODELAY true
+// The one place that includes cpp-httplib. The prebuilt library ignores build options such as
+// CPPHTTPLIB_TCP_NODELAY, so servers and clients turn TCP_NODELAY on themselves.
 #include <httplib.h>

@@ -1,6 +1,7 @@
 #include "server/score_protocol.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "server/signature.h"
 
@@ -32,7 +33,8 @@ Checked<ScoreRequest> parse_score_request(const Fields& fields, const std::strin
 Checked<int> parse_table_limit(const Fields& fields) {
   const std::string* limit = find_field(fields, "limit");
   if (!limit) return {kTableMax, {}};
-  auto value = parse_decimal(*limit, kScoreMax);
+  // Any count is accepted and cut to the table's size.
+  auto value = parse_decimal(*limit, std::numeric_limits<std::int64_t>::max());
   if (!value) return {{}, {400, ""}};  // an empty reply is the game's sign of a failed fetch
   return {static_cast<int>(std::min<std::int64_t>(*value, kTableMax)), {}};
 }

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
 extern char** environ;
 
@@ -74,8 +75,18 @@ Finished run_server_command(const std::vector<std::string>& args) {
     return false;  // to the end of the stream
   });
   close(fd);
+  // A server that should have exited but serves instead is killed after a grace period, so the
+  // test fails rather than hangs.
   int status = 0;
-  waitpid(pid, &status, 0);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   finished.exit_code = exit_code_of(status);
   return finished;
 }
@@ -104,6 +115,7 @@ ServerProcess::~ServerProcess() {
 }
 
 long ServerProcess::peak_rss_kb() const {
+  if (pid_ <= 0) return -1;
   std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
   std::string key;
   while (status >> key) {
@@ -118,11 +130,13 @@ long ServerProcess::peak_rss_kb() const {
 }
 
 int ServerProcess::stop() {
+  if (pid_ <= 0) return exit_code_;
   ::kill(pid_, SIGTERM);
   return wait();
 }
 
 void ServerProcess::kill() {
+  if (pid_ <= 0) return;
   ::kill(pid_, SIGKILL);
   wait();
 }
@@ -133,7 +147,8 @@ int ServerProcess::wait() {
   pid_ = -1;
   if (output_fd_ >= 0) close(output_fd_);
   output_fd_ = -1;
-  return exit_code_of(status);
+  exit_code_ = exit_code_of(status);
+  return exit_code_;
 }
 
 }  // namespace bv::server::testkit

@@ -30,7 +30,8 @@ class ServerProcess {
   pid_t pid() const { return pid_; }
   // Peak resident memory of the running server, in kB.
   long peak_rss_kb() const;
-  // SIGTERM, then waits; returns the exit code.
+  // SIGTERM, then waits; returns the exit code. Once the server has ended, stop() and kill()
+  // signal nothing (a pid of -1 would reach every process) and stop() returns the same code.
   int stop();
   // SIGKILL, then waits.
   void kill();
@@ -38,6 +39,7 @@ class ServerProcess {
  private:
   int wait();
   pid_t pid_ = -1;
+  int exit_code_ = -1;
   int output_fd_ = -1;
   int port_ = 0;
 };

@@ -20,15 +20,19 @@ struct Acknowledged {
   std::int64_t stake = 0;
 };
 
-// Posts scores and stake until the server goes away; keeps what the server acknowledged.
-Acknowledged post_until_refused(int port, int thread) {
+// Posts scores and stake until the server goes away; keeps what the server acknowledged and
+// counts the acknowledged scores of all threads in `acked_so_far`.
+Acknowledged post_until_refused(int port, int thread, std::atomic<std::size_t>& acked_so_far) {
   testkit::GameClient client(port);
   Acknowledged acked;
   for (std::int64_t i = 0;; ++i) {
     std::int64_t score = thread * 10'000'000 + i;
     auto posted = client.post_score("NEWSCORE", "crash", score, "dev-" + std::to_string(thread));
     if (!posted) return acked;
-    if (posted->body == "done") acked.scores.push_back(score);
+    if (posted->body == "done") {
+      acked.scores.push_back(score);
+      ++acked_so_far;
+    }
     auto pots = client.get_max_pots(kStake);
     if (!pots) return acked;
     if (pots->body.rfind("OK,", 0) == 0) acked.stake += kStake;
@@ -39,10 +43,15 @@ TEST_F(ServerTest, KilledMidLoadKeepsEveryAcknowledgedWrite) {
   start({"pot_seeds=1000,500,250,100", "pot_share=0.01", "pot_win_chance=0"});
   std::vector<Acknowledged> results(kThreads);
   std::vector<std::thread> load;
+  std::atomic<std::size_t> acked_so_far{0};
   for (int t = 0; t < kThreads; ++t) {
-    load.emplace_back([&, t] { results[t] = post_until_refused(server().port(), t); });
+    load.emplace_back(
+        [&, t] { results[t] = post_until_refused(server().port(), t, acked_so_far); });
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  // The kill comes once the load is well under way, however fast this machine is.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (acked_so_far < 200 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   server().kill();
   for (auto& thread : load) thread.join();
   restart();

@@ -57,6 +57,7 @@ TEST_F(ScoreScriptTest, TableLimitIsCappedAtOneHundred) {
   EXPECT_EQ(rows.back()[1], "21");
   EXPECT_EQ(table("3").size(), 3u);
   EXPECT_EQ(table("0").size(), 0u);
+  EXPECT_EQ(table("3000000000").size(), 100u) << "beyond any score, still cut";
   for (std::string bad : {"-1", "ten", ""}) {
     auto reply = client().table(bad);
     EXPECT_EQ(reply->status, 400) << bad;
