@@ -1,14 +1,11 @@
 #pragma once
-// The MD5 signatures of the game's posts. The pot script signs the ASCII form of its text (each
-// character outside ASCII counts as one "?"), the score script the UTF-8 bytes; both append the
-// shared secret and send 32 lower-case hexadecimal digits.
+// The MD5 signatures of the game's posts. The pot script signs the ASCII form of its text (the
+// game's, from text::to_ascii), the score script the UTF-8 bytes; both append the shared secret
+// and send 32 lower-case hexadecimal digits.
 #include <string>
 #include <string_view>
 
 namespace bv::server {
-
-// One "?" for every UTF-8 character outside ASCII, and for every byte that is not valid UTF-8.
-std::string ascii_or_question(std::string_view utf8);
 
 std::string pot_signature(std::string_view cmd, std::string_view mode, std::string_view par,
                           std::string_view pari, std::string_view name, std::string_view secret);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/crypto/digest.h"
+
 namespace bv::server {
 namespace {
 
@@ -18,23 +20,21 @@ TEST(SignatureTest, ScoreSignatureIsOverTheUtf8Concatenation) {
             "8fc3d9a205841ab02af09a61ac8a9fbd");
 }
 
-TEST(SignatureTest, EveryNonAsciiCharacterBecomesOneQuestionMark) {
-  struct Case {
-    std::string utf8, ascii;
+TEST(SignatureTest, PotSignatureUsesTheGamesAsciiForm) {
+  // The game's digests count each UTF-16 unit outside ASCII as one "?": a character outside the
+  // Basic Multilingual Plane is "??", each invalid byte "?".
+  const struct {
+    std::string_view name, ascii;
+  } cases[] = {
+      {"\xF0\x9F\x8E\xB0!", "?\?!"},
+      {"\xC3\xA9t\xE2\x82\xAC", "?t?"},
+      {"\xFF\xC3", "??"},
   };
-  const Case cases[] = {
-      {"plain text", "plain text"},
-      {"\xC3\xA9t\xC3\xA9", "?t?"},  // two-byte characters
-      {"\xE2\x82\xAC"
-       "5",
-       "?5"},                       // three bytes
-      {"\xF0\x9F\x8E\xB0!", "?!"},  // four bytes, outside the BMP
-      {"\xFF\xC3", "??"},           // invalid and truncated bytes
-      {"\xE2\x82"
-       "A",
-       "??A"},  // a sequence cut short
-  };
-  for (const auto& c : cases) EXPECT_EQ(ascii_or_question(c.utf8), c.ascii) << c.ascii;
+  for (const auto& c : cases) {
+    EXPECT_EQ(pot_signature("GetMaxPots", "LIVE", "", "0", c.name, "11111"),
+              crypto::md5_hex("GetMaxPotsLIVE0" + std::string(c.ascii) + "11111"))
+        << c.ascii;
+  }
 }
 
 TEST(SignatureTest, MatchingIgnoresHexCaseButNothingElse) {

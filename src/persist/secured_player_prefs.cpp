@@ -7,11 +7,11 @@
 
 #include "engine/crypto/cipher.h"
 #include "engine/log/log.h"
+#include "engine/text/text_encoding.h"
 #include "src/persist/signature.h"
 #include "src/persist/store_files.h"
 #include "src/persist/store_key.h"
 #include "src/persist/store_load.h"
-#include "src/persist/text_encoding.h"
 
 namespace bv::persist {
 namespace {
@@ -89,7 +89,7 @@ int32_t SecuredPlayerPrefs::GetInt(std::string_view key, int32_t default_value) 
 }
 
 void SecuredPlayerPrefs::SetInt(std::string_view key, int32_t value) {
-  if (keyed()) store().table[valid_utf8(key)] = value;
+  if (keyed()) store().table[text::valid_utf8(key)] = value;
 }
 
 std::string SecuredPlayerPrefs::GetString(std::string_view key, std::string_view default_value) {
@@ -102,7 +102,7 @@ std::string SecuredPlayerPrefs::GetString(std::string_view key, std::string_view
 }
 
 void SecuredPlayerPrefs::SetString(std::string_view key, std::string_view value) {
-  if (keyed()) store().table[valid_utf8(key)] = valid_utf8(value);
+  if (keyed()) store().table[text::valid_utf8(key)] = text::valid_utf8(value);
 }
 
 void SecuredPlayerPrefs::Save() {

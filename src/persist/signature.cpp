@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "engine/crypto/digest.h"
-#include "src/persist/text_encoding.h"
+#include "engine/text/text_encoding.h"
 
 namespace bv::persist {
 namespace {
@@ -25,7 +25,7 @@ void append_value_text(std::string& out, const nlohmann::json& value) {
     case Type::number_float:
       return append_number(out, value.get<double>());
     case Type::string:
-      return append_ascii(out, value.get_ref<const std::string&>());
+      return text::append_ascii(out, value.get_ref<const std::string&>());
     case Type::boolean:
       out.append(value.get<bool>() ? "True" : "False");
       return;
@@ -39,7 +39,7 @@ void append_value_text(std::string& out, const nlohmann::json& value) {
       return;
     }
     case Type::object:
-      return append_ascii(out, value.dump());
+      return text::append_ascii(out, value.dump());
     default:
       return;
   }
@@ -48,16 +48,16 @@ void append_value_text(std::string& out, const nlohmann::json& value) {
 }  // namespace
 
 std::string signature_text(const nlohmann::json& table, std::string_view derived_key) {
-  std::string text;
-  text.reserve(64 * table.size() + 2 * derived_key.size());
-  append_ascii(text, derived_key);
+  std::string signed_text;
+  signed_text.reserve(64 * table.size() + 2 * derived_key.size());
+  text::append_ascii(signed_text, derived_key);
   for (const auto& [key, value] : table.items()) {
     if (key == kSignatureKey) continue;
-    append_ascii(text, key);
-    append_value_text(text, value);
+    text::append_ascii(signed_text, key);
+    append_value_text(signed_text, value);
   }
-  append_ascii(text, derived_key);
-  return text;
+  text::append_ascii(signed_text, derived_key);
+  return signed_text;
 }
 
 std::string signature(const nlohmann::json& table, std::string_view derived_key) {

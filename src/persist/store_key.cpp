@@ -1,7 +1,7 @@
 #include "src/persist/store_key.h"
 
 #include "engine/crypto/digest.h"
-#include "src/persist/text_encoding.h"
+#include "engine/text/text_encoding.h"
 
 namespace bv::persist {
 
@@ -9,9 +9,9 @@ std::string derive_store_key(std::string_view secret, std::string_view device_id
                              std::string_view suffix) {
   if (secret.empty()) return {};
   std::string material;
-  append_ascii(material, secret);
-  append_ascii(material, device_id);
-  append_ascii(material, suffix);
+  text::append_ascii(material, secret);
+  text::append_ascii(material, device_id);
+  text::append_ascii(material, suffix);
   return crypto::sha1_hex(material);
 }
 

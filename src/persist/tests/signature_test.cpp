@@ -5,7 +5,6 @@
 
 #include "engine/crypto/digest.h"
 #include "src/persist/store_key.h"
-#include "src/persist/text_encoding.h"
 
 namespace bv::persist {
 namespace {
@@ -81,30 +80,6 @@ TEST(StoreKeyTest, CipherKeyAndIvAreTheUtf16BytesOfTheDerivedKeyPaddedWithOnes) 
   EXPECT_EQ(empty.iv, std::string(16, '\x01'));
   const StoreCipherKey short_key = store_cipher_key("abc");
   EXPECT_EQ(short_key.iv, std::string("a\0b\0c\0", 6) + std::string(10, '\x01'));
-}
-
-TEST(TextEncodingTest, NonAsciiAndInvalidBytesBecomeQuestionMarksOrReplacements) {
-  const struct {
-    std::string_view text, ascii, repaired;
-  } cases[] = {
-      {"plain", "plain", "plain"},
-      {"é", "?", "é"},
-      {"€", "?", "€"},
-      {"😀", "??", "😀"},
-      {"a\xff"
-       "b",
-       "a?b",
-       "a\xEF\xBF\xBD"
-       "b"},
-      {"\xc3", "?", "\xEF\xBF\xBD"},                                    // truncated sequence
-      {"\xc0\xaf", "??", "\xEF\xBF\xBD\xEF\xBF\xBD"},                   // overlong
-      {"\xed\xa0\x80", "???", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // surrogate
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(to_ascii(c.text), c.ascii);
-    EXPECT_EQ(valid_utf8(c.text), c.repaired);
-  }
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 #pragma once
-// UTF-8 text as the store needs it: the ASCII form its digests are taken over, and the repair of
-// invalid UTF-8 so that every stored key and string can be written as JSON.
+// UTF-8 text as digests and JSON need it: the ASCII form the saved game's and the pot script's
+// digests are taken over, and the repair of invalid UTF-8 so that every string can be written as
+// JSON.
 #include <string>
 #include <string_view>
 
-namespace bv::persist {
+namespace bv::text {
 
 // Appends the ASCII form of utf8: every UTF-16 code unit of a non-ASCII character becomes '?'
 // (so a character outside the Basic Multilingual Plane gives "??"), and so does every byte of an
@@ -15,4 +16,4 @@ std::string to_ascii(std::string_view utf8);
 // The text with every byte of an invalid sequence replaced by U+FFFD.
 std::string valid_utf8(std::string_view text);
 
-}  // namespace bv::persist
+}  // namespace bv::text

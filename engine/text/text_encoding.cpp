@@ -1,8 +1,8 @@
-#include "src/persist/text_encoding.h"
+#include "engine/text/text_encoding.h"
 
 #include <algorithm>
 
-namespace bv::persist {
+namespace bv::text {
 namespace {
 
 // Length of the well-formed UTF-8 sequence that starts at text[pos], or 0 if none starts there.
@@ -71,4 +71,4 @@ std::string valid_utf8(std::string_view text) {
   return out;
 }
 
-}  // namespace bv::persist
+}  // namespace bv::text
