@@ -1,5 +1,10 @@
 #include "server/writer.h"
 
+#include <stdexcept>
+#include <string>
+
+#include "engine/log/log.h"
+
 namespace bv::server {
 
 Writer::Writer(WriteStore& store, std::function<void(WriteStore&)> on_rollback)
@@ -39,15 +44,35 @@ void Writer::run() {
   }
 }
 
+bool Writer::restore_after_rollback() {
+  try {
+    on_rollback_(store_);
+    restore_pending_ = false;
+  } catch (const std::exception& e) {
+    Log::error(std::string("cannot restore the state after a failed write: ") + e.what());
+    restore_pending_ = true;
+  }
+  return !restore_pending_;
+}
+
 void Writer::commit_batch(std::deque<Pending>& batch) {
+  auto fail = [&batch](std::exception_ptr error) {
+    for (Pending& pending : batch) pending.done.set_exception(error);
+  };
+  // A batch on top of state that was not restored would write it back wrong.
+  if (restore_pending_ && !restore_after_rollback()) {
+    fail(std::make_exception_ptr(
+        std::runtime_error("the state after a failed write is not restored yet")));
+    return;
+  }
   try {
     store_.begin();
     for (Pending& pending : batch) pending.job(store_);
     store_.commit();
   } catch (...) {
     store_.rollback();
-    on_rollback_(store_);
-    for (Pending& pending : batch) pending.done.set_exception(std::current_exception());
+    restore_after_rollback();
+    fail(std::current_exception());
     return;
   }
   for (Pending& pending : batch) pending.done.set_value();

@@ -2,7 +2,8 @@
 // Runs every change to the database on one thread and one connection, in group commits: the jobs
 // that queued while the previous transaction committed become the next transaction, and each
 // job's caller is answered only once that transaction has committed. A failed batch is rolled
-// back whole; its callers get the error and `on_rollback` restores in-memory state.
+// back whole; its callers get the error and `on_rollback` restores in-memory state. If that
+// restore fails too, it is tried again before the next batch, which fails while it cannot.
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -34,6 +35,8 @@ class Writer {
   };
   void run();
   void commit_batch(std::deque<Pending>& batch);
+  // Runs `on_rollback_`; false (and a retry before the next batch) when it throws.
+  bool restore_after_rollback();
 
   WriteStore& store_;
   std::function<void(WriteStore&)> on_rollback_;
@@ -41,6 +44,7 @@ class Writer {
   std::condition_variable wake_;
   std::deque<Pending> queue_;
   bool stopping_ = false;
+  bool restore_pending_ = false;  // writer thread only
   std::thread thread_;
 };
 

@@ -35,6 +35,23 @@ TEST(WriterTest, AFailedBatchIsRolledBackWholeAndLaterBatchesCommit) {
   EXPECT_EQ(rollbacks, 1);
 }
 
+// A restore that fails leaves the writer running: batches fail until the restore succeeds.
+TEST(WriterTest, AFailedRestoreIsRetriedAndHoldsBatchesBackUntilItWorks) {
+  testing::TempDir dir;
+  auto path = dir.path() / "writer.db";
+  WriteStore store(path);
+  int restores_failing = 2;
+  Writer writer(store, [&](WriteStore&) {
+    if (restores_failing-- > 0) throw std::runtime_error("cannot read the pots");
+  });
+  auto failing = writer.submit([](WriteStore&) { throw std::runtime_error("disc full"); });
+  EXPECT_THROW(failing.get(), std::runtime_error);
+  auto held = writer.submit([](WriteStore& s) { s.add_score({"held", 10, 0, "dev"}); });
+  EXPECT_THROW(held.get(), std::runtime_error) << "the restore failed again";
+  writer.submit([](WriteStore& s) { s.add_score({"after", 20, 0, "dev"}); }).get();
+  EXPECT_EQ(stored_scores(path), 1);
+}
+
 TEST(WriterTest, QueuedJobsAreFinishedBeforeTheWriterStops) {
   testing::TempDir dir;
   auto path = dir.path() / "writer.db";
