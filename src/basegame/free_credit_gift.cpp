@@ -12,7 +12,7 @@ using persist::SecuredPlayerPrefs;
 
 int32_t GetFreeCredit(bool Clear) {
   const int32_t amount = SecuredPlayerPrefs::GetInt("FreeCredit", 0);
-  if (Clear) {
+  if (Clear && amount != 0) {  // nothing waiting: nothing to clear, no save
     SecuredPlayerPrefs::SetInt("FreeCredit", 0);
     SecuredPlayerPrefs::Save();
   }

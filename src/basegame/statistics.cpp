@@ -45,7 +45,8 @@ void record_game_end(BaseGame& game, int32_t win) {
   settings.set_int("AUTO_VTP", game.auto_vtp);
   settings.set_int("AUTO_WON", game.auto_won);
   settings.set_int("AUTO_GAMENUM", game.auto_gamenum);
-  if (BaseGame::InFastAuto && game.auto_gamenum % BaseGame::kSummaryEvery == 0) {
+  if (DeveloperSwitches::InPrint && BaseGame::InFastAuto &&
+      game.auto_gamenum % BaseGame::kSummaryEvery == 0) {
     statistic("{0}", BaseGame::StatisticsSummary());
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 namespace bv::game {
 namespace {
@@ -73,6 +74,13 @@ std::string cs_format(std::string_view format, const std::vector<FormatArg>& arg
     i = close;
   }
   return out;
+}
+
+std::string local_time_text(const char* pattern) {
+  const std::time_t now = std::time(nullptr);
+  char buf[64];
+  std::strftime(buf, sizeof buf, pattern, std::localtime(&now));
+  return buf;
 }
 
 }  // namespace bv::game

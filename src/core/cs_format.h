@@ -32,6 +32,9 @@ class FormatArg {
 
 std::string cs_format(std::string_view format, const std::vector<FormatArg>& args);
 
+// The local time now, written with a strftime pattern ("%d/%m/%Y"), for the log lines.
+std::string local_time_text(const char* pattern);
+
 template <class... A>
 std::string format(std::string_view fmt, A&&... args) {
   return cs_format(fmt, std::vector<FormatArg>{FormatArg(std::forward<A>(args))...});

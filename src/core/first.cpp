@@ -1,7 +1,5 @@
 #include "src/core/first.h"
 
-#include <ctime>
-
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -19,18 +17,12 @@ namespace {
 
 using persist::SecuredPlayerPrefs;
 
-std::string now_text(const char* pattern) {
-  const std::time_t now = std::time(nullptr);
-  char buf[32];
-  std::strftime(buf, sizeof buf, pattern, std::localtime(&now));
-  return buf;
-}
-
 void check_operating_system() {
   const std::string stored = SecuredPlayerPrefs::GetString("OSVER", "");
   const std::string current = Platform::get().os_string();
   First::RestoreValues = stored != current;
   D::logx("OSVER = {0} Restore {1}", current, First::RestoreValues);
+  if (!First::RestoreValues) return;  // already stored: no save at every launch
   SecuredPlayerPrefs::SetString("OSVER", current);
   SecuredPlayerPrefs::Save();
 }
@@ -55,7 +47,7 @@ void First::start() {
   Time::set_target_frame_rate(60);
   SetKey();
   // "hh" is the 12-hour clock.
-  D::logx("Game Started at {0} at {1}", now_text("%d/%m/%Y"), now_text("%I:%M:%S"));
+  D::logx("Game Started at {0} at {1}", local_time_text("%d/%m/%Y"), local_time_text("%I:%M:%S"));
   ProductName = ProductNameP;
   auto& settings = SettingsStore::get();
   settings.set_int("DefaultView", 1);

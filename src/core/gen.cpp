@@ -1,7 +1,5 @@
 #include "src/core/gen.h"
 
-#include <ctime>
-
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/core/input.h"
@@ -12,13 +10,6 @@
 
 namespace bv::game {
 namespace {
-
-std::string local_date_time() {
-  const std::time_t now = std::time(nullptr);
-  char buf[64];
-  std::strftime(buf, sizeof buf, "%d/%m/%Y %H:%M:%S", std::localtime(&now));
-  return buf;
-}
 
 const std::string kStars(94, '*');
 
@@ -131,10 +122,12 @@ void Gen::dataout_write(const std::string& message) {
   if (!DeveloperSwitches::InPrint) return;
   if (message.find("#START#") != std::string::npos) {
     sw = std::make_unique<std::ofstream>(Platform::get().data_dir() / "data.txt", std::ios::trunc);
-    *sw << format("DATA OUTPUT on {0}", local_date_time()) << '\n' << kStars << "\n\n";
+    *sw << format("DATA OUTPUT on {0}", local_time_text("%d/%m/%Y %H:%M:%S")) << '\n'
+        << kStars << "\n\n";
   } else if (message.find("#CLOSE#") != std::string::npos) {
     if (!sw) return;
-    *sw << format("DATA ENDED on {0}", local_date_time()) << '\n' << kStars << "\n\n";
+    *sw << format("DATA ENDED on {0}", local_time_text("%d/%m/%Y %H:%M:%S")) << '\n'
+        << kStars << "\n\n";
     sw.reset();
   } else if (sw) {
     *sw << message;
