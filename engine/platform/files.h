@@ -9,8 +9,17 @@
 
 namespace bv::files {
 
+enum class Flush {
+  Durable,  // as above
+  // The same atomic replacement without the flushes, for copies a power cut may roll back. The
+  // names are exchanged rather than renamed over: ext4 pushes a file's data out at a rename that
+  // replaces another file (about 170 us a file here), an exchange costs none of that.
+  None,
+};
+
 // Returns an empty string on success, else the reason (the target is untouched on failure).
-std::string write_atomic(const std::filesystem::path& path, std::string_view bytes);
+std::string write_atomic(const std::filesystem::path& path, std::string_view bytes,
+                         Flush flush = Flush::Durable);
 std::optional<std::string> read_all(const std::filesystem::path& path);
 
 }  // namespace bv::files
