@@ -52,7 +52,7 @@ bool Bet::WaitStart() {
 }
 
 void Bet::start() {
-  if (!claim_singleton(instance, this)) return;
+  if (!claim()) return;
   idx = SettingsStore::get().get_int("BetIdx", 0);
   if (idx < 0 || idx >= kEntries) idx = 0;  // a damaged setting falls back to the smallest bet
   Value = betvals[idx];

@@ -10,16 +10,14 @@
 
 namespace bv::game {
 
-class Bet : public Meter {
+class Bet : public SingletonMeter<Bet, Meter> {
  public:
-  static inline Bet* instance = nullptr;
   static constexpr int kEntries = 6;
 
   ClipRef SFX_Betchanged;
   std::array<int32_t, kEntries> betvals{1, 2, 3, 5, 10, 20};
   int32_t idx = 0;
 
-  static int32_t ValueGet() { return instance ? instance->Value : 0; }
   static int32_t GetIndex() { return instance ? instance->idx : 0; }
   // Trusts its argument.
   static void SetIndex(int32_t idx);
@@ -28,12 +26,8 @@ class Bet : public Meter {
   static bool BetChangeAllowed();
   // Each frame while waiting for a start: true when the Bet button changed the bet.
   static bool WaitStart();
-  static void Flash(float speed, bool flash) {
-    if (instance) instance->flash(speed, flash);
-  }
 
   void start() override;
-  void on_destroy() override { release_singleton(instance, this); }
   static void reset() { instance = nullptr; }
 };
 

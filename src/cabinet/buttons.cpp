@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/widgets/sprite.h"
+#include "src/assets/art_names.h"
 #include "src/basegame/base_data.h"
 #include "src/core/d.h"
 
@@ -79,8 +80,8 @@ void Buttons::ShowDash(DashBoard dash) {
 void Buttons::ChangeImage(Button name, const std::string& newappendix) {
   GameButton* b = button(name);
   if (!b) return;
-  b->ChangeOffSprite("ButtonsOff_" + newappendix);
-  b->ChangeLitSprite("ButtonsLit_" + newappendix);
+  b->ChangeOffSprite(art::button_off_sprite(newappendix));
+  b->ChangeLitSprite(art::button_lit_sprite(newappendix));
   if (auto* sprite = b->game_object().get_component_in_children<Sprite>(true)) {
     sprite->sprite_name = b->OffSprite;
   }

@@ -62,7 +62,7 @@ void CommsLine::SlideIn() {
 }
 
 Routine CommsLine::DelayedClose() {
-  while (!SlideGlass::AtDestination) co_await seconds(kGlassPoll);
+  co_await until([] { return SlideGlass::AtDestination; });
   co_await seconds(kShowSeconds);
   Sounds::PlaySFX(comms_sound(false));
   if (auto* tween = CommsTween.get()) tween->play_reverse();

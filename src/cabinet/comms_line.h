@@ -20,7 +20,6 @@ namespace bv::game {
 
 class CommsLine : public Component {
  public:
-  static constexpr double kGlassPoll = 0.1;
   static constexpr double kShowSeconds = 3;
 
   // Set in the scene: forward brings the label into view.

@@ -17,7 +17,6 @@
 namespace bv::game {
 namespace {
 
-constexpr int kLines = 20;
 // Cycling steps fall due on whole frames; the slack absorbs the sum of fixed steps.
 constexpr double kTimeSlack = 1e-6;
 
@@ -26,7 +25,12 @@ void set_shown(const Weak<GameObject>& object, bool on) {
 }
 
 bool is_line(int32_t index) {
-  return index >= 0 && index < kLines;
+  return index >= 0 && index < Lines::kLines;
+}
+
+// The line choice of `units` stake units is the one with the sixth reel.
+bool with_sixth_reel(int32_t units) {
+  return units == Lines::kLines + Lines::kSixthReelExtraUnits;
 }
 
 }  // namespace
@@ -67,7 +71,7 @@ bool Lines::WaitStart() {
   }
   if (self.idx == before) return false;
   self.Value = self.LineVals[self.idx];
-  if (self.Value == kSixthReelUnits) {
+  if (with_sixth_reel(self.Value)) {
     self.open_sixth_reel();
   } else {
     self.close_sixth_reel(Reel6Active);
@@ -122,8 +126,8 @@ void Lines::SetMaximum() {
   self.idx = kEntries - 1;
   SettingsStore::get().set_int("LinesIdx", self.idx);
   self.Value = self.LineVals[self.idx];
-  const int32_t marks = self.Value == kSixthReelUnits ? kLines : self.LineVals[self.idx];
-  if (self.Value == kSixthReelUnits) self.open_sixth_reel();
+  const int32_t marks = with_sixth_reel(self.Value) ? kLines : self.LineVals[self.idx];
+  if (with_sixth_reel(self.Value)) self.open_sixth_reel();
   self.show_value();
   for (int n = 0; n < marks && n < kLineSlots; ++n) {
     if (auto* mark = self.LineSprites[n].get()) {
@@ -157,7 +161,7 @@ void Lines::start() {
   for (auto* tween : {AppatureTopTween.get(), AppatureBotTween.get()}) {
     if (tween) tween->sample(0);
   }
-  if (Value == kSixthReelUnits) {
+  if (with_sixth_reel(Value)) {
     open_sixth_reel();
     show_value();
     show_marks(kLines);
@@ -206,7 +210,7 @@ void Lines::create_boxes() {
 }
 
 void Lines::open_sixth_reel() {
-  Value = 20;
+  Value = kLines;
   Reel6Active = true;
   set_shown(Line1GPan, true);
   set_shown(Line1G, true);

@@ -25,7 +25,9 @@ class Lines : public Component {
   static constexpr int kLineSlots = 25;
   static constexpr int kBoxReels = 5;
   static constexpr int kBoxRows = 3;
-  static constexpr int32_t kSixthReelUnits = 25;
+  static constexpr int32_t kLines = 20;
+  // The stake units that the sixth reel adds to the twenty lines.
+  static constexpr int32_t kSixthReelExtraUnits = 5;
   static constexpr double kCycleStep = 0.75;
 
   static inline Lines* instance = nullptr;
@@ -35,9 +37,9 @@ class Lines : public Component {
   static inline int32_t CycleMask = 0;
   static inline bool CycleEnabled = false;
 
-  int32_t Value = 20;
+  int32_t Value = kLines;
   Weak<Label> SpriteDisplay;
-  std::array<int32_t, kEntries> LineVals{20, 25};
+  std::array<int32_t, kEntries> LineVals{kLines, kLines + kSixthReelExtraUnits};
   std::array<int32_t, kEntries> LineMasks;
   std::array<int32_t, kEntries> LineEMasks;
   int32_t idx = 0;

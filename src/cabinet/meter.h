@@ -96,7 +96,9 @@ class MeterChange {
   bool dirty_ = false;
 };
 
-// The static face of a singleton meter class T (T derives from SingletonMeter<T>).
+// The static face of a singleton meter class T (T derives from SingletonMeter<T>). A meter that
+// is not stored derives from SingletonMeter<T, Meter>: its setters are never instantiated, as a
+// plain Meter has nothing to store.
 template <class T, class Base = StoredMeter>
 class SingletonMeter : public Base {
  public:

@@ -149,7 +149,6 @@ void SlideGlass::SlideTowardsTarget() {
 
 void SlideGlass::late_update() {
   if (DisableSlide) return;
-  lastanchory = Position();
   const Vec2 camera = Screen::camera();
   pos = {camera.x, -Position() * Screen::kViewHeight, 0};
   if (pos.y == lastposy) return;

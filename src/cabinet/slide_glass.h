@@ -41,7 +41,6 @@ class SlideGlass : public Component {
   bool DisableTouchSlide = true;
   Vec2 StartFinger{}, EndFinger{};
   float disty = 0, lasty = 0;
-  float lastanchory = 0;
   Vec3 pos{};
   float lastposy = 0;
 

@@ -50,7 +50,6 @@ Routine SlideGlassX::LaunchSlide() {
 
 void SlideGlassX::update() {
   if (DisableSlide) return;
-  lastanchorx = Position();
   if (FollowFinger()) return;
   SetPosition(slide_towards(Position(), targetx, speed * Time::delta_time()));
   if (Position() == targetx) distx = lastx = targetx == -1 ? -screen_width() : 0;

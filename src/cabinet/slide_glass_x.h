@@ -21,7 +21,6 @@ class SlideGlassX : public Component {
   ClipRef SFX_slideup, SFX_slidedown;
   Vec2 StartFinger{}, EndFinger{};
   float distx = 0, lastx = 0;
-  float lastanchorx = 0;
   float speed = 1;
 
   static void SlideToTop();

@@ -74,7 +74,7 @@ void Sounds::late_update() {
   auto* music = mus_source();
   if (instance != this || PlayList.empty() || !music || music->is_playing()) return;
   if (PlayIdx < 0 || PlayIdx >= static_cast<int>(PlayList.size())) PlayIdx = 1;
-  if (PlayIdx >= static_cast<int>(PlayList.size())) return;  // an intro alone never repeats
+  if (PlayIdx >= static_cast<int>(PlayList.size())) return;  // an intro alone: nothing plays
   _Play(music, PlayList[PlayIdx], Gen::MUS_Volume, false, 1);
   if (++PlayIdx >= static_cast<int>(PlayList.size())) PlayIdx = 1;
 }

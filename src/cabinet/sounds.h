@@ -1,8 +1,9 @@
 #pragma once
 // Sounds: the one effect source and the one music source that every game sound goes through. A
-// new effect replaces the one playing; music loops or runs as a play list whose entry 0 is an
-// intro never repeated by the service. Each source plays at its channel's volume from Gen (the
-// options panel's knobs set them). Nothing is started in the fast test mode.
+// new effect replaces the one playing; music loops or runs as a play list whose entry 0, the
+// intro, is never played: the service plays entries 1 onwards in turn, round and round. Each
+// source plays at its channel's volume from Gen (the options panel's knobs set them). Nothing is
+// started in the fast test mode.
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -26,7 +27,8 @@ class Sounds : public Component {
   static void StopSFX();
   static bool isSFXPlaying();
   static void StopMUS();
-  // The music already playing is not interrupted; the list starts when it ends.
+  // The music already playing is not interrupted; the list starts at entry 1 when it ends, so
+  // the intro in entry 0 is skipped.
   static void PlayMUSWithIntro(std::vector<ClipRef> clips);
   static void SetSFXVolume(int val);
   static void SetMUSVolume(int val);

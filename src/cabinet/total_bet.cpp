@@ -8,10 +8,8 @@
 namespace bv::game {
 namespace {
 
-constexpr int32_t kSixthReelUnits = 5;
-
 int32_t stake() {
-  const int32_t units = Lines::ValueGet() + (Lines::Reel6Active ? kSixthReelUnits : 0);
+  const int32_t units = Lines::ValueGet() + (Lines::Reel6Active ? Lines::kSixthReelExtraUnits : 0);
   return Bet::ValueGet() * units;
 }
 

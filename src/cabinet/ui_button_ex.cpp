@@ -1,6 +1,5 @@
 #include "src/cabinet/ui_button_ex.h"
 
-#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/widgets/button.h"
 #include "src/core/d.h"
@@ -125,7 +124,9 @@ void UIButtonEx::awake() {
   if (!button) return;
   button->on_press = [this] { fire(Trigger::OnPress); };
   button->on_release = [this] { fire(Trigger::OnRelease); };
-  button->on_click = [this] { on_click(); };
+  // The second of two quick clicks is a click too, then a double click.
+  button->on_click = [this] { fire(Trigger::OnClick); };
+  button->on_double_click = [this] { fire(Trigger::OnDoubleClick); };
   button->on_hover = [this](bool over) {
     m_Highlighted = over;
     fire(over ? Trigger::OnMouseOver : Trigger::OnMouseOut);
@@ -139,13 +140,6 @@ void UIButtonEx::on_enable() {
 
 void UIButtonEx::fire(Trigger event) {
   if (is_active_and_enabled() && event == trigger) Send();
-}
-
-void UIButtonEx::on_click() {
-  const double now = Time::real_time();
-  const bool double_click = last_click_ >= 0 && now - last_click_ <= kDoubleClickSeconds;
-  last_click_ = double_click ? -1 : now;
-  fire(double_click ? Trigger::OnDoubleClick : Trigger::OnClick);
 }
 
 }  // namespace bv::game

@@ -80,8 +80,6 @@ class UIButtonEx : public Component {
     OnRelease = 4,
     OnDoubleClick = 5,
   };
-  // Two clicks at most this far apart make a double click.
-  static constexpr double kDoubleClickSeconds = 0.3;
 
   Weak<GameObject> Target;
   Trigger trigger = Trigger::OnPress;
@@ -100,8 +98,6 @@ class UIButtonEx : public Component {
 
  private:
   void fire(Trigger event);
-  void on_click();
-  double last_click_ = -1;
 };
 
 }  // namespace bv::game

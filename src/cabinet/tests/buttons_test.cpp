@@ -190,12 +190,39 @@ TEST_F(ButtonsTest, UIButtonExCallsTheFirstComponentWithTheMethodOnItsTrigger) {
   EXPECT_EQ(first.text, "hello");
 
   ex.Method = "Missing";
-  button.click();  // no such method anywhere: nothing is called
+  button.click();  // a quick second click still sends; no such method anywhere: nothing is called
+  EXPECT_EQ(first.text, "hello");
+  EXPECT_EQ(second.text, "");
   ex.Method = "Count";
   ex.ParamVals.clear();
   ex.set_enabled(false);
   button.click();
   EXPECT_EQ(first.calls, 0);
+}
+
+// The second of two quick clicks is a click as well as a double click: a quick open-then-close
+// of a toggle on OnClick must not lose the close.
+TEST_F(ButtonsTest, UIButtonExTwoQuickClicksAreTwoClicksAndOneDoubleClick) {
+  const struct {
+    UIButtonEx::Trigger trigger;
+    int calls;
+  } cases[] = {{UIButtonEx::Trigger::OnClick, 2}, {UIButtonEx::Trigger::OnDoubleClick, 1}};
+  for (const auto& c : cases) {
+    auto& target = World::create("Target");
+    auto& receiver = target.add_component<Receiver>();
+    auto& control = World::create("Control");
+    control.add_component<Collider>();
+    auto& button = control.add_component<bv::Button>();
+    auto& ex = control.add_component<UIButtonEx>();
+    ex.Target = &target;
+    ex.Method = "Count";
+    ex.trigger = c.trigger;
+    World::flush();
+    step();
+    button.click();
+    button.click();
+    EXPECT_EQ(receiver.calls, c.calls) << static_cast<int>(c.trigger);
+  }
 }
 
 }  // namespace
