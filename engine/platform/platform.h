@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace bv {
 
@@ -79,8 +78,6 @@ class Platform {
   // Headless: logs the URL and opens nothing. The window front end opens it in the desktop's
   // browser (see url.h).
   virtual void open_url(const std::string& url);
-  // Percent-encodes every byte outside A-Z a-z 0-9 - . _ ~ (so a space is "%20").
-  static std::string escape_url(std::string_view text);
 
   // Asks the frame loop to end after the current frame.
   void request_quit() { quit_requested_ = true; }

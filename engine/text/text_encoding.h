@@ -16,4 +16,8 @@ std::string to_ascii(std::string_view utf8);
 // The text with every byte of an invalid sequence replaced by U+FFFD.
 std::string valid_utf8(std::string_view text);
 
+// Percent-encodes every byte outside A-Z a-z 0-9 - . _ ~ (so a space is "%20"), for URLs and
+// form bodies.
+std::string percent_encode(std::string_view text);
+
 }  // namespace bv::text

@@ -69,20 +69,6 @@ TEST(Platform, DefaultDataDirFollowsXdgThenHome) {
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() / ".local" / "share" / "bvtest"));
 }
 
-TEST(Platform, EscapeUrl) {
-  struct Case {
-    std::string in, out;
-  } cases[] = {
-      {"", ""},
-      {"AZaz09-._~", "AZaz09-._~"},
-      {"Brightvault Android", "Brightvault%20Android"},
-      {"a+b&c=d?e/f#g%", "a%2Bb%26c%3Dd%3Fe%2Ff%23g%25"},
-      {"caf\xC3\xA9 \xE2\x82\xAC", "caf%C3%A9%20%E2%82%AC"},
-      {std::string("nul\0x", 5), "nul%00x"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Platform::escape_url(c.in), c.out) << c.in;
-}
-
 TEST(Platform, ScreenOrientationAndQuit) {
   Platform p;
   EXPECT_EQ(p.screen_width(), 1024);

@@ -30,5 +30,19 @@ TEST(TextEncodingTest, NonAsciiAndInvalidBytesBecomeQuestionMarksOrReplacements)
   }
 }
 
+TEST(TextEncodingTest, PercentEncodingKeepsOnlyTheUnreservedBytes) {
+  struct Case {
+    std::string in, out;
+  } cases[] = {
+      {"", ""},
+      {"AZaz09-._~", "AZaz09-._~"},
+      {"Brightvault Android", "Brightvault%20Android"},
+      {"a+b&c=d?e/f#g%", "a%2Bb%26c%3Dd%3Fe%2Ff%23g%25"},
+      {"caf\xC3\xA9 \xE2\x82\xAC", "caf%C3%A9%20%E2%82%AC"},
+      {std::string("nul\0x", 5), "nul%00x"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(percent_encode(c.in), c.out) << c.in;
+}
+
 }  // namespace
 }  // namespace bv::text
