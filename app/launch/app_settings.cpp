@@ -4,6 +4,7 @@
 
 #include "app/launch/game_entry.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/system_info.h"
 #include "engine/random/random.h"
 #include "engine/widgets/screen.h"
 
@@ -33,7 +34,7 @@ std::vector<config::Spec> setting_specs() {
 }
 
 std::filesystem::path default_settings_file() {
-  return config::user_config_dir() / "brightvault.json";
+  return system_info::user_config_home() / "brightvault.json";
 }
 
 void apply_engine_settings(const config::Settings& settings) {

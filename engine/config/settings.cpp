@@ -1,6 +1,5 @@
 #include "engine/config/settings.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -17,14 +16,6 @@ std::string problem(const std::string& source, const std::string& key, const std
 }
 
 }  // namespace
-
-std::filesystem::path user_config_dir() {
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) return xdg;
-  if (const char* home = std::getenv("HOME"); home && *home) {
-    return std::filesystem::path(home) / ".config";
-  }
-  return ".";
-}
 
 Settings::Settings(std::vector<Spec> specs) {
   for (auto& spec : specs) {

@@ -14,9 +14,6 @@
 
 namespace bv::config {
 
-// The folder for per-user configuration files: $XDG_CONFIG_HOME, else $HOME/.config.
-std::filesystem::path user_config_dir();
-
 class Settings {
  public:
   explicit Settings(std::vector<Spec> specs);

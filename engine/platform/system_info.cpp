@@ -68,6 +68,13 @@ std::string home_folder() {
   return ".";
 }
 
+// A relative XDG folder is ignored, as the XDG rules ask.
+std::filesystem::path xdg_home(const char* variable, const std::filesystem::path& below_home) {
+  const char* xdg = std::getenv(variable);
+  if (xdg && std::filesystem::path(xdg).is_absolute()) return xdg;
+  return std::filesystem::path(home_folder()) / below_home;
+}
+
 }  // namespace
 
 std::string os_release_name(std::string_view os_release_text) {
@@ -94,9 +101,11 @@ std::string user_name() {
 }
 
 std::filesystem::path user_data_home() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && std::filesystem::path(xdg).is_absolute()) return xdg;
-  return std::filesystem::path(home_folder()) / ".local" / "share";
+  return xdg_home("XDG_DATA_HOME", std::filesystem::path(".local") / "share");
+}
+
+std::filesystem::path user_config_home() {
+  return xdg_home("XDG_CONFIG_HOME", ".config");
 }
 
 }  // namespace bv::system_info

@@ -15,5 +15,7 @@ std::string os_release_name(std::string_view os_release_text);
 std::string user_name();
 // $XDG_DATA_HOME when it is an absolute path, else ~/.local/share.
 std::filesystem::path user_data_home();
+// $XDG_CONFIG_HOME when it is an absolute path, else ~/.config.
+std::filesystem::path user_config_home();
 
 }  // namespace bv::system_info

@@ -14,6 +14,15 @@ TempDir::TempDir() {
   std::filesystem::create_directories(path_);
 }
 
+ScopedEnv::ScopedEnv(const char* name, const char* value) : name_(name) {
+  if (const char* old = std::getenv(name)) old_ = old;
+  value ? ::setenv(name, value, 1) : ::unsetenv(name);
+}
+
+ScopedEnv::~ScopedEnv() {
+  old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_);
+}
+
 TempDir::~TempDir() {
   std::error_code ec;
   std::filesystem::remove_all(path_, ec);

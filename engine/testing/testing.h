@@ -1,7 +1,8 @@
 #pragma once
 // Test support shared by every test executable: a temporary folder removed at the end of the
-// test, and a capture of the engine's log.
+// test, an environment variable set for one test, and a capture of the engine's log.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,20 @@ class TempDir {
 
  private:
   std::filesystem::path path_;
+};
+
+// Sets an environment variable (or unsets it, for a null value) while alive and puts the old
+// value back afterwards.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value);
+  ~ScopedEnv();
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
 };
 
 // Collects log lines while alive and restores the previous sink afterwards.

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "engine/testing/testing.h"
@@ -141,19 +140,6 @@ TEST_F(SettingsTest, GettersRejectUndeclaredKeysAndWrongTypes) {
   EXPECT_THROW(settings_.get_string("nothing"), std::logic_error);
   EXPECT_THROW(Settings({int_key("port", 80, "port").check(int_range(1000, 2000))}),
                std::logic_error);
-}
-
-TEST(UserConfigDirTest, FollowsXdgConfigHomeElseHome) {
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  const char* home = std::getenv("HOME");
-  std::string saved_xdg = xdg ? xdg : "", saved_home = home ? home : "";
-  setenv("XDG_CONFIG_HOME", "/srv/conf", 1);
-  EXPECT_EQ(user_config_dir(), "/srv/conf");
-  unsetenv("XDG_CONFIG_HOME");
-  setenv("HOME", "/home/ann", 1);
-  EXPECT_EQ(user_config_dir(), "/home/ann/.config");
-  setenv("HOME", saved_home.c_str(), 1);
-  if (xdg) setenv("XDG_CONFIG_HOME", saved_xdg.c_str(), 1);
 }
 
 TEST(CommandLineTest, TakesConfigArgumentsAndLeavesTheRest) {

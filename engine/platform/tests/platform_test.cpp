@@ -3,27 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
-#include <optional>
-
+#include "engine/platform/system_info.h"
 #include "engine/testing/testing.h"
 
 namespace bv {
 namespace {
 
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    value ? ::setenv(name, value, 1) : ::unsetenv(name);
-  }
-  ~ScopedEnv() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testing::ScopedEnv;
 
 TEST(Platform, DeviceIdIsStablePerMachineAndApplication) {
   testing::TempDir dir;
@@ -67,6 +53,16 @@ TEST(Platform, DefaultDataDirFollowsXdgThenHome) {
     EXPECT_EQ(Platform("bvtest").data_dir(), dir.path() / ".local" / "share" / "bvtest");
   }
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() / ".local" / "share" / "bvtest"));
+}
+
+TEST(Platform, ConfigHomeFollowsXdgThenHome) {
+  ScopedEnv home("HOME", "/home/ann");
+  {
+    ScopedEnv xdg("XDG_CONFIG_HOME", "/srv/conf");
+    EXPECT_EQ(system_info::user_config_home(), "/srv/conf");
+  }
+  ScopedEnv xdg("XDG_CONFIG_HOME", nullptr);
+  EXPECT_EQ(system_info::user_config_home(), "/home/ann/.config");
 }
 
 TEST(Platform, ScreenOrientationAndQuit) {

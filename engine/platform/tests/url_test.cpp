@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "engine/platform/files.h"
@@ -23,10 +24,10 @@ class FakeOpener : public ::testing::Test {
                         "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.out.tmp\"\n"
                         "mv \"$0.out.tmp\" \"$0.out\"\n");
     ::chmod(script.c_str(), 0755);
-    if (const char* path = std::getenv("PATH")) old_path_ = path;
-    ::setenv("PATH", (dir_.path().string() + ":" + old_path_).c_str(), 1);
+    const char* path = std::getenv("PATH");
+    path_.emplace("PATH", (dir_.path().string() + ":" + (path ? path : "")).c_str());
   }
-  void TearDown() override { ::setenv("PATH", old_path_.c_str(), 1); }
+  void TearDown() override { path_.reset(); }
 
   // What the stand-in received, once it has run (empty after two seconds without it).
   std::string received() {
@@ -38,7 +39,7 @@ class FakeOpener : public ::testing::Test {
   }
 
   testing::TempDir dir_;
-  std::string old_path_;
+  std::optional<testing::ScopedEnv> path_;
 };
 
 TEST_F(FakeOpener, UrlArrivesAsOneUntouchedArgument) {
