@@ -79,8 +79,8 @@ void AtlasBuilder::pack() {
   std::vector<Placement> places;
   for (const Entry& e : entries_) places.push_back(packer.place(e.image.width(), e.image.height()));
 
+  // Added to what earlier packs made, so frames_ and the names stay in step until publish.
   AtlasStats& stats = packed_;
-  stats = {};
   // Pages are made one at a time and each sprite's own pixels freed once copied: sprites come in
   // page order, so at most one page and the sprites not yet copied are held at once.
   std::vector<std::shared_ptr<Image>> pages;
@@ -105,13 +105,13 @@ void AtlasBuilder::pack() {
     stats.names.push_back(std::move(entries_[i].name));
     img.release_pixels();
   }
-  stats.sprites = int(entries_.size());
-  stats.pages = int(pages.size());
+  stats.sprites += int(entries_.size());
+  stats.pages += int(pages.size());
   entries_.clear();
 }
 
 AtlasStats AtlasBuilder::publish() {
-  if (frames_.empty() && !entries_.empty()) pack();
+  if (!entries_.empty()) pack();
   for (size_t i = 0; i < frames_.size(); ++i)
     Atlases::add(atlas_, packed_.names[i], std::move(frames_[i]));
   frames_.clear();

@@ -25,10 +25,11 @@ class AtlasBuilder {
   void add(std::string sprite, Surface surface);
   // Moves the sprites of another builder (a piece drawn apart) into this one.
   void take(AtlasBuilder&& other);
-  // Packs the sprites onto pages. Touches nothing shared, so atlases pack side by side.
+  // Packs the sprites added since the last pack onto pages of their own. Touches nothing
+  // shared, so atlases pack side by side.
   void pack();
-  // Registers every sprite with Atlases (packing first if not yet done) and returns what it
-  // made. Main thread only: Atlases is not locked.
+  // Registers every sprite with Atlases (packing any not yet packed) and returns what it made
+  // since the last publish. Main thread only: Atlases is not locked.
   AtlasStats publish();
 
  private:

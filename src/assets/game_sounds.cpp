@@ -1,7 +1,8 @@
 #include "src/assets/game_sounds.h"
 
-#include <future>
-#include <set>
+#include <algorithm>
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include "src/assets/sound_catalogue.h"
@@ -37,24 +38,27 @@ void GameSounds::reset() {
 }
 
 SoundStats make_game_sounds() {
+  const std::vector<SoundRecipe>& recipes = sound_recipes();
+  // Each sound is independent: a few workers synthesise them side by side, then they are
+  // registered in order.
+  std::vector<AudioClip> made(recipes.size());
+  std::atomic<size_t> next = 0;
+  const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
+  std::vector<std::jthread> pool;
+  for (unsigned w = 0; w < workers; ++w)
+    pool.emplace_back([&] {
+      for (size_t i = next++; i < recipes.size(); i = next++) made[i] = recipes[i].make();
+    });
+  pool.clear();  // joins them
   SoundStats stats;
-  std::set<const AudioClip*> distinct;
-  // Each sound is independent: synthesise them side by side, register them in order.
-  std::vector<std::future<AudioClip>> made;
-  for (const SoundRecipe& recipe : sound_recipes())
-    made.push_back(std::async(std::launch::async, recipe.make));
-  for (size_t i = 0; i < made.size(); ++i) {
-    const SoundRecipe& recipe = sound_recipes()[i];
-    AudioClip clip = made[i].get();
-    clip.name = std::string(recipe.names.front());
-    ClipRef shared = share(std::move(clip));
-    for (std::string_view name : recipe.names)
-      GameSounds::add(std::string(name), shared, recipe.music);
-    if (distinct.insert(shared.get()).second) {
-      ++stats.clips;
-      stats.sample_bytes += shared->samples.size() * sizeof(float);
-      stats.seconds += shared->length();
-    }
+  for (size_t i = 0; i < recipes.size(); ++i) {
+    made[i].name = std::string(recipes[i].names.front());
+    ClipRef shared = share(std::move(made[i]));
+    for (std::string_view name : recipes[i].names)
+      GameSounds::add(std::string(name), shared, recipes[i].music);
+    ++stats.clips;
+    stats.sample_bytes += shared->samples.size() * sizeof(float);
+    stats.seconds += shared->length();
   }
   return stats;
 }

@@ -33,8 +33,8 @@ void read_row(const Mask& m, int y, int x0, int x1, float* out) {
   std::fill(out, out + (x1 - x0), 0.f);
   if (y < b.y0 || y >= b.y1) return;
   int from = std::max(x0, b.x0), to = std::min(x1, b.x1);
-  const float* src = &m.values()[size_t(y - b.y0) * b.width() - b.x0];
-  for (int x = from; x < to; ++x) out[x - x0] = src[x];
+  const float* src = m.values().data() + size_t(y - b.y0) * b.width();
+  for (int x = from; x < to; ++x) out[x - x0] = src[x - b.x0];
 }
 
 template <typename Op>
@@ -105,11 +105,9 @@ Mask shifted(Mask m, int dx, int dy) {
   return m;
 }
 
-Mask scaled(const Mask& m, float k) {
-  Mask out(m.box());
-  for (int y = m.box().y0; y < m.box().y1; ++y)
-    for (int x = m.box().x0; x < m.box().x1; ++x) out.cell(x, y) = std::min(1.f, m.at(x, y) * k);
-  return out;
+Mask scaled(Mask m, float k) {
+  for (float& v : m.values()) v = std::min(1.f, v * k);
+  return m;
 }
 
 namespace {

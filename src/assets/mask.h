@@ -48,10 +48,10 @@ Mask united(const Mask& a, const Mask& b);
 Mask intersected(const Mask& a, const Mask& b);
 // What `a` covers and `b` does not.
 Mask subtracted(const Mask& a, const Mask& b);
-// Taken by value: a mask that is not needed any more moves without a copy.
+// shifted and scaled take the mask by value: one not needed any more moves without a copy.
 Mask shifted(Mask m, int dx, int dy);
 // Coverage times `k`, clamped to 1 (k > 1 hardens a blurred mask).
-Mask scaled(const Mask& m, float k);
+Mask scaled(Mask m, float k);
 // Gaussian-like blur (three box passes) of the given radius; the box grows to hold it.
 Mask blurred(const Mask& m, float radius);
 // One box pass of radius r: a cheap softening of hard edges.

@@ -62,11 +62,11 @@ void fill(Surface& s, const Mask& m, const Paint& paint, Blend blend, float opac
   bool per_row = paint.constant_along_rows();
   const PixelBox& mb = m.box();
   for (int y = box.y0; y < box.y1; ++y) {
-    const float* cov_row = &m.values()[size_t(y - mb.y0) * mb.width() - mb.x0];
+    const float* cov_row = m.values().data() + size_t(y - mb.y0) * mb.width();
     Premul* out = &s.at(0, y);
     Color row = per_row ? paint.at({0, y + 0.5f}) : Color{};
     for (int x = box.x0; x < box.x1; ++x) {
-      float cov = cov_row[x] * opacity;
+      float cov = cov_row[x - mb.x0] * opacity;
       if (cov <= 0) continue;
       Color c = per_row ? row : paint.at({x + 0.5f, y + 0.5f});
       float a = c.a * cov;

@@ -93,8 +93,7 @@ void Track::add(const AudioClip& clip, float at, float gain) {
 AudioClip Track::finish(float peak) const {
   AudioClip clip;
   clip.samples = samples_;
-  float top = 0;
-  for (float s : clip.samples) top = std::max(top, std::fabs(s));
+  float top = clip.peak();
   float scale = top > 0 ? peak / top : 1.f;
   size_t fade = std::min(clip.samples.size() / 2, size_t(kRate / 200));  // 5 ms
   for (size_t i = 0; i < clip.samples.size(); ++i) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -40,22 +41,27 @@ class FontCache {
     if (library_) FT_Done_FreeType(library_);
   }
   FT_Face get(Face face) {
-    FT_Face& slot = faces_[static_cast<size_t>(face)];
-    if (!slot && library_) {
+    const size_t i = static_cast<size_t>(face);
+    FT_Face& slot = faces_[i];
+    if (!slot && library_ && !unreadable_[i]) {
       std::string path = std::string(kFontDir) + file_of(face);
       if (FT_New_Face(library_, path.c_str(), 0, &slot) != 0) {
         slot = nullptr;
-        // The condensed face comes from the extra package; fall back to the core bold face.
-        if (face != Face::Bold) return get(Face::Bold);
-        Log::warn("Cannot read font " + path);
+        if (!unreadable_[i].exchange(true) && face == Face::Bold)
+          Log::warn("Cannot read font " + path);
       }
     }
+    // The condensed face comes from the extra package; fall back to the core bold face.
+    if (!slot && face != Face::Bold) return get(Face::Bold);
     return slot;
   }
 
  private:
   FT_Library library_ = nullptr;
   std::array<FT_Face, 3> faces_{};
+  // Shared by the threads' caches: a font that cannot be read is tried and logged once, not
+  // again on every text.
+  static inline std::array<std::atomic<bool>, 3> unreadable_{};
 };
 
 FontCache& fonts() {

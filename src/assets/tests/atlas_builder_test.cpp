@@ -1,5 +1,5 @@
-// Packing: every sprite lands on a page with its own pixels, and a run that never draws keeps
-// the same layout without any pixels.
+// Packing: every sprite lands on a page with its own pixels, also when packed in steps, and a
+// run that never draws keeps the same layout without any pixels.
 #include "src/assets/atlas_builder.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +75,33 @@ TEST_F(AtlasBuilderTest, WithoutPixelsTheLayoutIsTheSame) {
     EXPECT_EQ(f->rect.w, 30);
     EXPECT_EQ(f->rect.h, 20);
   }
+}
+
+TEST_F(AtlasBuilderTest, SpritesAddedAfterAPackArePublishedWithTheRest) {
+  struct Sprite {
+    std::string name;
+    int w, h;
+    float level;
+  };
+  const std::vector<Sprite> sprites = {
+      {"first", 40, 30, 0.2f}, {"second", 50, 20, 0.4f}, {"third", 10, 10, 0.6f}};
+  AtlasBuilder b("Test");
+  // Packed after each of the first two; the last is left for publish to pack.
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    b.add(sprites[i].name, flat(sprites[i].w, sprites[i].h, sprites[i].level));
+    if (i + 1 < sprites.size()) b.pack();
+  }
+  AtlasStats stats = b.publish();
+  EXPECT_EQ(stats.sprites, 3);
+  EXPECT_EQ(stats.names, (std::vector<std::string>{"first", "second", "third"}));
+  for (const Sprite& s : sprites) {
+    const SpriteFrame* f = Atlases::find("Test", s.name);
+    ASSERT_NE(f, nullptr) << s.name;
+    EXPECT_EQ(f->rect.w, s.w);
+    EXPECT_EQ(f->rect.h, s.h);
+    EXPECT_NEAR(f->image->at(f->rect.x, f->rect.y).r, s.level * 255, 1) << s.name;
+  }
+  EXPECT_EQ(b.publish().sprites, 0);  // all of it went out the first time
 }
 
 }  // namespace
