@@ -7,10 +7,10 @@
 // Saving: by default every call that changes the store (set_*, delete_*) writes the file at once,
 // atomically and durably (files::write_atomic), so the change has reached the disc when the call
 // returns; setting a key to the value it already has writes nothing. One write costs about a
-// millisecond (mostly fsync), so a loop that sets many keys per frame can switch to deferred
-// saves: changes then only mark the store dirty and save_if_dirty(), called at the end of each
-// frame, writes them once. Write errors are logged with the path and reason, never thrown; the
-// store stays dirty and the next save tries again.
+// millisecond (mostly fsync), so code that sets several keys together holds a Batch: the changes
+// are written once, when it ends. A whole run (the simulator) can switch to deferred saves: changes
+// then only mark the store dirty until save_if_dirty() writes them. Write errors are logged with
+// the path and reason, never thrown; the store stays dirty and the next save tries again.
 #include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -48,6 +48,27 @@ class SettingsStore {
   bool save();
   bool save_if_dirty() { return !dirty_ || save(); }
   void set_deferred_saves(bool deferred) { deferred_ = deferred; }
+  bool deferred_saves() const { return deferred_; }
+
+  // The changes made while it lives become one write at its end. In a store that already defers
+  // saves it changes nothing: whoever deferred them saves.
+  class Batch {
+   public:
+    explicit Batch(SettingsStore& store) : store_(store), was_deferred_(store.deferred_) {
+      store_.deferred_ = true;
+    }
+    ~Batch() {
+      if (was_deferred_) return;
+      store_.deferred_ = false;
+      store_.save_if_dirty();
+    }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    SettingsStore& store_;
+    bool was_deferred_;
+  };
   bool dirty() const { return dirty_; }
   const std::filesystem::path& file() const { return file_; }
 

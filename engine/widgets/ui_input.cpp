@@ -106,6 +106,11 @@ void UiInput::install() {
   World::add_input_hook([state] { process_frame(*state); });
 }
 
+Collider* UiInput::hovered() {
+  const auto state = installed().lock();
+  return state ? state->hovered.get() : nullptr;
+}
+
 Collider* UiInput::hit(Vec2 pixel) {
   return hit_world(Screen::pixel_to_world(pixel));
 }

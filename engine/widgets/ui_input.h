@@ -17,6 +17,9 @@ class UiInput {
   // left): highest depth first; of equal depths the later in hierarchy order. Null when none.
   static Collider* hit(Vec2 pixel);
   static Collider* hit_world(Vec2 world);
+  // What the input hook found under the hover pointer this frame, so components need not hit
+  // test again in update(). Null when none, or when the hook is not installed.
+  static Collider* hovered();
 };
 
 }  // namespace bv

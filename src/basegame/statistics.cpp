@@ -23,6 +23,7 @@ std::string right(int32_t value, size_t width) {
 void start_statistics(BaseGame& game) {
   game.auto_gamenum = game.auto_vtp = game.auto_won = 0;
   auto& settings = SettingsStore::get();
+  SettingsStore::Batch batch(settings);
   settings.set_int("AUTO_VTP", 0);
   settings.set_int("AUTO_WON", 0);
   settings.set_int("AUTO_GAMENUM", 0);
@@ -40,11 +41,14 @@ void record_game_end(BaseGame& game, int32_t win) {
         right(BaseGame::auto_featwin, 4), right(BaseGame::auto_features, 4),
         right(BaseGame::auto_TopGames, 4), pc / 100, pc % 100);
   }
-  auto& settings = SettingsStore::get();
-  settings.set_int("AUTO_PC", pc);
-  settings.set_int("AUTO_VTP", game.auto_vtp);
-  settings.set_int("AUTO_WON", game.auto_won);
-  settings.set_int("AUTO_GAMENUM", game.auto_gamenum);
+  {
+    auto& settings = SettingsStore::get();
+    SettingsStore::Batch batch(settings);
+    settings.set_int("AUTO_PC", pc);
+    settings.set_int("AUTO_VTP", game.auto_vtp);
+    settings.set_int("AUTO_WON", game.auto_won);
+    settings.set_int("AUTO_GAMENUM", game.auto_gamenum);
+  }
   if (DeveloperSwitches::InPrint && BaseGame::InFastAuto &&
       game.auto_gamenum % BaseGame::kSummaryEvery == 0) {
     statistic("{0}", BaseGame::StatisticsSummary());

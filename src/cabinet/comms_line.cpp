@@ -30,6 +30,7 @@ void CommsLine::ShowMessage(Label* label, int32_t number, const std::string& mes
 void CommsLine::QueueMessage(int32_t number, const std::string& message) {
   if (AlreadyShown(number)) return;
   auto& settings = SettingsStore::get();
+  SettingsStore::Batch batch(settings);
   settings.set_int("messnumber", number);
   settings.set_int("messshow", 1);
   settings.set_string("message", message);

@@ -83,9 +83,13 @@ void Gamble::addto_gamble_history(int32_t cardidx) {
     empty = gamble_history.end() - 1;
   }
   *empty = cardidx + 1;
-  auto& store = SettingsStore::get();
-  for (int slot = 0; slot < NUMGAMBLEHISTORY; ++slot)
-    store.set_int(history_key(slot), gamble_history[slot]);
+  {
+    // One durable write for all the slots, not one per changed slot.
+    auto& store = SettingsStore::get();
+    SettingsStore::Batch batch(store);
+    for (int slot = 0; slot < NUMGAMBLEHISTORY; ++slot)
+      store.set_int(history_key(slot), gamble_history[slot]);
+  }
   drawhistory();
 }
 

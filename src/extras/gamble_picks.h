@@ -48,6 +48,14 @@ inline constexpr std::array<GamblePick, 5> kGamblePicks{{
 }};
 inline constexpr int kPickCount = static_cast<int>(kGamblePicks.size());
 
+// The panel's gamble row, left to right: the picks' buttons, then Collect.
+inline constexpr std::array<Button, kPickCount + 1> kGambleButtons = [] {
+  std::array<Button, kPickCount + 1> buttons{};
+  for (size_t i = 0; i < kGamblePicks.size(); ++i) buttons[i] = kGamblePicks[i].button;
+  buttons.back() = Button::GamCollect;
+  return buttons;
+}();
+
 constexpr std::optional<GamblePick> gamble_pick(gamble_options option) {
   for (const auto& pick : kGamblePicks) {
     if (pick.option == option) return pick;

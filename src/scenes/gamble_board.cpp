@@ -4,8 +4,8 @@
 
 #include "src/assets/art_names.h"
 #include "src/assets/cabinet_layout.h"
-#include "src/assets/game_sounds.h"
 #include "src/extras/gamble.h"
+#include "src/scenes/game_scene_builder.h"
 #include "src/scenes/scene_kit.h"
 
 namespace bv::game {
@@ -73,34 +73,20 @@ void build_panels_and_stake(GameObject& board, Gamble& gamble) {
       &kit::label(stake, "0", size_of(s.w - 16, s.h - 8), 40, kStakeDepth, kStakeColour);
 }
 
-void wire_sounds(Gamble& gamble) {
-  gamble.SFX_SlideOn = GameSounds::get("SFX_SlideOn");
-  gamble.SFX_GambleWait = GameSounds::get("SFX_GambleWait");
-  gamble.SFX_GambleCard = GameSounds::get("SFX_GambleCard");
-  gamble.SFX_GambleWin = GameSounds::get("SFX_GambleWin");
-  gamble.SFX_GambleLose = GameSounds::get("SFX_GambleLose");
-  gamble.SFX_Till = GameSounds::get("SFX_Till");
-  gamble.Sfx_Transfer = GameSounds::get("Sfx_Transfer");
-}
-
 }  // namespace
 
 void build_gamble_board(GameObject& gamble_object) {
   auto* gamble = gamble_object.get_component<Gamble>();
   if (!gamble) gamble = &gamble_object.add_component<Gamble>();
-  // The board's place over the reels, in the root's units (origin centre, y up).
-  const Vec3 place{static_cast<float>(L::kGambleBoard.cx() - L::kGlassW / 2),
-                   static_cast<float>(L::kGlassH / 2 - L::kGambleBoard.cy()), 0};
+  const Vec3 place = glass::centre(L::kGambleBoard);  // over the reels
   const Vec3 waiting{place.x, place.y + kSlideFrom, 0};
   auto& board = kit::node("Board", &gamble_object, waiting);
-  kit::sprite(board, art::kCardsAtlas, "GambleBoard", size_of(L::kGambleBoard.w, L::kGambleBoard.h),
-              kBoardDepth);
+  kit::sprite(board, art::kCardsAtlas, "GambleBoard", glass::size(L::kGambleBoard), kBoardDepth);
   auto& tween = board.add_component<TweenPosition>(waiting, place, kSlideSeconds);
   tween.easing = Tween::Easing::EaseOut;
   gamble->BoardTweenPosition = &tween;
   build_cards(board, *gamble);
   build_panels_and_stake(board, *gamble);
-  wire_sounds(*gamble);
 }
 
 }  // namespace bv::game

@@ -3,7 +3,7 @@
 // over the reels, the twelve card backs in a ring ("Board/CardBacks/CardBack0" … 11) with the
 // ring light, the history row ("Board/History/CardHist0" … 9), the five win panels and the
 // stake label, all from the "Cards" atlas at the cabinet layout's places. Gives the Gamble
-// component on the object its references and sounds (call it once the sounds are made).
+// component on the object its references; its sounds come from wire_game_scene_sounds.
 #include "engine/core/game_object.h"
 
 namespace bv::game {

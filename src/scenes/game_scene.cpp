@@ -6,7 +6,6 @@
 #include "engine/core/world.h"
 #include "engine/widgets/anchor.h"
 #include "src/assets/art_names.h"
-#include "src/assets/game_sounds.h"
 #include "src/basegame/base_game.h"
 #include "src/basegame/base_reels.h"
 #include "src/cabinet/bank.h"
@@ -55,10 +54,10 @@ void GameSceneBuilder::build() {
   attach_cabinet();
   attach_base_game();
   build_banner_and_options(*root_);
-  wire_game_scene_sounds(*root_);
   attach_glass();
   build_gamble_board(*gamble_);
   build_keys_help(*root_);
+  wire_game_scene_sounds(*root_);
 }
 
 void GameSceneBuilder::attach_sounds() {
@@ -145,8 +144,6 @@ void GameSceneBuilder::attach_glass() {
   auto& glass = object.add_component<SlideGlass>();
   glass.Anchor = &object.add_component<Anchor>();
   glass.DisableTouchSlide = false;
-  glass.SFX_slideup = GameSounds::get("SFX_slideup");
-  glass.SFX_slidedown = GameSounds::get("SFX_slidedown");
 }
 
 }  // namespace bv::game

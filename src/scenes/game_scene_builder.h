@@ -94,8 +94,6 @@ namespace reel_layout {
 inline constexpr Vec3 kGroup =
     glass::lower((layout::kReels[0].x + layout::kReels[4].x + layout::kReels[4].w) / 2.f,
                  layout::kReelTop + 3 * layout::kCellH / 2.f);
-inline constexpr float kMainPitch = 165;  // one symbol: the reel machine's steps per symbol
-inline constexpr float kGCPitch = 98;
 // The centre of reel 0 … 5 in the root's units.
 Vec3 reel_centre(int reel);
 }  // namespace reel_layout

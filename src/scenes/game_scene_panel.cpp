@@ -1,5 +1,5 @@
 #include <array>
-#include <initializer_list>
+#include <span>
 #include <string>
 
 #include "src/assets/art_names.h"
@@ -8,6 +8,7 @@
 #include "src/cabinet/game_button.h"
 #include "src/cabinet/panel_types.h"
 #include "src/cabinet/ui_button_ex.h"
+#include "src/extras/gamble_picks.h"
 #include "src/scenes/gamble_lamps.h"
 #include "src/scenes/game_scene_builder.h"
 #include "src/scenes/scene_kit.h"
@@ -50,7 +51,7 @@ GameObject& panel_button(Button id, GameObject& parent, Vec3 position, GameObjec
   return object;
 }
 
-void row(std::initializer_list<Button> ids, GameObject& parent, float y, float x0, float spacing,
+void row(std::span<const Button> ids, GameObject& parent, float y, float x0, float spacing,
          GameObject& notify) {
   float x = x0;
   for (Button id : ids) {
@@ -124,17 +125,15 @@ void GameSceneBuilder::build_panel() {
   nudges.set_active(false);
 
   auto& gamble = kit::node("GambleRow", &base);
-  row({Button::GamRed, Button::GamBlack, Button::GamJQKA, Button::GamKA, Button::GamA,
-       Button::GamCollect},
-      gamble, L::kHoldRowY, 190, 128, notify);
+  row(kGambleButtons, gamble, L::kHoldRowY, 190, 128, notify);
   gamble.set_active(false);
   auto& rows = base.add_component<PanelRows>();
   rows.HoldRow = &holds;
   rows.GambleRow = &gamble;
 
   const auto& x = L::kMainRowX;
-  row({Button::Help, Button::HighScores, Button::GetCredit, Button::Payout, Button::Bet,
-       Button::Line, Button::AutoStart},
+  row(std::array{Button::Help, Button::HighScores, Button::GetCredit, Button::Payout, Button::Bet,
+                 Button::Line, Button::AutoStart},
       base, L::kMainRowY, float(x[0]), float(x[1] - x[0]), notify);
   panel_button(Button::Start, base, glass::lower(float(x[7]), L::kMainRowY), notify);
   // The top game's button sits on the top glass, under the wheel's right side.

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/image.h"
 #include "src/assets/art_names.h"
+#include "src/basegame/base_reels.h"
 #include "src/basegame/cell_emitter.h"
 #include "src/scenes/game_scene_builder.h"
 #include "src/scenes/scene_art.h"
@@ -21,8 +22,10 @@ Vec3 reel_centre(int reel) {
 namespace {
 
 namespace L = layout;
-using reel_layout::kGCPitch;
-using reel_layout::kMainPitch;
+
+// One symbol of a column: the reel machine's steps per symbol.
+constexpr float kMainPitch = BaseReels::kMainSteps;
+constexpr float kGCPitch = BaseReels::kGCSteps;
 
 constexpr int kBackDepth = 2;
 constexpr int kSymbolDepth = 10;

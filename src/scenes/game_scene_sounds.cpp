@@ -10,8 +10,10 @@
 #include "src/cabinet/bet.h"
 #include "src/cabinet/lines.h"
 #include "src/cabinet/options.h"
+#include "src/cabinet/slide_glass.h"
 #include "src/cabinet/win.h"
 #include "src/core/d.h"
+#include "src/extras/gamble.h"
 #include "src/extras/gc_multiplier.h"
 #include "src/extras/gc_win.h"
 
@@ -66,11 +68,27 @@ void wire_cabinet(GameObject& root) {
     BV_WIRE(*lines, SFX_GCOpen);
     BV_WIRE(*lines, SFX_GCClose);
   }
+  if (auto* options = root.get_component_in_children<Options>(true))
+    BV_WIRE(*options, SFX_SfxChangeTone);
+  if (auto* glass = root.get_component_in_children<SlideGlass>(true)) {
+    BV_WIRE(*glass, SFX_slideup);
+    BV_WIRE(*glass, SFX_slidedown);
+  }
+}
+
+void wire_extras(GameObject& root) {
   if (auto* gc = root.get_component_in_children<GCMultiplier>(true)) BV_WIRE(*gc, SFX_GCAdd);
   // The panel rings with the multiplied-win sound.
   if (auto* gc_win = root.get_component_in_children<GCWin>(true)) gc_win->Chime = clip("Sfx_gcwon");
-  if (auto* options = root.get_component_in_children<Options>(true))
-    BV_WIRE(*options, SFX_SfxChangeTone);
+  if (auto* gamble = root.get_component_in_children<Gamble>(true)) {
+    BV_WIRE(*gamble, SFX_SlideOn);
+    BV_WIRE(*gamble, SFX_GambleWait);
+    BV_WIRE(*gamble, SFX_GambleCard);
+    BV_WIRE(*gamble, SFX_GambleWin);
+    BV_WIRE(*gamble, SFX_GambleLose);
+    BV_WIRE(*gamble, SFX_Till);
+    BV_WIRE(*gamble, Sfx_Transfer);
+  }
 }
 
 #undef BV_WIRE
@@ -81,6 +99,7 @@ void wire_game_scene_sounds(GameObject& root) {
   if (GameSounds::all().empty()) make_game_sounds();
   if (auto* game = root.get_component_in_children<BaseGame>(true)) wire_base_game(*game);
   wire_cabinet(root);
+  wire_extras(root);
 }
 
 }  // namespace bv::game

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "engine/core/clock.h"
@@ -29,11 +30,16 @@ class BulbChase : public Component {
 
   void update() override {
     const bool phase = static_cast<long>(Time::time() / kStep) % 2 == 0;
+    if (shown_ == phase) return;  // the names change only at a step
+    shown_ = phase;
     for (size_t i = 0; i < Bulbs.size(); ++i) {
       if (auto* bulb = Bulbs[i].get())
         bulb->sprite_name = (i % 2 == 0) == phase ? "BulbOn" : "BulbOff";
     }
   }
+
+ private:
+  std::optional<bool> shown_;  // none yet
 };
 
 void build_wheel(GameObject& top) {

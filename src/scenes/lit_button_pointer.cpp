@@ -1,7 +1,6 @@
 #include "src/scenes/lit_button_pointer.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/input.h"
 #include "engine/platform/platform.h"
 #include "engine/widgets/collider.h"
 #include "engine/widgets/ui_input.h"
@@ -11,9 +10,7 @@
 namespace bv::game {
 
 bool LitButtonPointer::OverLitButton() {
-  Vec2 pixel;
-  if (!Input::hover(pixel)) return false;
-  const Collider* collider = UiInput::hit(pixel);
+  const Collider* collider = UiInput::hovered();
   const auto* button = collider ? collider->game_object().get_component<GameButton>() : nullptr;
   return button && Buttons::LampState(button->ButtonID) != FlashState::OFF;
 }

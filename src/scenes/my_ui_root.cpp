@@ -53,9 +53,7 @@ void MyUIRoot::on_destroy() {
 }
 
 void MyUIRoot::Fit() {
-  const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-  mTrans->local_scale = {2 / h * w / Screen::kLayoutWidth, 2 / h * h / Screen::kLayoutHeight,
-                         2 / h};
+  mTrans->local_scale = Screen::layout_root_scale();
 }
 
 }  // namespace bv::game

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <numbers>
-#include <vector>
 
 #include "src/cabinet/lines.h"
 
@@ -27,29 +26,30 @@ std::optional<int> WinLineDisplay::FramedLine() {
   return std::nullopt;
 }
 
-void WinLineDisplay::update() {
-  const std::optional<int> framed = FramedLine();
+// After the updates and routines that light the boxes, so the frame draws what they left.
+void WinLineDisplay::late_update() {
+  framed_ = FramedLine();
   for (int line = 0; line < BaseData::BASEGAMEMAXLINES; ++line) {
     auto* mark = Marks[static_cast<size_t>(line)].get();
     if (!mark) continue;
-    const float scale = framed == line ? kLitMarkScale : 1;
+    const float scale = framed_ == line ? kLitMarkScale : 1;
     mark->transform.local_scale = {scale, scale, 1};
   }
 }
 
 void WinLineDisplay::draw(Canvas& canvas) const {
-  const std::optional<int> framed = FramedLine();
-  if (!framed) return;
-  std::vector<Vec3> points;
-  if (auto* mark = Marks[static_cast<size_t>(*framed)].get())
-    points.push_back(mark->world_position());
+  if (!framed_) return;
+  std::array<Vec3, 1 + BaseData::BASEGAMEREELS_COUNT> points;  // the mark, then the cells
+  size_t count = 0;
+  if (auto* mark = Marks[static_cast<size_t>(*framed_)].get())
+    points[count++] = mark->world_position();
   const Mat4 to_world = game_object().world_matrix();
   for (int reel = 0; reel < BaseData::BASEGAMEREELS_COUNT; ++reel) {
-    const int row = BaseData::winline_offsets[*framed][reel];
-    points.push_back(to_world.transform_point(Cells[static_cast<size_t>(reel)][row]));
+    const int row = BaseData::winline_offsets[*framed_][reel];
+    points[count++] = to_world.transform_point(Cells[static_cast<size_t>(reel)][row]);
   }
   const float unit = game_object().world_scale().y;
-  for (size_t i = 1; i < points.size(); ++i) {
+  for (size_t i = 1; i < count; ++i) {
     stroke(canvas, points[i - 1], points[i], kStroke * 2.2f * unit, kGlow);
     stroke(canvas, points[i - 1], points[i], kStroke * unit, kCore);
   }

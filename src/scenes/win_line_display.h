@@ -27,11 +27,13 @@ class WinLineDisplay : public Widget {
   // The 0-based line whose five boxes are all lit, if any.
   static std::optional<int> FramedLine();
 
-  void update() override;
+  void late_update() override;
   void draw(Canvas& canvas) const override;
 
  private:
   void stroke(Canvas& canvas, Vec3 from, Vec3 to, float width, Color colour) const;
+
+  std::optional<int> framed_;  // this frame's FramedLine()
 };
 
 }  // namespace bv::game

@@ -126,6 +126,27 @@ TEST_F(SettingsStoreTest, DeferredSavesWriteOnceAtSaveIfDirtyOrDestruction) {
   EXPECT_EQ(SettingsStore(file()).get_int("Curpos2"), 30);
 }
 
+TEST_F(SettingsStoreTest, ABatchWritesOnceAtItsEndAndLeavesADeferringStoreDeferred) {
+  SettingsStore store(file());
+  {
+    SettingsStore::Batch batch(store);
+    store.set_int("AUTO_VTP", 10);
+    store.set_int("AUTO_WON", 20);
+    EXPECT_FALSE(std::filesystem::exists(file())) << "nothing written inside the batch";
+  }
+  EXPECT_EQ(SettingsStore(file()).get_int("AUTO_WON"), 20);
+  EXPECT_FALSE(store.deferred_saves());
+
+  store.set_deferred_saves(true);
+  {
+    SettingsStore::Batch batch(store);
+    store.set_int("AUTO_WON", 30);
+  }
+  EXPECT_TRUE(store.deferred_saves());
+  EXPECT_EQ(SettingsStore(file()).get_int("AUTO_WON"), 20) << "the deferring owner saves";
+  EXPECT_TRUE(store.dirty());
+}
+
 TEST_F(SettingsStoreTest, ProcessWideStoreFollowsBind) {
   SettingsStore::bind(file());
   SettingsStore::get().set_int("RunCount", 5);

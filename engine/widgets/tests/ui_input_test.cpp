@@ -165,15 +165,19 @@ TEST_F(UiInputTest, TwoQuickClicksMakeADoubleClick) {
 }
 
 TEST_F(UiInputTest, HoverEntersAndLeaves) {
-  make_button("Help", {0, 0});
+  auto& help = make_button("Help", {0, 0});
+  const Collider* collider = help.game_object().get_component<Collider>();
   Input::set_hover(pixel({0, 0}), true);
   step(2);
+  EXPECT_EQ(UiInput::hovered(), collider);
   Input::set_hover(pixel({400, 300}), true);
   step();
+  EXPECT_EQ(UiInput::hovered(), nullptr);
   Input::set_hover(pixel({0, 0}), true);
   step();
   Input::set_hover(pixel({0, 0}), false);
   step();
+  EXPECT_EQ(UiInput::hovered(), nullptr) << "no hover pointer";
   EXPECT_EQ(events, (Events{"Help.enter", "Help.leave", "Help.enter", "Help.leave"}));
 }
 

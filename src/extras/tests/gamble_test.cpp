@@ -11,6 +11,7 @@
 #include "src/basegame/tests/game_fixture.h"
 #include "src/cabinet/slide_glass.h"
 #include "src/scenes/gamble_board.h"
+#include "src/scenes/game_scene_sounds.h"
 
 namespace bv::game {
 namespace {
@@ -25,6 +26,7 @@ class GambleTest : public GameTest {
     build_panel();
     gamble_object = &World::create("Gamble");
     build_gamble_board(*gamble_object);
+    wire_game_scene_sounds(*gamble_object);
     gamble = gamble_object->get_component<Gamble>();
     World::flush();
     step();
@@ -242,6 +244,18 @@ TEST_F(GambleTest, TheEleventhCardDropsTheOldestAndTheRowSurvivesARestart) {
   EXPECT_EQ(history_shown(), expected);
   EXPECT_EQ(SettingsStore::get().get_int("History0"), 2);
   EXPECT_EQ(SettingsStore::get().get_int("History9"), 11);
+}
+
+// The sim defers saves for the whole run; a history card must leave that as it was.
+TEST_F(GambleTest, AHistoryCardKeepsADeferringStoreDeferred) {
+  enter(100);
+  SettingsStore::get().set_deferred_saves(true);
+  gamble->addto_gamble_history(4);
+  EXPECT_TRUE(SettingsStore::get().deferred_saves());
+  EXPECT_TRUE(SettingsStore::get().dirty()) << "left for the frame end's save";
+  SettingsStore::get().save_if_dirty();
+  SettingsStore::bind(dir.path() / "settings.json");
+  EXPECT_EQ(SettingsStore::get().get_int("History0"), 5);
 }
 
 TEST_F(GambleTest, QuittingMidGambleBanksWhatIsThePlayers) {

@@ -3,64 +3,32 @@
 #include <sstream>
 
 #include "engine/core/input.h"
-#include "engine/core/tests/world_fixture.h"
 #include "engine/core/world.h"
 #include "engine/settings/settings_store.h"
-#include "engine/testing/testing.h"
 #include "engine/widgets/button.h"
-#include "engine/widgets/screen.h"
 #include "src/basegame/base_game.h"
 #include "src/basegame/base_reels.h"
-#include "src/basegame/statics.h"
 #include "src/cabinet/console_state_cabinet.h"
 #include "src/cabinet/message_banner.h"
 #include "src/cabinet/options.h"
+#include "src/cabinet/slide_glass.h"
 #include "src/cabinet/sounds.h"
-#include "src/cabinet/statics.h"
-#include "src/core/first.h"
-#include "src/core/game_settings.h"
 #include "src/core/gen.h"
-#include "src/extras/statics.h"
-#include "src/persist/secured_player_prefs.h"
+#include "src/extras/gamble.h"
 #include "src/scenes/game_scene.h"
-#include "src/scenes/register.h"
+#include "src/scenes/tests/game_scene_fixture.h"
 
 namespace bv::game {
 namespace {
 
-using persist::SecuredPlayerPrefs;
-
-void reset_game_statics() {
-  reset_cabinet_statics();
-  reset_basegame_statics();
-  reset_extras_statics();
-  Gen::reset();
-  First::reset();
-}
-
 // The game scene loaded, with the volumes a new player has.
-class GameSceneMessagesTest : public testing::WorldTest {
+class GameSceneMessagesTest : public GameSceneFixture {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
-    reset_game_statics();
-    SettingsStore::bind(dir.path() / "settings.json");
-    SecuredPlayerPrefs::Reset();
-    SecuredPlayerPrefs::Configure(dir.path(), "test-device");
-    SecuredPlayerPrefs::SetSecretKey(GameSettings::store_secret);
+    GameSceneFixture::SetUp();
     Gen::Init();
-    register_game_scenes();
     World::load_scene(kGameSceneName);
     step(2);
-  }
-  void TearDown() override {
-    WorldTest::TearDown();
-    reset_game_statics();
-    SecuredPlayerPrefs::Reset();
-  }
-  static Vec2 pixel_of(const GameObject& object) {
-    const Vec3 p = object.world_position();
-    return Screen::world_to_pixel({p.x, p.y});
   }
   static void tap(const char* name) {
     const Vec2 at = pixel_of(*World::find(name));
@@ -70,8 +38,6 @@ class GameSceneMessagesTest : public testing::WorldTest {
     step();
   }
   static AudioSource* sfx() { return Sounds::instance->SFXAudioSource.get(); }
-
-  testing::TempDir dir;
 };
 
 TEST_F(GameSceneMessagesTest, EverySoundFieldHasItsClip) {
@@ -88,6 +54,13 @@ TEST_F(GameSceneMessagesTest, EverySoundFieldHasItsClip) {
   }
   EXPECT_NE(BaseReels::instance->ReelStopTones[0], BaseReels::instance->ReelStopTones[1]);
   EXPECT_TRUE(World::find_component<Options>()->SFX_SfxChangeTone);
+  const auto& glass = *World::find_component<SlideGlass>();
+  EXPECT_TRUE(glass.SFX_slideup && glass.SFX_slidedown);
+  const auto& gamble = *World::find_component<Gamble>();
+  for (const ClipRef* field :
+       {&gamble.SFX_SlideOn, &gamble.SFX_GambleWait, &gamble.SFX_GambleCard, &gamble.SFX_GambleWin,
+        &gamble.SFX_GambleLose, &gamble.SFX_Till, &gamble.Sfx_Transfer})
+    EXPECT_TRUE(*field) << "Gamble field " << field - &gamble.SFX_SlideOn;
 }
 
 TEST_F(GameSceneMessagesTest, TheOptionsButtonOpensThePanelAndAKnobSetsTheMusic) {

@@ -6,19 +6,15 @@
 #include <vector>
 
 #include "engine/core/input.h"
-#include "engine/core/tests/world_fixture.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
-#include "engine/settings/settings_store.h"
 #include "engine/testing/testing.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/recording_canvas.h"
-#include "engine/widgets/screen.h"
 #include "engine/widgets/widget.h"
 #include "src/basegame/base_game.h"
 #include "src/basegame/base_reels.h"
 #include "src/basegame/cell_emitter.h"
-#include "src/basegame/statics.h"
 #include "src/cabinet/bank.h"
 #include "src/cabinet/buttons.h"
 #include "src/cabinet/credit.h"
@@ -26,19 +22,13 @@
 #include "src/cabinet/panel_types.h"
 #include "src/cabinet/slide_glass.h"
 #include "src/cabinet/sounds.h"
-#include "src/cabinet/statics.h"
 #include "src/cabinet/total_bet.h"
-#include "src/core/first.h"
-#include "src/core/game_settings.h"
 #include "src/core/gen.h"
-#include "src/extras/statics.h"
-#include "src/persist/secured_player_prefs.h"
 #include "src/scenes/register.h"
+#include "src/scenes/tests/game_scene_fixture.h"
 
 namespace bv::game {
 namespace {
-
-using persist::SecuredPlayerPrefs;
 
 // Every object that the game's parts look up by name.
 std::vector<std::string> looked_up_names() {
@@ -53,31 +43,8 @@ std::vector<std::string> looked_up_names() {
   return names;
 }
 
-void reset_game_statics() {
-  reset_cabinet_statics();
-  reset_basegame_statics();
-  reset_extras_statics();
-  Gen::reset();
-  First::reset();
-  DeveloperSwitches::InFastAuto = false;
-}
-
-class GameSceneTest : public testing::WorldTest {
+class GameSceneTest : public GameSceneFixture {
  protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    reset_game_statics();
-    SettingsStore::bind(dir.path() / "settings.json");
-    SecuredPlayerPrefs::Reset();
-    SecuredPlayerPrefs::Configure(dir.path(), "test-device");
-    SecuredPlayerPrefs::SetSecretKey(GameSettings::store_secret);
-    register_game_scenes();
-  }
-  void TearDown() override {
-    WorldTest::TearDown();
-    reset_game_statics();
-    SecuredPlayerPrefs::Reset();
-  }
   void load_game_scene() {
     World::load_scene(kGameSceneName);
     step(2);  // the load at the end of the first frame, the starts in the second
@@ -95,7 +62,6 @@ class GameSceneTest : public testing::WorldTest {
       for (int row = 0; row < 3; ++row) EXPECT_TRUE(Lines::instance->AppatureBoxSprites[reel][row]);
     }
   }
-  testing::TempDir dir;
 };
 
 TEST_F(GameSceneTest, BuildsEveryNamedObjectAndEveryPartFindsItsOwn) {
@@ -128,12 +94,6 @@ TEST_F(GameSceneTest, ANewPlayerCanStartAGameFromThePanel) {
   start->release();
   EXPECT_EQ(Credit::ValueGet(), credit - TotalBet::ValueGet());
   EXPECT_NE(BaseReels::inmotion(BaseData::RL12345), 0);
-}
-
-// The pixel under a scene object on the current screen and camera.
-Vec2 pixel_of(const char* name) {
-  const Vec3 at = World::find(name)->world_position();
-  return Screen::world_to_pixel({at.x, at.y});
 }
 
 TEST_F(GameSceneTest, ThePointerIsAHandOverLitButtonsAndHelpShowsTheKeys) {
