@@ -12,18 +12,21 @@
 namespace bv::app {
 namespace {
 
+enum class ScriptEnd { Unreadable, Ran, Quit };
+
 // Runs a console script against the window's world before its first drawn frame, so a
-// screenshot can show a state the script brought about. False when the file cannot be read.
-bool run_script_first(const std::string& path, const Content& shown) {
+// screenshot can show a state the script brought about. Console::run is not used as it ends
+// the application when the script ends, and here the window goes on.
+ScriptEnd run_script_first(const std::string& path, const Content& shown) {
   std::ifstream file(path);
   if (!file) {
     Log::error("cannot read the script " + path);
-    return false;
+    return ScriptEnd::Unreadable;
   }
   Console console(std::cout);
   shown.add_console_commands(console);
   for (std::string line; !console.finished() && std::getline(file, line);) console.run_line(line);
-  return true;
+  return console.finished() ? ScriptEnd::Quit : ScriptEnd::Ran;
 }
 
 }  // namespace
@@ -46,7 +49,18 @@ int run_window(const Options& options, const config::Settings& settings) {
   apply_engine_settings(settings);
   const Content shown = content(options);
   shown.register_scenes(settings);
-  if (!options.script.empty() && !run_script_first(options.script, shown)) return 2;
+  if (!options.script.empty()) {
+    switch (run_script_first(options.script, shown)) {
+      case ScriptEnd::Unreadable:
+        return 2;
+      case ScriptEnd::Quit:
+        // The console has told the world it quits; the frame loop would tell it again.
+        Log::error("quit during the script: no screenshot saved to " + options.screenshot);
+        return 1;
+      case ScriptEnd::Ran:
+        break;
+    }
+  }
   KeyBindings keys;
   shown.bind_keys(keys);
   front.set_key_handler([&keys](const KeyEvent& key) { keys.handle(key); });

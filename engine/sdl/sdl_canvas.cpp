@@ -74,15 +74,14 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::string font_path)
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void SdlCanvas::triangles(const std::vector<UV>& points, const Quad& quad, SDL_Texture* texture,
-                          SDL_FRect tex, Color color) {
-  if (points.empty()) return;
+void SdlCanvas::triangles(const Quad& quad, SDL_Texture* texture, SDL_FRect tex, Color color) {
+  if (points_.empty()) return;
   const float a = quad.rotation * std::numbers::pi_v<float> / 180;
   const float cs = std::cos(a), sn = std::sin(a);
   const SDL_Color c = to_sdl(color);
   const float screen_h = static_cast<float>(Screen::height());
   vertices_.clear();
-  for (const UV& p : points) {
+  for (const UV& p : points_) {
     // Unit square (v down) to the quad's local offset (y up), turned, then to pixels.
     const float lx = (p.u - 0.5f) * quad.size.x, ly = (0.5f - p.v) * quad.size.y;
     const Vec2 world{quad.center.x + lx * cs - ly * sn, quad.center.y + lx * sn + ly * cs};
@@ -92,6 +91,11 @@ void SdlCanvas::triangles(const std::vector<UV>& points, const Quad& quad, SDL_T
   if (outside_window(vertices_)) return;
   SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                      nullptr, 0);
+}
+
+void SdlCanvas::whole_square() {
+  points_.clear();
+  add_rect(points_, 0, 0, 1, 1);
 }
 
 void SdlCanvas::draw_sprite(const SpriteFrame& frame, const Quad& quad, Color tint,
@@ -104,25 +108,24 @@ void SdlCanvas::draw_sprite(const SpriteFrame& frame, const Quad& quad, Color ti
                       static_cast<float>(frame.rect.w) / image.width(),
                       static_cast<float>(frame.rect.h) / image.height()};
   const float a = std::min(fill.amount, 1.f);
-  std::vector<UV> points;
+  points_.clear();
   switch (fill.direction) {
     case Fill::Direction::Horizontal:  // from the left; inverted from the right
-      fill.invert ? add_rect(points, 1 - a, 0, 1, 1) : add_rect(points, 0, 0, a, 1);
+      fill.invert ? add_rect(points_, 1 - a, 0, 1, 1) : add_rect(points_, 0, 0, a, 1);
       break;
     case Fill::Direction::Vertical:  // from the bottom; inverted from the top
-      fill.invert ? add_rect(points, 0, 0, 1, a) : add_rect(points, 0, 1 - a, 1, 1);
+      fill.invert ? add_rect(points_, 0, 0, 1, a) : add_rect(points_, 0, 1 - a, 1, 1);
       break;
     case Fill::Direction::Radial:
-      add_radial(points, a, fill.invert);
+      add_radial(points_, a, fill.invert);
       break;
   }
-  triangles(points, quad, texture, tex, tint);
+  triangles(quad, texture, tex, tint);
 }
 
 void SdlCanvas::fill_rect(const Quad& quad, Color color) {
-  std::vector<UV> points;
-  add_rect(points, 0, 0, 1, 1);
-  triangles(points, quad, nullptr, {0, 0, 1, 1}, color);
+  whole_square();
+  triangles(quad, nullptr, {0, 0, 1, 1}, color);
 }
 
 void SdlCanvas::draw_text(std::string_view text, const Quad& box, float height, TextAlign align,
@@ -138,9 +141,8 @@ void SdlCanvas::draw_text(std::string_view text, const Quad& box, float height, 
   Quad quad{
       {box.center.x + along * std::cos(a), box.center.y + along * std::sin(a)}, size, box.rotation};
   if (box.rotation == 0) quad.center = snap_to_pixels(quad.center, t.width, t.height);
-  std::vector<UV> points;
-  add_rect(points, 0, 0, 1, 1);
-  triangles(points, quad, t.texture, {0, 0, 1, 1}, color);
+  whole_square();
+  triangles(quad, t.texture, {0, 0, 1, 1}, color);
 }
 
 void SdlCanvas::end_frame() {

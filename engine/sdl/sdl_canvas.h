@@ -34,15 +34,18 @@ class SdlCanvas : public Canvas {
   struct UV {
     float u, v;
   };
-  // Draws triangles (three UVs each) of `quad`; `tex` maps the unit square to texture
-  // coordinates (x, y, w, h in 0..1).
-  void triangles(const std::vector<UV>& points, const Quad& quad, SDL_Texture* texture,
-                 SDL_FRect tex, Color color);
+  // Sets points_ to the whole unit square.
+  void whole_square();
+  // Draws the triangles of points_ (three UVs each) on `quad`; `tex` maps the unit square to
+  // texture coordinates (x, y, w, h in 0..1).
+  void triangles(const Quad& quad, SDL_Texture* texture, SDL_FRect tex, Color color);
 
   SDL_Renderer* renderer_;
   ImageTextures images_;
   TextTextures text_;
-  std::vector<SDL_Vertex> vertices_;  // reused between calls
+  // Both reused between calls: no allocation per shape once they have grown.
+  std::vector<UV> points_;
+  std::vector<SDL_Vertex> vertices_;
 };
 
 }  // namespace bv

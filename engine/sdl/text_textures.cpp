@@ -1,6 +1,7 @@
 #include "engine/sdl/text_textures.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/log/log.h"
 
@@ -15,30 +16,40 @@ TextTextures::TextTextures(SDL_Renderer* renderer, std::string font_path)
     : renderer_(renderer), font_path_(std::move(font_path)) {}
 
 TextTextures::~TextTextures() {
-  for (auto& [key, e] : entries_) SDL_DestroyTexture(e.text.texture);
-  for (auto& [size, f] : fonts_) TTF_CloseFont(f);
+  for (auto& [size, texts] : entries_) {
+    for (auto& [text, e] : texts) SDL_DestroyTexture(e.text.texture);
+  }
+  if (font_) TTF_CloseFont(font_);
 }
 
 TTF_Font* TextTextures::font(int pixel_size) {
-  if (auto it = fonts_.find(pixel_size); it != fonts_.end()) return it->second;
-  if (font_failed_) return nullptr;
-  TTF_Font* f = TTF_OpenFont(font_path_.c_str(), pixel_size);
-  if (!f) {
-    font_failed_ = true;
-    Log::error("cannot open the font " + font_path_ + ": " + TTF_GetError() + "; text not drawn");
-    return nullptr;
+  if (!font_ && !font_failed_) {
+    font_ = TTF_OpenFont(font_path_.c_str(), pixel_size);
+    font_size_ = pixel_size;
+    if (!font_) {
+      font_failed_ = true;
+      Log::error("cannot open the font " + font_path_ + ": " + TTF_GetError() + "; text not drawn");
+    }
   }
-  fonts_[pixel_size] = f;
-  return f;
+  if (font_ && font_size_ != pixel_size) {
+    if (TTF_SetFontSize(font_, pixel_size) != 0) {
+      font_size_ = 0;  // the next size sets it afresh
+      Log::error("cannot size the font " + font_path_ + " to " + std::to_string(pixel_size) +
+                 " pixels: " + TTF_GetError());
+      return nullptr;
+    }
+    font_size_ = pixel_size;
+  }
+  return font_;
 }
 
 TextTexture TextTextures::get(std::string_view text, int pixel_size) {
   if (text.empty()) return {};
   pixel_size = std::clamp(pixel_size, 1, kMaxPixelSize);
-  auto key = std::make_pair(std::string(text), pixel_size);
-  auto it = entries_.find(key);
-  if (it == entries_.end()) {
-    it = entries_.emplace(std::move(key), Entry{render(text, pixel_size), 0}).first;
+  Texts& texts = entries_[pixel_size];
+  auto it = texts.find(text);
+  if (it == texts.end()) {
+    it = texts.emplace(std::string(text), Entry{render(text, pixel_size), 0}).first;
   }
   it->second.last_used = frame_;
   return it->second.text;
@@ -66,11 +77,20 @@ TextTexture TextTextures::render(std::string_view text, int pixel_size) {
 void TextTextures::end_frame() {
   ++frame_;
   if (frame_ % kSweepEvery != 0) return;
-  std::erase_if(entries_, [this](auto& item) {
-    if (frame_ - item.second.last_used <= kKeepFrames) return false;
-    SDL_DestroyTexture(item.second.text.texture);
-    return true;
-  });
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    std::erase_if(it->second, [this](const auto& item) {
+      if (frame_ - item.second.last_used <= kKeepFrames) return false;
+      SDL_DestroyTexture(item.second.text.texture);
+      return true;
+    });
+    it = it->second.empty() ? entries_.erase(it) : std::next(it);
+  }
+}
+
+size_t TextTextures::size() const {
+  size_t n = 0;
+  for (const auto& [size, texts] : entries_) n += texts.size();
+  return n;
 }
 
 }  // namespace bv

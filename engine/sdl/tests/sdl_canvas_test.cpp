@@ -5,6 +5,8 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <memory>
 
 #include "engine/core/statics.h"
@@ -177,6 +179,22 @@ TEST_F(SdlCanvasTest, TextIsRasterisedOncePerTextAndSize) {
   // Texts no longer drawn are dropped after a few seconds of frames.
   for (int frame = 0; frame < 300; ++frame) canvas->end_frame();
   EXPECT_EQ(canvas->text_cache().size(), 0u);
+}
+
+// Sizes follow the window's height, so a resizing window asks for size after size.
+TEST_F(SdlCanvasTest, TextOfEverySizeSharesOneOpenFont) {
+  auto open_files = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+  };
+  TextTextures text(renderer, kFont);
+  const TextTexture first = text.get("Credit 100", 20);
+  const auto files = open_files();
+  for (int size = 21; size < 80; ++size) EXPECT_NE(text.get("Credit 100", size).texture, nullptr);
+  EXPECT_EQ(open_files(), files);
+  // Back at a size met before, a new text is rendered at that size.
+  const TextTexture again = text.get("Credit 200", 20);
+  EXPECT_EQ(again.height, first.height);
+  EXPECT_NEAR(again.width, first.width, 2);
 }
 
 TEST_F(SdlCanvasTest, TextAlignsInsideItsBox) {
