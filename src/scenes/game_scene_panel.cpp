@@ -23,6 +23,18 @@ constexpr int kMarkerDepth = 42;
 constexpr int kPopup = 60;
 constexpr Color kGold{1, 0.84f, 0.2f, 1};
 
+// The artwork appendices follow the buttons: their names in Button order, but the auto-start
+// button's, which is "06".
+constexpr bool appendices_follow_buttons() {
+  for (int b = 0; b < kButtonCount; ++b)
+    if (b != button_index(Button::AutoStart) &&
+        art::kButtonAppendix[size_t(b)] != kButtonNames[size_t(b)])
+      return false;
+  return art::kButtonAppendix[size_t(button_index(Button::AutoStart))] == "06";
+}
+static_assert(art::kButtonCount == kButtonCount);
+static_assert(appendices_follow_buttons());
+
 // Shows the gamble's choices in the hold row's place while the gamble waits for a pick.
 class PanelRows : public Component {
  public:
