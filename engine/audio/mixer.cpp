@@ -44,14 +44,11 @@ void Mixer::mix(float* out, int frames) {
   if (frames <= 0) return;
   std::fill(out, out + static_cast<size_t>(frames) * kChannels, 0.0f);
   const float master = AudioListener::volume();
-  for (auto* root : World::roots()) {
-    std::vector<AudioSource*> sources;
-    root->get_components_in_children(sources);
-    for (auto* src : sources) {
-      if (src->playing_ && src->clip && !src->clip->samples.empty() &&
-          src->is_active_and_enabled()) {
-        add(*src, out, frames, master);
-      }
+  static std::vector<AudioSource*> sources;  // kept: the device is fed every frame
+  World::components(sources);
+  for (auto* src : sources) {
+    if (src->playing_ && src->clip && !src->clip->samples.empty() && src->is_active_and_enabled()) {
+      add(*src, out, frames, master);
     }
   }
   for (size_t i = 0; i < static_cast<size_t>(frames) * kChannels; ++i) {

@@ -1,8 +1,10 @@
 #pragma once
 // Sound synthesis for the game's effects and music: tones with an ADSR envelope, frequency
 // sweeps, bell-like chimes, noise bursts, and joining clips one after another or on top of one
-// another. Every helper makes a clip at AudioClip::kDefaultRate whose length is exactly the
-// requested seconds (rounded to whole samples) and which starts and ends at silence.
+// another. silence, tone, sweep, chime and noise_burst make a clip at AudioClip::kDefaultRate
+// whose length is exactly the requested seconds (rounded to whole samples) and which starts and
+// ends at silence when its envelope has an attack and a release. sequence and mix keep their
+// first part's rate, resample the one it is given.
 #include <cstdint>
 #include <vector>
 

@@ -100,6 +100,12 @@ Vec3 GameObject::world_scale() const {
   return {s.x * ps.x, s.y * ps.y, s.z * ps.z};
 }
 
+float GameObject::world_z_rotation() const {
+  float rotation = 0;
+  for (const GameObject* g = this; g; g = g->parent_) rotation += g->transform.local_euler.z;
+  return rotation;
+}
+
 void GameObject::attach(std::unique_ptr<Component> c) {
   c->object_ = this;
   Component* raw = c.get();

@@ -43,6 +43,8 @@ class GameObject : public Entity {
   Vec3 world_position() const;
   void set_world_position(Vec3 p);
   Vec3 world_scale() const;
+  // The turn on screen, in degrees: this object's z rotation and its parents', summed.
+  float world_z_rotation() const;
 
   template <class T, class... Args>
   T& add_component(Args&&... args);

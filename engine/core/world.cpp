@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "engine/core/input.h"
 #include "engine/log/log.h"
@@ -20,6 +21,11 @@ struct State {
   std::vector<Component*> awake_queue;
   std::vector<Component*> start_queue;
   std::vector<Entity*> destroy_queue;  // objects and components marked for destruction
+  // Spare buffers the queues swap with when a batch is taken (see Batch).
+  std::vector<Component*> awake_spare;
+  std::vector<Component*> start_spare;
+  std::vector<Entity*> destroy_spare;
+  std::vector<std::function<void()>> end_of_frame_spare;
   std::vector<DelayedDestroy> delayed;
   std::map<std::string, World::SceneBuilder, std::less<>> scenes;
   std::map<std::string, World::PrefabFactory, std::less<>> prefabs;
@@ -27,6 +33,7 @@ struct State {
   std::string pending_scene;
   int64_t pending_frame = -1;
   bool in_frame = false;
+  bool in_event = false;  // an application event is calling every component
   std::vector<std::function<void()>> end_of_frame;
   std::vector<std::function<void()>> input_hooks;
   std::vector<std::function<void()>> frame_end_hooks;
@@ -36,6 +43,31 @@ State& S() {
   static State s;
   return s;
 }
+
+// A queue's pending entries, taken out so new ones can queue meanwhile. The buffers go round
+// between the queue and its spare, so a steady frame allocates nothing; a nested take (a flush
+// from inside awake) simply starts a fresh buffer.
+template <class T>
+class Batch {
+ public:
+  Batch(std::vector<T>& queue, std::vector<T>& spare) : spare_(spare) {
+    items_.swap(spare);  // empty, with the capacity of earlier batches
+    items_.swap(queue);
+  }
+  ~Batch() {
+    items_.clear();
+    spare_.swap(items_);
+  }
+  Batch(const Batch&) = delete;
+  Batch& operator=(const Batch&) = delete;
+  auto begin() { return items_.begin(); }
+  auto end() { return items_.end(); }
+  bool empty() const { return items_.empty(); }
+
+ private:
+  std::vector<T>& spare_;
+  std::vector<T> items_;
+};
 
 void mark_subtree(GameObject* o, std::vector<GameObject*>& out) {
   out.push_back(o);
@@ -70,9 +102,13 @@ GameObject* World::find(std::string_view name_or_path) {
 std::vector<GameObject*> World::roots() {
   std::vector<GameObject*> out;
   for (auto& o : S().objects) {
-    if (!o->parent() && !o->destroying()) out.push_back(o.get());
+    if (is_root(*o)) out.push_back(o.get());
   }
   return out;
+}
+
+const std::vector<std::unique_ptr<GameObject>>& World::objects() {
+  return S().objects;
 }
 
 size_t World::object_count() {
@@ -108,60 +144,66 @@ void World::destroy(Component* component) {
   S().destroy_queue.push_back(component);
 }
 
+// Once only: a component destroyed alone and then with its object before the safe point must
+// not hear on_disable or on_destroy twice.
+void World::retire(Component* c) {
+  if (std::exchange(c->enabled_called_, false)) c->on_disable();
+  if (std::exchange(c->awoken_, false)) c->on_destroy();
+}
+
 void World::forget(GameObject* o) {
   for (auto* ch : std::vector<GameObject*>(o->children_)) forget(ch);
-  for (auto& c : o->components_) {
-    if (c->enabled_called_) {
-      c->enabled_called_ = false;
-      c->on_disable();
+  for (auto& c : o->components_) retire(c.get());
+}
+
+bool World::wake_batch() {
+  auto& s = S();
+  bool woke = false;
+  for (auto* c : Batch(s.awake_queue, s.awake_spare)) {
+    if (c->destroying() || c->awoken_ || !c->game_object().active_in_hierarchy()) continue;
+    c->awoken_ = true;
+    c->awake();
+    if (c->enabled_ && !c->enabled_called_ && c->is_active_and_enabled()) {
+      c->enabled_called_ = true;
+      c->on_enable();
     }
-    if (c->awoken_) c->on_destroy();
+    s.components.push_back(c);
+    s.start_queue.push_back(c);
+    woke = true;
   }
+  return woke;
+}
+
+bool World::destroy_batch() {
+  auto& s = S();
+  Batch doomed(s.destroy_queue, s.destroy_spare);
+  if (doomed.empty()) return false;
+  std::vector<Component*> lone;
+  for (auto* e : doomed) {
+    if (auto* o = dynamic_cast<GameObject*>(e)) {
+      forget(o);
+      if (o->parent_) std::erase(o->parent_->children_, o);
+      o->parent_ = nullptr;
+    } else if (auto* c = dynamic_cast<Component*>(e)) {
+      retire(c);
+      lone.push_back(c);
+    }
+  }
+  auto gone = [](Component* c) { return c->destroying(); };
+  std::erase_if(s.components, gone);
+  std::erase_if(s.start_queue, gone);
+  std::erase_if(s.awake_queue, gone);
+  for (auto* c : lone) {
+    std::erase_if(c->object_->components_, [c](auto& p) { return p.get() == c; });
+  }
+  std::erase_if(s.objects, [](auto& o) { return o->destroying(); });
+  return true;
 }
 
 void World::flush() {
-  auto& s = S();
-  bool again = true;
-  while (again) {
-    again = false;
-    auto awake = std::move(s.awake_queue);
-    s.awake_queue.clear();
-    for (auto* c : awake) {
-      if (c->destroying() || c->awoken_ || !c->game_object().active_in_hierarchy()) continue;
-      c->awoken_ = true;
-      c->awake();
-      if (c->enabled_ && !c->enabled_called_ && c->is_active_and_enabled()) {
-        c->enabled_called_ = true;
-        c->on_enable();
-      }
-      s.components.push_back(c);
-      s.start_queue.push_back(c);
-      again = true;
-    }
-    auto doomed = std::move(s.destroy_queue);
-    s.destroy_queue.clear();
-    std::vector<Component*> lone;
-    for (auto* e : doomed) {
-      if (auto* o = dynamic_cast<GameObject*>(e)) {
-        forget(o);
-        if (o->parent_) std::erase(o->parent_->children_, o);
-        o->parent_ = nullptr;
-      } else if (auto* c = dynamic_cast<Component*>(e)) {
-        if (c->enabled_called_) c->on_disable();
-        if (c->awoken_) c->on_destroy();
-        lone.push_back(c);
-      }
-      again = true;
-    }
-    if (doomed.empty()) continue;
-    auto gone = [](Component* c) { return c->destroying(); };
-    std::erase_if(s.components, gone);
-    std::erase_if(s.start_queue, gone);
-    std::erase_if(s.awake_queue, gone);
-    for (auto* c : lone) {
-      std::erase_if(c->object_->components_, [c](auto& p) { return p.get() == c; });
-    }
-    std::erase_if(s.objects, [](auto& o) { return o->destroying(); });
+  for (bool again = true; again;) {
+    const bool woke = wake_batch();
+    again = destroy_batch() || woke;
   }
 }
 
@@ -186,7 +228,14 @@ GameObject* World::instantiate(std::string_view prefab, Vec3 position, GameObjec
   GameObject& o = it->second();
   if (parent) o.set_parent(parent);
   o.transform.local_position = position;
-  flush();
+  // Mid-phase only the prefab wakes: destructions wait for the phase's safe point, and the
+  // component lists being walked must not shrink under the walker.
+  if (S().in_frame || S().in_event) {
+    while (wake_batch()) {
+    }
+  } else {
+    flush();
+  }
   return &o;
 }
 
@@ -272,9 +321,7 @@ void World::step(double game_dt, double real_dt) {
   run_hooks(s.input_hooks);
   flush();
 
-  auto starting = std::move(s.start_queue);
-  s.start_queue.clear();
-  for (auto* c : starting) {
+  for (auto* c : Batch(s.start_queue, s.start_spare)) {
     if (c->destroying()) continue;
     if (!c->is_active_and_enabled()) {
       s.start_queue.push_back(c);  // starts on its first active frame
@@ -299,9 +346,7 @@ void World::step(double game_dt, double real_dt) {
   });
   flush();
 
-  auto eof = std::move(s.end_of_frame);
-  s.end_of_frame.clear();
-  for (auto& fn : eof) fn();
+  for (auto& fn : Batch(s.end_of_frame, s.end_of_frame_spare)) fn();
   run_hooks(s.frame_end_hooks);
   flush();
 
@@ -321,15 +366,25 @@ void World::add_frame_end_hook(std::function<void()> fn) {
   S().frame_end_hooks.push_back(std::move(fn));
 }
 
+namespace {
+// Application events come between frames but walk the component list like a frame phase.
+template <class F>
+void application_event(F&& f) {
+  const bool nested = std::exchange(S().in_event, true);
+  each_component(f);
+  S().in_event = nested;
+}
+}  // namespace
+
 void World::application_pause(bool paused) {
-  each_component([paused](Component* c) {
+  application_event([paused](Component* c) {
     if (c->awoken_) c->on_application_pause(paused);
   });
   flush();
 }
 
 void World::application_quit() {
-  each_component([](Component* c) {
+  application_event([](Component* c) {
     if (c->awoken_) c->on_application_quit();
   });
   flush();

@@ -6,6 +6,7 @@
 // Creation, destruction and scene switches requested during a phase take effect at the safe
 // point that ends the phase.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,10 @@ class World {
   static size_t object_count();
   template <class T>
   static T* find_component();
+  // Fills `out` (cleared first) with every T of the world in hierarchy order: roots in creation
+  // order, each depth first. Callers keep `out` between frames so the scan allocates nothing.
+  template <class T>
+  static void components(std::vector<T*>& out, bool include_inactive = false);
 
   // Destroys the object with its children and their routines, now or after `delay` seconds.
   static void destroy(GameObject* object, double delay = 0);
@@ -68,8 +73,14 @@ class World {
  private:
   friend class GameObject;
   friend class Component;
+  static const std::vector<std::unique_ptr<GameObject>>& objects();
+  static bool is_root(const GameObject& o) { return !o.parent() && !o.destroying(); }
   static void queue_awake(Component* c);
+  // The two halves of flush, one batch each; true when they did anything.
+  static bool wake_batch();
+  static bool destroy_batch();
   static void forget(GameObject* o);
+  static void retire(Component* c);
 };
 
 template <class T>
@@ -78,6 +89,14 @@ T* World::find_component() {
     if (auto* c = r->get_component_in_children<T>(true)) return c;
   }
   return nullptr;
+}
+
+template <class T>
+void World::components(std::vector<T*>& out, bool include_inactive) {
+  out.clear();
+  for (const auto& o : objects()) {
+    if (is_root(*o)) o->get_components_in_children(out, include_inactive);
+  }
 }
 
 }  // namespace bv

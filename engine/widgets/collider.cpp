@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -10,15 +11,9 @@
 namespace bv {
 namespace {
 
-float total_z_rotation(const GameObject& o) {
-  float rotation = 0;
-  for (const GameObject* g = &o; g; g = g->parent()) rotation += g->transform.local_euler.z;
-  return rotation;
-}
-
 // `p` relative to the box centre, in the box's unturned axes.
 Vec2 unturned(const Quad& box, Vec2 p) {
-  const float r = -box.rotation * 3.14159265358979f / 180.f;
+  const float r = -box.rotation * std::numbers::pi_v<float> / 180.f;
   const Vec2 d = p - box.center;
   return {d.x * std::cos(r) - d.y * std::sin(r), d.x * std::sin(r) + d.y * std::cos(r)};
 }
@@ -29,7 +24,7 @@ Quad Collider::world_box() const {
   const GameObject& o = game_object();
   const Vec3 c = o.world_matrix().transform_point({center.x, center.y, 0});
   const Vec3 s = o.world_scale();
-  return Quad{{c.x, c.y}, {std::abs(size.x * s.x), std::abs(size.y * s.y)}, total_z_rotation(o)};
+  return Quad{{c.x, c.y}, {std::abs(size.x * s.x), std::abs(size.y * s.y)}, o.world_z_rotation()};
 }
 
 bool Collider::contains(Vec2 world_point) const {

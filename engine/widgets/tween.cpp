@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/clock.h"
 
@@ -9,7 +10,7 @@ namespace bv {
 namespace {
 // Frame steps are float seconds; sums of them land a hair either side of a whole duration.
 constexpr double kEpsilon = 1e-5;
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = std::numbers::pi_v<float>;
 }  // namespace
 
 float Tween::ease(Easing easing, float t) {

@@ -116,18 +116,16 @@ Collider* UiInput::hit(Vec2 pixel) {
 }
 
 Collider* UiInput::hit_world(Vec2 world) {
+  static std::vector<Collider*> colliders;  // kept: hit tests run every frame
+  World::components(colliders);
   Collider* best = nullptr;
   int best_depth = 0;
-  for (auto* root : World::roots()) {
-    std::vector<Collider*> colliders;
-    root->get_components_in_children(colliders);
-    for (auto* c : colliders) {
-      if (!c->is_active_and_enabled() || !c->contains(world)) continue;
-      const int d = c->depth();
-      if (!best || d >= best_depth) {
-        best = c;
-        best_depth = d;
-      }
+  for (auto* c : colliders) {
+    if (!c->is_active_and_enabled() || !c->contains(world)) continue;
+    const int d = c->depth();
+    if (!best || d >= best_depth) {
+      best = c;
+      best_depth = d;
     }
   }
   return best;

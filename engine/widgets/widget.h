@@ -23,8 +23,8 @@ class Widget : public Component {
   bool drawable() const { return visible && is_active_and_enabled(); }
 };
 
-// Every drawable widget of the world in draw order.
-std::vector<const Widget*> draw_list();
+// Every drawable widget of the world in draw order, into `out` (cleared first).
+void draw_list(std::vector<const Widget*>& out);
 void draw_world(Canvas& canvas);
 
 }  // namespace bv

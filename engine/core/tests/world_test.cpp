@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/tests/world_fixture.h"
@@ -98,6 +99,53 @@ TEST_F(WorldOrder, DestroyTakesEffectAtTheSafePointAndHandlesGoNullAtOnce) {
   World::flush();
   EXPECT_EQ(g_calls, (std::vector<std::string>{"c.disable", "c.destroy"}));
   EXPECT_EQ(World::object_count(), 0u);
+}
+
+TEST_F(WorldOrder, InstantiatingWhileADestroyIsPendingKeepsThePhaseWhole) {
+  World::register_prefab("Gem", []() -> GameObject& {
+    auto& g = World::create("Gem");
+    g.add_component<Probe>("gem");
+    return g;
+  });
+  struct Spawner : Component {
+    GameObject* victim = nullptr;
+    void update() override {
+      if (!victim) return;
+      World::destroy(std::exchange(victim, nullptr));
+      World::instantiate("Gem", {});
+    }
+  };
+  auto& victim = World::create("V");
+  victim.add_component<Probe>("v");
+  auto& spawner = World::create("S").add_component<Spawner>();
+  World::create("W").add_component<Probe>("w");
+  step(1);
+  g_calls.clear();
+  spawner.victim = &victim;
+  step(1);
+  // The gem wakes at once; the victim goes at the end of the update phase, and W, after the
+  // spawner, still updates.
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"v.update", "gem.awake", "gem.enable", "w.update",
+                                               "v.disable", "v.destroy", "w.late"}));
+}
+
+TEST_F(WorldOrder, AComponentDestroyedThenWithItsObjectEndsOnce) {
+  for (const bool via_parent : {false, true}) {
+    SCOPED_TRACE(via_parent ? "then its parent" : "then its object");
+    auto& parent = World::create("P");
+    auto& child = World::create("C", &parent);
+    auto& probe = child.add_component<Probe>("c");
+    const Weak<GameObject> left(&parent);
+    World::flush();
+    g_calls.clear();
+    World::destroy(&probe);
+    World::destroy(via_parent ? &parent : &child);
+    World::flush();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"c.disable", "c.destroy"}));
+    World::destroy(left.get());
+    World::flush();
+    EXPECT_EQ(World::object_count(), 0u);
+  }
 }
 
 TEST_F(WorldOrder, DelayedDestroy) {
