@@ -16,11 +16,17 @@ class Time {
   // The step a headless frame takes: one frame at the target rate.
   static double fixed_step() { return 1.0 / (target_fps_ > 0 ? target_fps_ : 60); }
 
+  // Whether game (or real) time has reached `t`. Frame times are sums of fixed steps, so a little
+  // slack lets a time due on a whole frame fall on that frame (1.2 s at 60 fps on frame 72).
+  static bool reached(double t) { return time_ + kSlack >= t; }
+  static bool real_reached(double t) { return real_time_ + kSlack >= t; }
+
   // Called by the world at the start of each frame.
   static void begin_frame(double game_dt, double real_dt);
   static void reset();
 
  private:
+  static constexpr double kSlack = 1e-6;
   static inline double time_ = 0, real_time_ = 0;
   static inline float delta_ = 0;
   static inline int64_t frames_ = 0;

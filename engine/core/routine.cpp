@@ -9,9 +9,6 @@
 namespace bv {
 namespace {
 
-// A little slack so a wait of 1.2 s at 60 frames per second resumes on frame 72, not 73.
-constexpr double kTimeSlack = 1e-6;
-
 struct Entry {
   RoutineId id = 0;
   uint64_t owner = 0;
@@ -57,9 +54,9 @@ bool RoutineWait::ready() const {
     case Kind::Frames:
       return frame >= until_frame;
     case Kind::GameTime:
-      return Time::time() + kTimeSlack >= until_time;
+      return Time::reached(until_time);
     case Kind::RealTime:
-      return Time::real_time() + kTimeSlack >= until_time;
+      return Time::real_reached(until_time);
     case Kind::Predicate:
       return predicate && predicate();
   }

@@ -304,7 +304,7 @@ void run_delayed_destroys() {
   std::vector<GameObject*> due;
   std::erase_if(d, [&](DelayedDestroy& x) {
     if (!x.object) return true;
-    if (Time::time() + 1e-6 < x.due) return false;
+    if (!Time::reached(x.due)) return false;
     due.push_back(x.object.get());
     return true;
   });

@@ -22,8 +22,6 @@ constexpr double kBumpFlashSeconds = 0.4, kBumpSeconds = 0.973;
 constexpr double kReseedStepSeconds = 0.1;
 constexpr float kBlink = 0.1f;
 constexpr float kLine1Pitch = 0.7f;
-// Waits compare against frame times that are sums of 1/60 s steps.
-constexpr double kTimeSlack = 1e-6;
 
 // The row of the first line from `from` that paid in the last analysis, or -1.
 int32_t next_paying_line(int32_t from) {
@@ -96,7 +94,7 @@ Routine BaseGame::_ReelWin() {
 }
 
 bool BaseGame::HighlightWins(int32_t winline) {
-  if (Time::time() + kTimeSlack < nextwintime) return false;
+  if (!Time::reached(nextwintime)) return false;
   if (winline == -1) {
     Lines::Highlight(lastwinline, false);
     return true;

@@ -11,8 +11,6 @@
 namespace bv::game {
 namespace {
 
-constexpr double kTimeSlack = 1e-6;
-
 const MethodTable<Buttons>& methods() {
   static const MethodTable<Buttons> table{
       {"OnPressButton", &Buttons::OnPressButton},
@@ -120,7 +118,7 @@ void Buttons::start() {
 }
 
 void Buttons::update() {
-  if (instance != this || Time::time() + kTimeSlack < flashtime) return;
+  if (instance != this || !Time::reached(flashtime)) return;
   for (int b = 0; b < kButtonCount; ++b) {
     if (!ButtonFlashing[b]) continue;
     if (auto* gb = ButtonSprites[b].get()) gb->SetState(!flashphase);

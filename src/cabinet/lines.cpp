@@ -17,9 +17,6 @@
 namespace bv::game {
 namespace {
 
-// Cycling steps fall due on whole frames; the slack absorbs the sum of fixed steps.
-constexpr double kTimeSlack = 1e-6;
-
 void set_shown(const Weak<GameObject>& object, bool on) {
   if (auto* o = object.get()) o->set_active(on);
 }
@@ -102,7 +99,7 @@ void Lines::CycleLines(bool changed) {
     CycleEnabled = true;
     return;
   }
-  if (!CycleEnabled || now + kTimeSlack <= CycleTime) return;
+  if (!CycleEnabled || !Time::reached(CycleTime)) return;
   CycleTime = now + kCycleStep;
   if (is_line(CycleLineIdx)) {
     Highlight(CycleLineIdx, false);

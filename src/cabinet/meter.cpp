@@ -10,9 +10,6 @@ namespace {
 
 using persist::SecuredPlayerPrefs;
 
-// Blink steps fall due on whole frames; the slack absorbs the sum of fixed steps.
-constexpr double kTimeSlack = 1e-6;
-
 int32_t clamped_sum(int32_t value, int32_t adj, int32_t limit) {
   const int64_t sum = static_cast<int64_t>(value) + adj;
   return static_cast<int32_t>(std::clamp<int64_t>(sum, 0, limit));
@@ -33,7 +30,7 @@ void Meter::flash(float speed, bool on) {
 }
 
 void Meter::blink() {
-  if (Time::time() + kTimeSlack < flashtime) return;
+  if (!Time::reached(flashtime)) return;
   flashtime = Time::time() + flashspeed;
   if (!flashing) return;
   if (flashphase) {
