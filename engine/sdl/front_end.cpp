@@ -11,9 +11,9 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/platform/platform.h"
+#include "engine/png/png_file.h"
 #include "engine/sdl/audio_output.h"
 #include "engine/sdl/event_pump.h"
-#include "engine/sdl/png_file.h"
 #include "engine/sdl/sdl_canvas.h"
 #include "engine/sdl/sdl_platform.h"
 #include "engine/widgets/screen.h"
@@ -131,7 +131,7 @@ bool SdlFrontEnd::save_screenshot() {
     Log::error(std::string("cannot read the window's pixels: ") + SDL_GetError());
     return false;
   }
-  if (const std::string error = write_png(options_.screenshot_path, w, h, rgb); !error.empty()) {
+  if (const std::string error = write_png(options_.screenshot_path, w, h, 3, rgb); !error.empty()) {
     Log::error("screenshot: " + error);
     return false;
   }

@@ -1,5 +1,5 @@
 #pragma once
-// Writes an RGBA image as a PNG file (zlib-compressed), for the art preview tool and tests.
+// Writes an RGBA image as a PNG file, for the art preview tool and tests.
 #include <filesystem>
 
 #include "engine/widgets/image.h"
