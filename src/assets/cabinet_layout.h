@@ -3,6 +3,8 @@
 // left of each glass. The glass art leaves its windows at these places, so the scene builder
 // places reels, meters, pots and the gamble board with the same numbers.
 #include <array>
+#include <cmath>
+#include <numbers>
 
 namespace bv::game::layout {
 
@@ -61,8 +63,21 @@ inline constexpr std::array<int, 8> kMainRowX = {72, 190, 308, 426, 544, 662, 78
 // Top glass.
 inline constexpr Rect kLogo{212, 12, 600, 100};
 inline constexpr int kWheelCX = 512, kWheelCY = 440, kWheelRadius = 250, kBulbRing = 276;
+// The ring of bulbs round the wheel: bulb i sits i / kBulbs of a turn clockwise from the top.
+inline constexpr int kBulbs = 25;
+inline std::array<float, 2> bulb_centre(int i) {
+  const float a = float(i) * 2 * std::numbers::pi_v<float> / kBulbs;
+  return {kWheelCX + kBulbRing * std::sin(a), kWheelCY - kBulbRing * std::cos(a)};
+}
 inline constexpr std::array<Rect, 4> kPots = {
     {{20, 190, 196, 120}, {808, 190, 196, 120}, {20, 470, 196, 120}, {808, 470, 196, 120}}};
+// Each pot's name and colour, on its display and on its segment of the wheel.
+struct PotLook {
+  const char* name;
+  unsigned colour;
+};
+inline constexpr std::array<PotLook, 4> kPotLooks = {
+    {{"DIAMOND", 0x9AE8FF}, {"RUBY", 0xFF2A4A}, {"SAPPHIRE", 0x2A6AFF}, {"EMERALD", 0x22D85A}}};
 
 // The gamble board covers the reels; card positions are centres within the board.
 inline constexpr Rect kGambleBoard{96, 60, 868, 396};

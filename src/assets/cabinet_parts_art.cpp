@@ -1,6 +1,7 @@
 #include "src/assets/cabinet_parts_art.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "src/assets/cabinet_layout.h"
@@ -12,7 +13,7 @@
 namespace bv::game {
 namespace {
 
-constexpr float kPi = 3.14159265f;
+constexpr float kPi = std::numbers::pi_v<float>;
 
 Mask whole(const Surface& s) {
   return rasterize(rounded_rect({0, 0}, {float(s.width()), float(s.height())}, 0));

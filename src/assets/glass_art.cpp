@@ -11,7 +11,6 @@ namespace bv::game {
 namespace {
 
 using layout::Rect;
-constexpr float kPi = 3.14159265f;
 
 Shape box_of(Rect r, float radius, float grow = 0) {
   return rounded_rect({r.x - grow, r.y - grow}, {r.x + r.w + grow, r.y + r.h + grow},
@@ -140,20 +139,19 @@ void wheel_recess(Surface& s) {
          4, 0.2f);
   fill(s, rasterize(circle(c, ring - 16)),
        Paint::radial(c, {ring, ring}, {{0, hex(0x2A0A3A)}, {1, hex(0x05020A)}}));
-  // Sockets for the 25 bulbs.
-  for (int i = 0; i < 25; ++i) {
-    float a = i * 2 * kPi / 25;
-    Vec2 p{c.x + ring * std::sin(a), c.y - ring * std::cos(a)};
+  // Sockets for the bulbs.
+  for (int i = 0; i < layout::kBulbs; ++i) {
+    const auto [x, y] = layout::bulb_centre(i);
+    Vec2 p{x, y};
     Mask socket = rasterize(circle(p, 12));
     glossy(s, socket, Paint::solid(hex(0x3A2A10)), 2, 0);
   }
 }
 
 void pot_display(Surface& s, int pot) {
-  static constexpr const char* kNames[4] = {"DIAMOND", "RUBY", "SAPPHIRE", "EMERALD"};
-  static constexpr unsigned kColours[4] = {0x9AE8FF, 0xFF2A4A, 0x2A6AFF, 0x22D85A};
   const Rect& r = layout::kPots[size_t(pot)];
-  Color c = hex(kColours[pot]);
+  const layout::PotLook& look = layout::kPotLooks[size_t(pot)];
+  Color c = hex(look.colour);
   Mask plate = rasterize(box_of(r, 16));
   drop_shadow(s, plate, {0, 5}, 6, {0, 0, 0, 0.6f});
   glossy(s, plate,
@@ -173,7 +171,7 @@ void pot_display(Surface& s, int pot) {
          Paint::linear({g.x - 16, g.y - 16}, {g.x + 16, g.y + 16},
                        {{0, lighten(c, 0.8f)}, {0.5f, c}, {1, lighten(c, -0.5f)}}),
          2, 0.5f);
-  caption(s, kNames[pot], {float(r.cx() + 14), float(r.y + 30)}, 26, r.w - 76.f, hex(0xFFFFFF));
+  caption(s, look.name, {float(r.cx() + 14), float(r.y + 30)}, 26, r.w - 76.f, hex(0xFFFFFF));
   display_window(s, {float(r.x + 10), float(r.y + 52)},
                  {float(r.x + r.w - 10), float(r.y + r.h - 10)}, 8);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace bv::game {
 
@@ -179,7 +180,7 @@ Mask grown(const Mask& m, float radius) {
 }
 
 Mask rotated(const Mask& m, Vec2 pivot, float degrees) {
-  float rad = degrees * 3.14159265f / 180.f;
+  float rad = degrees * std::numbers::pi_v<float> / 180.f;
   float c = std::cos(rad), s = std::sin(rad);
   // The box of the turned corners.
   PixelBox b = m.box();

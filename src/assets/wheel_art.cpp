@@ -1,6 +1,7 @@
 #include "src/assets/wheel_art.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -12,22 +13,15 @@
 namespace bv::game {
 namespace {
 
-constexpr float kPi = 3.14159265f;
+constexpr float kPi = std::numbers::pi_v<float>;
 constexpr int kSegments = 16;
 // Free games per segment for 3, 4 and 5 symbols; 0 marks a pot segment.
 constexpr int kFreeGames[3][kSegments] = {
     {20, 0, 15, 10, 5, 0, 60, 55, 50, 0, 45, 40, 35, 0, 30, 25},
     {35, 0, 30, 25, 20, 0, 200, 150, 125, 0, 100, 75, 50, 0, 45, 40},
     {100, 0, 70, 60, 50, 0, 400, 300, 275, 0, 250, 225, 200, 0, 150, 125}};
-struct Pot {
-  int segment;
-  const char* name;
-  unsigned colour;
-};
-constexpr Pot kPots[4] = {{5, "DIAMOND", 0x9AE8FF},
-                          {1, "RUBY", 0xFF2A4A},
-                          {13, "SAPPHIRE", 0x2A6AFF},
-                          {9, "EMERALD", 0x22D85A}};
+// The wheel's segment of each pot, in pot order.
+constexpr int kPotSegments[4] = {5, 1, 13, 9};
 
 // A point at `radius` from the centre, `degrees` anticlockwise from the top.
 Vec2 at_angle(Vec2 c, float radius, float degrees) {
@@ -35,9 +29,9 @@ Vec2 at_angle(Vec2 c, float radius, float degrees) {
   return {c.x - radius * std::sin(a), c.y - radius * std::cos(a)};
 }
 
-const Pot* pot_at(int segment) {
-  for (const Pot& p : kPots)
-    if (p.segment == segment) return &p;
+const layout::PotLook* pot_at(int segment) {
+  for (size_t pot = 0; pot < std::size(kPotSegments); ++pot)
+    if (kPotSegments[pot] == segment) return &layout::kPotLooks[pot];
   return nullptr;
 }
 
@@ -53,7 +47,7 @@ Surface wheel_face(int oak_index) {
     std::vector<Vec2> pts{c};
     for (int k = 0; k <= 8; ++k) pts.push_back(at_angle(c, r + 2, mid - 11.25f + 22.5f * k / 8));
     Mask wedge = intersected(rasterize(polygon(pts)), disc);
-    const Pot* pot = pot_at(seg);
+    const layout::PotLook* pot = pot_at(seg);
     Color colour = pot ? hex(pot->colour) : (seg % 2 ? hex(0xFFD21A) : hex(0xE0102A));
     fill(s, wedge,
          Paint::radial(c, {r, r},

@@ -1,5 +1,3 @@
-#include <cmath>
-#include <numbers>
 #include <optional>
 #include <string>
 
@@ -18,7 +16,6 @@ constexpr int kWheelDepth = 21;
 constexpr int kBulbDepth = 23;
 constexpr int kPointerDepth = 24;
 constexpr int kPotDepth = 25;
-constexpr int kBulbs = 25;
 constexpr Color kPotFace{1, 0.86f, 0.25f, 1};
 constexpr Color kPotShadow{0.15f, 0.05f, 0, 0.9f};
 
@@ -47,11 +44,9 @@ void build_wheel(GameObject& top) {
   auto& wheel = kit::node("TopGameWheel", &top, centre);
   kit::art(wheel, art::kWheelAtlas, "Wheel_3oak", kWheelDepth);
   auto& chase = top.add_component<BulbChase>();
-  for (int i = 0; i < kBulbs; ++i) {
-    const float a = i * 2 * std::numbers::pi_v<float> / kBulbs;
-    auto& bulb = kit::node("Bulb" + std::to_string(i), &top,
-                           glass::upper(L::kWheelCX + L::kBulbRing * std::sin(a),
-                                        L::kWheelCY - L::kBulbRing * std::cos(a)));
+  for (int i = 0; i < L::kBulbs; ++i) {
+    const auto [x, y] = L::bulb_centre(i);
+    auto& bulb = kit::node("Bulb" + std::to_string(i), &top, glass::upper(x, y));
     chase.Bulbs.emplace_back(&kit::art(bulb, art::kCabinetAtlas, "BulbOff", kBulbDepth));
   }
   auto& pointer = kit::node("WheelPointer", &top,

@@ -145,10 +145,9 @@ Surface mock_top_glass() {
   Surface out{L::kGlassW, L::kGlassH};
   put(out, "Cabinet", "TopGlass", L::kGlassW / 2, L::kGlassH / 2);
   put(out, "Wheel", "Wheel_4oak", L::kWheelCX, L::kWheelCY);
-  for (int i = 0; i < 25; ++i) {
-    float a = i * 2 * 3.14159265f / 25;
-    put(out, "Cabinet", i % 2 ? "BulbOn" : "BulbOff", L::kWheelCX + int(L::kBulbRing * std::sin(a)),
-        L::kWheelCY - int(L::kBulbRing * std::cos(a)));
+  for (int i = 0; i < L::kBulbs; ++i) {
+    const auto [x, y] = L::bulb_centre(i);
+    put(out, "Cabinet", i % 2 ? "BulbOn" : "BulbOff", int(x), int(y));
   }
   put(out, "Cabinet", "WheelPointer", L::kWheelCX, L::kWheelCY - L::kWheelRadius - 10);
   return out;
