@@ -17,16 +17,14 @@
 #include "engine/widgets/image.h"
 #include "src/basegame/base_data.h"
 #include "src/basegame/base_game.h"
-#include "src/basegame/statics.h"
 #include "src/cabinet/meter.h"
-#include "src/cabinet/statics.h"
 #include "src/cabinet/total_bet.h"
 #include "src/core/developer_switches.h"
 #include "src/core/first.h"
 #include "src/core/gen.h"
-#include "src/extras/statics.h"
 #include "src/persist/secured_player_prefs.h"
 #include "src/scenes/game_scene.h"
+#include "src/scenes/game_statics.h"
 
 namespace bv::game {
 namespace {
@@ -80,13 +78,8 @@ void tear_down() {
   World::application_quit();  // closes the statistics file
   persist::SecuredPlayerPrefs::Save();
   SettingsStore::get().save_if_dirty();
-  StoredMeter::DeferSaves = false;
-  DeveloperSwitches::InFastAuto = false;
-  DeveloperSwitches::InPrint = false;
   StaticState::reset_all();
-  reset_basegame_statics();
-  reset_cabinet_statics();
-  reset_extras_statics();
+  reset_game_statics();
 }
 
 double percent(int64_t won, int64_t staked) {

@@ -19,7 +19,6 @@
 #include "src/basegame/base_game.h"
 #include "src/basegame/base_reels.h"
 #include "src/basegame/cell_emitter.h"
-#include "src/basegame/statics.h"
 #include "src/cabinet/bank.h"
 #include "src/cabinet/bet.h"
 #include "src/cabinet/buttons.h"
@@ -27,7 +26,6 @@
 #include "src/cabinet/levels.h"
 #include "src/cabinet/lines.h"
 #include "src/cabinet/sounds.h"
-#include "src/cabinet/statics.h"
 #include "src/cabinet/total_bet.h"
 #include "src/cabinet/win.h"
 #include "src/core/developer_switches.h"
@@ -36,8 +34,8 @@
 #include "src/core/gen.h"
 #include "src/extras/free_games.h"
 #include "src/extras/gc_multiplier.h"
-#include "src/extras/statics.h"
 #include "src/persist/secured_player_prefs.h"
+#include "src/scenes/game_statics.h"
 
 namespace bv::game {
 
@@ -47,7 +45,7 @@ class GameTest : public testing::WorldTest {
 
   void SetUp() override {
     WorldTest::SetUp();
-    reset_all();
+    reset_game_statics();
     GameSettings::store_secret = kSecret;
     SettingsStore::bind(dir.path() / "settings.json");
     persist::SecuredPlayerPrefs::Reset();
@@ -58,19 +56,9 @@ class GameTest : public testing::WorldTest {
   }
   void TearDown() override {
     WorldTest::TearDown();
-    reset_all();
+    reset_game_statics();
     Random::set_override(nullptr);
     persist::SecuredPlayerPrefs::Reset();
-  }
-  static void reset_all() {
-    reset_basegame_statics();
-    reset_cabinet_statics();
-    reset_extras_statics();
-    Levels::reset();
-    Gen::reset();
-    First::reset();
-    DeveloperSwitches::InFastAuto = false;
-    DeveloperSwitches::InPrint = false;
   }
 
   // Everything, started on the first frame, with this credit.

@@ -7,14 +7,12 @@
 #include "engine/settings/settings_store.h"
 #include "engine/testing/testing.h"
 #include "engine/widgets/screen.h"
-#include "src/basegame/statics.h"
-#include "src/cabinet/statics.h"
 #include "src/core/developer_switches.h"
 #include "src/core/first.h"
 #include "src/core/game_settings.h"
 #include "src/core/gen.h"
-#include "src/extras/statics.h"
 #include "src/persist/secured_player_prefs.h"
+#include "src/scenes/game_statics.h"
 #include "src/scenes/register.h"
 
 namespace bv::game {
@@ -36,14 +34,6 @@ class GameSceneFixture : public testing::WorldTest {
     persist::SecuredPlayerPrefs::Reset();
   }
 
-  static void reset_game_statics() {
-    reset_cabinet_statics();
-    reset_basegame_statics();
-    reset_extras_statics();
-    Gen::reset();
-    First::reset();
-    DeveloperSwitches::InFastAuto = false;
-  }
   // The pixel under a scene object on the current screen and camera.
   static Vec2 pixel_of(const GameObject& object) {
     const Vec3 at = object.world_position();
