@@ -4,9 +4,8 @@
 
 namespace bv::server {
 
-PotService::PotService(Writer& writer, PotBank& bank, std::string secret, Message message)
+PotService::PotService(Writer& writer, std::string secret, Message message)
     : writer_(writer),
-      bank_(bank),
       secret_(std::move(secret)),
       message_(std::move(message)),
       random_(std::random_device{}()) {}
@@ -19,18 +18,13 @@ Reply PotService::handle(const Fields& fields) {
   std::optional<int> won;
   PotValues values{};
   writer_
-      .submit([&](WriteStore& store) {
-        bool changed = request.stake > 0;
-        if (changed) bank_.contribute(request.stake);
-        if (request.command == PotCommand::AskPotWin) won = bank_.draw_win(random_);
-        if (won) {
-          store.record_win(*won, bank_.reset(*won), request.name);
-          changed = true;
-        }
-        if (changed) {
-          for (int i = 0; i < kPotCount; ++i) store.save_pot(i, bank_.pots()[i]);
-        }
-        values = bank_.values();
+      .submit([&](Transaction& transaction) {
+        PotBank& bank = transaction.pots();
+        if (request.stake > 0) bank.contribute(request.stake);
+        won.reset();  // the writer may run the job again after a conflict
+        if (request.command == PotCommand::AskPotWin) won = bank.draw_win(random_);
+        if (won) transaction.record_win(*won, bank.reset(*won), request.name);
+        values = bank.values();
       })
       .get();
 

@@ -4,7 +4,6 @@
 #include <random>
 #include <string>
 
-#include "server/pot_bank.h"
 #include "server/protocol.h"
 #include "server/server_settings.h"
 #include "server/writer.h"
@@ -13,14 +12,12 @@ namespace bv::server {
 
 class PotService {
  public:
-  // `bank` belongs to the writer thread from now on: only jobs touch it.
-  PotService(Writer& writer, PotBank& bank, std::string secret, Message message);
+  PotService(Writer& writer, std::string secret, Message message);
 
   Reply handle(const Fields& fields);
 
  private:
   Writer& writer_;
-  PotBank& bank_;
   std::string secret_;
   Message message_;
   std::mt19937_64 random_;  // used by writer jobs only

@@ -39,7 +39,7 @@ Checked<int> parse_table_limit(const Fields& fields) {
   return {static_cast<int>(std::min<std::int64_t>(*value, kTableMax)), {}};
 }
 
-std::string format_table(const std::vector<ReadStore::Row>& rows) {
+std::string format_table(const std::vector<ScoreRow>& rows) {
   std::string table;
   for (const auto& row : rows) {
     std::string name = row.name;

@@ -25,6 +25,6 @@ Checked<int> parse_table_limit(const Fields& fields);
 
 // One line per entry: name, tab, score, tab, second value, newline. Tabs and line breaks in a
 // name would split it into extra fields, so the table shows them as spaces.
-std::string format_table(const std::vector<ReadStore::Row>& rows);
+std::string format_table(const std::vector<ScoreRow>& rows);
 
 }  // namespace bv::server

@@ -13,6 +13,12 @@ constexpr std::size_t kKeepAliveRequests = 100'000;
 // An idle connection holds a worker thread, and a stopping server waits for it.
 constexpr time_t kKeepAliveSeconds = 2;
 
+Database prepared_database(const ServerOptions& options) {
+  Database db = open_database(options.db, options.db_connections);
+  db.writes->prepare_pots(options.pot_seeds);
+  return db;
+}
+
 std::unique_ptr<httplib::Server> make_listener(const ServerOptions& options) {
   if (options.tls_cert.empty()) return std::make_unique<httplib::Server>();
   auto server =
@@ -28,13 +34,10 @@ std::unique_ptr<httplib::Server> make_listener(const ServerOptions& options) {
 ServerApp::ServerApp(const ServerOptions& options)
     : options_(options),
       tls_(!options.tls_cert.empty()),
-      write_store_(options.db),
-      bank_(write_store_.load_pots(options.pot_seeds), options.pot_rules),
-      writer_(write_store_, [this](WriteStore& store) { bank_.restore(store.load_pots()); }),
-      read_store_(options.db),
-      checkpointer_(options.db),
-      pots_(writer_, bank_, options.pot_secret, options.message),
-      scores_(writer_, read_store_, options.score_secret),
+      db_(prepared_database(options)),
+      writer_(*db_.writes, options.pot_rules),
+      pots_(writer_, options.pot_secret, options.message),
+      scores_(writer_, *db_.reads, options.score_secret),
       limiter_(options.rate_limit),
       http_(make_listener(options)) {
   // The library is prebuilt, so the header's default does not reach its constructor.

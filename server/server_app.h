@@ -4,9 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "server/checkpointer.h"
 #include "server/http.h"
-#include "server/pot_bank.h"
 #include "server/pot_service.h"
 #include "server/rate_limiter.h"
 #include "server/score_service.h"
@@ -32,11 +30,8 @@ class ServerApp {
  private:
   ServerOptions options_;
   bool tls_;
-  WriteStore write_store_;
-  PotBank bank_;
+  Database db_;
   Writer writer_;
-  ReadStore read_store_;
-  Checkpointer checkpointer_;
   PotService pots_;
   ScoreService scores_;
   RateLimiter limiter_;

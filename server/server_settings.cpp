@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "server/postgres.h"
+#include "server/storage.h"
+
 namespace bv::server {
 
 using namespace bv::config;
@@ -14,7 +17,11 @@ std::vector<Spec> server_specs() {
           .check(int_range(0, 65535)),
       string_key("tls_cert", "", "PEM certificate file for HTTPS; plain HTTP when empty"),
       string_key("tls_key", "", "PEM private key file for HTTPS, given with tls_cert"),
-      string_key("db", "brightvault-server.db", "SQLite file, created on first start"),
+      string_key("db", "brightvault-server.db",
+                 "SQLite file, or a PostgreSQL URI postgresql://user@host:port/dbname (password"
+                 " from PGPASSWORD or ~/.pgpass); the schema is created on first start"),
+      int_key("db_connections", 8, "database connections for reads (the writer has its own)")
+          .check(int_range(1, 256)),
       string_key("pot_secret", "27183", "secret shared with the game for the pot script")
           .masked()
           .check(decimal_digits(5)),
@@ -51,6 +58,7 @@ std::vector<std::string> read_options(const Settings& settings, ServerOptions& o
   options.tls_cert = settings.get_string("tls_cert");
   options.tls_key = settings.get_string("tls_key");
   options.db = settings.get_string("db");
+  options.db_connections = static_cast<int>(settings.get_int("db_connections"));
   options.pot_secret = settings.get_string("pot_secret");
   options.score_secret = settings.get_string("score_secret");
   auto seeds = settings.get_int_list("pot_seeds");
@@ -68,7 +76,12 @@ std::vector<std::string> read_options(const Settings& settings, ServerOptions& o
   if (options.tls_cert.empty() != options.tls_key.empty()) {
     errors.push_back("tls_cert and tls_key: give both for HTTPS, or neither for plain HTTP");
   }
-  if (options.db.empty()) errors.push_back("db: expected the path of the SQLite file");
+  if (options.db.empty()) {
+    errors.push_back("db: expected the path of the SQLite file or a PostgreSQL URI");
+  } else if (is_postgres_uri(options.db) && uri_has_password(options.db)) {
+    // Not echoed: the value holds the password.
+    errors.push_back("db: the URI holds a password; give it in PGPASSWORD or ~/.pgpass instead");
+  }
   return errors;
 }
 

@@ -21,6 +21,7 @@ struct ServerOptions {
   std::string tls_cert;
   std::string tls_key;
   std::string db;
+  int db_connections = 0;
   std::string pot_secret;
   std::string score_secret;
   std::array<std::int64_t, kPotCount> pot_seeds{};

@@ -91,9 +91,8 @@ Finished run_server_command(const std::vector<std::string>& args) {
   return finished;
 }
 
-ServerProcess::ServerProcess(const std::filesystem::path& db,
-                             const std::vector<std::string>& sets) {
-  std::vector<std::string> args = {"--set", "port=0", "--set", "db=" + db.string()};
+ServerProcess::ServerProcess(const std::string& db, const std::vector<std::string>& sets) {
+  std::vector<std::string> args = {"--set", "port=0", "--set", "db=" + db};
   for (const auto& set : sets) {
     args.push_back("--set");
     args.push_back(set);

@@ -3,7 +3,6 @@
 // on 127.0.0.1, a free port (port 0, read back from the line the server prints) and a given db.
 #include <sys/types.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,7 +20,7 @@ class ServerProcess {
  public:
   // `sets` are "key=value" settings added after port=0 and db=`db`. Throws when the server does
   // not report its port within ten seconds.
-  ServerProcess(const std::filesystem::path& db, const std::vector<std::string>& sets = {});
+  ServerProcess(const std::string& db, const std::vector<std::string>& sets = {});
   ~ServerProcess();  // kills the server if it still runs
   ServerProcess(const ServerProcess&) = delete;
   ServerProcess& operator=(const ServerProcess&) = delete;

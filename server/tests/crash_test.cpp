@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "server/pot_bank.h"
-#include "server/sqlite.h"
 #include "server/tests/server_fixture.h"
 
 namespace bv::server {
@@ -39,7 +38,9 @@ Acknowledged post_until_refused(int port, int thread, std::atomic<std::size_t>& 
   }
 }
 
-TEST_F(ServerTest, KilledMidLoadKeepsEveryAcknowledgedWrite) {
+class CrashTest : public OnBothDatabases {};
+
+TEST_P(CrashTest, KilledMidLoadKeepsEveryAcknowledgedWrite) {
   start({"pot_seeds=1000,500,250,100", "pot_share=0.01", "pot_win_chance=0"});
   std::vector<Acknowledged> results(kThreads);
   std::vector<std::thread> load;
@@ -59,9 +60,7 @@ TEST_F(ServerTest, KilledMidLoadKeepsEveryAcknowledgedWrite) {
   EXPECT_EQ(stop(), 0);
 
   std::set<std::int64_t> stored;
-  Connection db(this->db());
-  Statement scores(db.handle(), "SELECT score FROM scores");
-  while (scores.step()) stored.insert(scores.int_at(0));
+  for (const auto& entry : this->stored()->scores()) stored.insert(entry.score);
   std::size_t acked_scores = 0;
   std::int64_t acked_stake = 0;
   for (const auto& result : results) {
@@ -71,18 +70,20 @@ TEST_F(ServerTest, KilledMidLoadKeepsEveryAcknowledgedWrite) {
   }
   EXPECT_GT(acked_scores, 100u) << "the kill should come in the middle of the load";
 
-  Statement pots(db.handle(), "SELECT id, seed, value, residue, stake_total FROM pots");
   const std::int64_t seeds[] = {1000, 500, 250, 100};
-  while (pots.step()) {
-    std::int64_t stake_total = pots.int_at(4);
+  auto pots = this->stored()->pots();
+  for (int i = 0; i < kPotCount; ++i) {
+    std::int64_t stake_total = pots[i].stake_total;
     // At most one post per thread was in flight, committed but not acknowledged.
     EXPECT_GE(stake_total, acked_stake);
     EXPECT_LE(stake_total, acked_stake + kThreads * kStake);
-    EXPECT_EQ(pots.int_at(2) * kShareScale + pots.int_at(3),
-              seeds[pots.int_at(0)] * kShareScale + stake_total * 10'000)
-        << "pot " << pots.int_at(0) << " does not match its stake";
+    EXPECT_EQ(pots[i].value * kShareScale + pots[i].residue,
+              seeds[i] * kShareScale + stake_total * 10'000)
+        << "pot " << i << " does not match its stake";
   }
 }
+
+BV_ON_BOTH_DATABASES(CrashTest);
 
 }  // namespace
 }  // namespace bv::server

@@ -3,7 +3,6 @@
 
 #include "server/routes.h"
 #include "server/signature.h"
-#include "server/sqlite.h"
 #include "server/tests/server_fixture.h"
 
 namespace bv::server {
@@ -12,7 +11,7 @@ namespace {
 using ::testing::ElementsAre;
 using testkit::score_form;
 
-class ScoreScriptTest : public ServerTest {
+class ScoreScriptTest : public OnBothDatabases {
  protected:
   std::vector<std::vector<std::string>> table(const std::string& limit = "100") {
     auto reply = client().table(limit);
@@ -29,26 +28,27 @@ class ScoreScriptTest : public ServerTest {
   }
 };
 
-TEST_F(ScoreScriptTest, NewScoresAreStoredAsGivenAndListedBestFirst) {
+TEST_P(ScoreScriptTest, NewScoresAreStoredAsGivenAndListedBestFirst) {
   start();
   const std::string quoted = "O'Neil\"; DROP TABLE scores;--";
   post_new(quoted, 300);
   post_new("Jo\tTab", 500);
   post_new("Line\nBreak", 100);
-  post_new("J\xC3\xB6rg", 300);  // the newest of equal scores comes first
+  post_new("J\xC3\xB6rg", 300);    // the newest of equal scores comes first
+  post_new("not UTF-8 \xFF", 50);  // kept byte for byte, on either database
   EXPECT_THAT(table(),
               ElementsAre(ElementsAre("Jo Tab", "500", "0"), ElementsAre("J\xC3\xB6rg", "300", "0"),
-                          ElementsAre(quoted, "300", "0"), ElementsAre("Line Break", "100", "0")));
+                          ElementsAre(quoted, "300", "0"), ElementsAre("Line Break", "100", "0"),
+                          ElementsAre("not UTF-8 \xFF", "50", "0")));
 
   EXPECT_EQ(stop(), 0);
-  Connection db(this->db());
-  Statement names(db.handle(), "SELECT name, device FROM scores WHERE score = 500");
-  ASSERT_TRUE(names.step());
-  EXPECT_EQ(names.text_at(0), "Jo\tTab") << "the stored name is the one posted";
-  EXPECT_EQ(names.text_at(1), "dev");
+  auto scores = stored()->scores();
+  ASSERT_EQ(scores.size(), 5u);
+  EXPECT_EQ(scores[1].name, "Jo\tTab") << "the stored name is the one posted";
+  EXPECT_EQ(scores[1].device, "dev");
 }
 
-TEST_F(ScoreScriptTest, TableLimitIsCappedAtOneHundred) {
+TEST_P(ScoreScriptTest, TableLimitIsCappedAtOneHundred) {
   start();
   for (int i = 1; i <= 120; ++i) post_new("p" + std::to_string(i), i);
   auto rows = table("1000");
@@ -65,7 +65,7 @@ TEST_F(ScoreScriptTest, TableLimitIsCappedAtOneHundred) {
   }
 }
 
-TEST_F(ScoreScriptTest, ValidateChecksTheDevicesLastStoredScore) {
+TEST_P(ScoreScriptTest, ValidateChecksTheDevicesLastStoredScore) {
   start();
   auto validate = [&](std::int64_t score, const std::string& device) {
     return body(client().post_score("VALIDATE", "123", score, device));
@@ -78,7 +78,7 @@ TEST_F(ScoreScriptTest, ValidateChecksTheDevicesLastStoredScore) {
   EXPECT_TRUE(table().size() == 1) << "VALIDATE stores nothing";
 }
 
-TEST_F(ScoreScriptTest, RefusedPostsGetAnErrorAndStoreNothing) {
+TEST_P(ScoreScriptTest, RefusedPostsGetAnErrorAndStoreNothing) {
   start();
   const std::string secret = client().secrets().score;
   auto good = score_form("NEWSCORE", "mallory", 900, 0, "dev", secret);
@@ -117,7 +117,7 @@ TEST_F(ScoreScriptTest, RefusedPostsGetAnErrorAndStoreNothing) {
   EXPECT_TRUE(table().empty());
 }
 
-TEST_F(ScoreScriptTest, OversizedFieldsAndBodiesAreRefused) {
+TEST_P(ScoreScriptTest, OversizedFieldsAndBodiesAreRefused) {
   start({"max_field_bytes=32", "max_body_bytes=1024"});
   auto long_name = client().post_score("NEWSCORE", std::string(33, 'n'), 10, "dev");
   EXPECT_EQ(long_name->status, 413);
@@ -128,7 +128,7 @@ TEST_F(ScoreScriptTest, OversizedFieldsAndBodiesAreRefused) {
   post_new(std::string(32, 'n'), 10);
 }
 
-TEST_F(ScoreScriptTest, RateLimitRefusesAnAddressThatPostsTooFast) {
+TEST_P(ScoreScriptTest, RateLimitRefusesAnAddressThatPostsTooFast) {
   start({"rate_limit=5"});
   int refused = 0;
   for (int i = 0; i < 20; ++i) {
@@ -138,6 +138,8 @@ TEST_F(ScoreScriptTest, RateLimitRefusesAnAddressThatPostsTooFast) {
   }
   EXPECT_GE(refused, 10);
 }
+
+BV_ON_BOTH_DATABASES(ScoreScriptTest);
 
 }  // namespace
 }  // namespace bv::server

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "server/postgres.h"
 #include "server/routes.h"
 #include "server/sqlite.h"
 #include "server/storage.h"
@@ -21,7 +22,7 @@ TEST(ServerCommandTest, HelpListsEveryKeyWithoutRevealingSecrets) {
   for (const char* key :
        {"listen", "port", "tls_cert", "tls_key", "db", "pot_secret", "score_secret", "pot_seeds",
         "pot_share", "pot_win_chance", "message_number", "message_text", "rate_limit",
-        "max_body_bytes", "max_field_bytes", "threads"}) {
+        "max_body_bytes", "max_field_bytes", "threads", "db_connections"}) {
     EXPECT_THAT(help.output, HasSubstr("  " + std::string(key) + " (")) << key;
   }
   EXPECT_THAT(help.output, HasSubstr("pot_secret (string, default \"***\")"));
@@ -75,15 +76,27 @@ TEST_F(ServerTest, ServesHttpsWhenGivenACertificate) {
   EXPECT_FALSE(client().get_max_pots(0)) << "no plain HTTP on a TLS port";
 }
 
-TEST_F(ServerTest, RefusesADatabaseOfANewerSchema) {
-  {
-    Connection db(this->db());
-    db.exec("PRAGMA user_version=" + std::to_string(kSchemaVersion + 1));
+class SchemaTest : public OnBothDatabases {
+ protected:
+  void mark_newer_schema() {
+    std::string newer = std::to_string(kSchemaVersion + 1);
+    if (backend_ == testkit::Backend::Sqlite) {
+      Connection(db()).exec("PRAGMA user_version=" + newer);
+    } else {
+      open_database(db(), 1);  // creates the schema
+      PgConnection(db()).exec("UPDATE schema_version SET version = " + newer);
+    }
   }
-  auto run = run_server_command({"--set", "port=0", "--set", "db=" + db().string()});
+};
+
+TEST_P(SchemaTest, RefusesADatabaseOfANewerSchema) {
+  mark_newer_schema();
+  auto run = run_server_command({"--set", "port=0", "--set", "db=" + db()});
   EXPECT_EQ(run.exit_code, 2);
   EXPECT_THAT(run.output, HasSubstr("is newer than this server's"));
 }
+
+BV_ON_BOTH_DATABASES(SchemaTest);
 
 }  // namespace
 }  // namespace bv::server
