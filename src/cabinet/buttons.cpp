@@ -5,7 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/widgets/sprite.h"
 #include "src/assets/art_names.h"
-#include "src/basegame/base_data.h"
+#include "src/basegame/rules/base_data.h"
 #include "src/core/d.h"
 
 namespace bv::game {

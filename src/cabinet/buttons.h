@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/entity.h"
 #include "engine/core/message.h"
+#include "engine/core/statics.h"
 #include "src/cabinet/game_button.h"
 #include "src/cabinet/panel_types.h"
 
@@ -42,6 +43,7 @@ class Buttons : public Component {
   void on_destroy() override { release_singleton(instance, this); }
   bool receive(std::string_view name, const MessageArg& arg) override;
   static void reset() { instance = nullptr; }
+  static inline const StaticReset registered_reset{&reset};
 
  private:
   static GameButton* button(Button name);

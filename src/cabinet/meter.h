@@ -17,6 +17,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/entity.h"
+#include "engine/core/statics.h"
 #include "engine/widgets/label.h"
 
 namespace bv::game {
@@ -51,6 +52,7 @@ class StoredMeter : public Meter {
   // Only for the fast auto-play simulator, whose store is a throwaway folder: changes are
   // stored but not saved (the run saves once at its end).
   static inline bool DeferSaves = false;
+  static inline const StaticReset registered_reset{[] { DeferSaves = false; }};
 
   // Reads `Value` from the store (default 0) and shows it.
   void load();

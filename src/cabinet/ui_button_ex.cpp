@@ -1,7 +1,7 @@
 #include "src/cabinet/ui_button_ex.h"
 
 #include "engine/core/game_object.h"
-#include "engine/widgets/button.h"
+#include "engine/widgets/ui_button.h"
 #include "src/core/d.h"
 
 namespace bv::game {
@@ -120,7 +120,7 @@ void UIButtonEx::Send() {
 }
 
 void UIButtonEx::awake() {
-  auto* button = game_object().get_component<bv::Button>();
+  auto* button = game_object().get_component<bv::UIButton>();
   if (!button) return;
   button->on_press = [this] { fire(Trigger::OnPress); };
   button->on_release = [this] { fire(Trigger::OnRelease); };
@@ -135,7 +135,7 @@ void UIButtonEx::awake() {
 
 void UIButtonEx::on_enable() {
   if (!m_Started || !m_Highlighted) return;
-  if (auto* button = game_object().get_component<bv::Button>()) m_Highlighted = button->hovered();
+  if (auto* button = game_object().get_component<bv::UIButton>()) m_Highlighted = button->hovered();
 }
 
 void UIButtonEx::fire(Trigger event) {

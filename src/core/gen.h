@@ -11,6 +11,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
+#include "engine/core/statics.h"
 #include "src/core/cs_format.h"
 #include "src/core/flow_state.h"
 
@@ -90,6 +91,7 @@ class Gen {
 
   // Back to the initial values, for a fresh world.
   static void reset();
+  static inline const StaticReset registered_reset{&reset};
 
  private:
   static void log_line(const std::string& line);

@@ -85,7 +85,7 @@ Routine Gamble::PlayGamble() {
   Buttons::ButtonsOff();  // the base game relights its own lamps; the picks' stay dark
   if (auto* tween = BoardTweenPosition.get()) tween->play_reverse();
   co_await seconds(kBoardOutSeconds);
-  BaseGame::GambleFinished = true;
+  CycleFlags::GambleFinished = true;
 }
 
 Routine Gamble::Collect() {

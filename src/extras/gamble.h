@@ -15,6 +15,7 @@
 #include "engine/core/entity.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
+#include "engine/core/statics.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/tweens.h"
@@ -88,6 +89,7 @@ class Gamble : public Component {
   void on_application_quit() override;
 
   static void reset() { pregambled_win = 0; }
+  static inline const StaticReset registered_reset{&reset};
 
  private:
   Routine PlayGamble();

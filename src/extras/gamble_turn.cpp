@@ -1,7 +1,7 @@
 // One turn of the gamble: the lamps of the picks on offer, the polled pick, its result and the
 // collect count into the bank.
 #include "engine/core/clock.h"
-#include "src/basegame/base_data.h"
+#include "src/basegame/rules/base_data.h"
 #include "src/cabinet/bank.h"
 #include "src/cabinet/buttons.h"
 #include "src/cabinet/sounds.h"

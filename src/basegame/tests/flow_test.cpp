@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "src/basegame/line_wins.h"
+#include "src/basegame/rules/line_wins.h"
 #include "src/basegame/tests/game_fixture.h"
 
 namespace bv::game {
