@@ -67,9 +67,7 @@ bool BaseGame::credit_covers_stake() {
 
 void BaseGame::RunFlow() {
   while (!PauseFlow) {
-    const bool go_on = run_handler(Gen::Flow);
-    CurrentFlow = Gen::Flow;
-    if (!go_on) break;
+    if (!run_handler(Gen::Flow)) break;
   }
 }
 

@@ -73,7 +73,8 @@ class BaseGame : public Component {
   Weak<GameObject> GambleObject;
   std::array<Weak<GameObject>, BaseData::BASEGAMEREELS_COUNT> HoldButtonSprites, HeldSprites;
 
-  FlowState CurrentFlow = FlowState::ZCAINIT;
+  // The state the last handler left: a view of Gen::Flow, so the two cannot drift.
+  FlowState& CurrentFlow = Gen::Flow;
   double NameAnimTime = 0;
   int32_t WinVal = 0, numwinninglines = 0, lastwinline = 0, nextwinline = -1;
   double nextwintime = 0;

@@ -19,6 +19,7 @@
 #include "engine/core/entity.h"
 #include "engine/core/statics.h"
 #include "engine/widgets/label.h"
+#include "src/core/blink.h"
 
 namespace bv::game {
 
@@ -28,9 +29,10 @@ class Meter : public Component {
   int32_t Value = 0;
   Weak<Label> SpriteDisplay;
   bool flashing = false;
-  bool flashphase = false;  // true while the number is shown
-  double flashtime = 0;     // engine time of the next blink step
-  float flashspeed = 0;     // seconds between blink steps
+  Blink blinker;
+  bool& flashphase = blinker.phase;    // true while the number is shown
+  double& flashtime = blinker.due;     // game time of the next blink step
+  float& flashspeed = blinker.period;  // seconds between blink steps
 
   // `flash` false shows `Value` at once; true starts the blink with the number shown first.
   virtual void flash(float speed, bool on);
