@@ -15,13 +15,31 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using testkit::run_server_command;
 
+constexpr const char* kKeys[] = {"listen",
+                                 "port",
+                                 "tls_cert",
+                                 "tls_key",
+                                 "db",
+                                 "pot_secret",
+                                 "score_secret",
+                                 "pot_seeds",
+                                 "pot_share",
+                                 "pot_win_chance",
+                                 "message_number",
+                                 "message_text",
+                                 "rate_limit",
+                                 "max_body_bytes",
+                                 "max_field_bytes",
+                                 "request_timeout",
+                                 "idle_timeout",
+                                 "max_connections",
+                                 "max_connections_per_address",
+                                 "threads"};
+
 TEST(ServerCommandTest, HelpListsEveryKeyWithoutRevealingSecrets) {
   auto help = run_server_command({"--help"});
   EXPECT_EQ(help.exit_code, 0);
-  for (const char* key :
-       {"listen", "port", "tls_cert", "tls_key", "db", "pot_secret", "score_secret", "pot_seeds",
-        "pot_share", "pot_win_chance", "message_number", "message_text", "rate_limit",
-        "max_body_bytes", "max_field_bytes", "threads"}) {
+  for (const char* key : kKeys) {
     EXPECT_THAT(help.output, HasSubstr("  " + std::string(key) + " (")) << key;
   }
   EXPECT_THAT(help.output, HasSubstr("pot_secret (string, default \"***\")"));
