@@ -88,6 +88,20 @@ TEST_F(ServerTest, TricklingClientsAreClosedAndOthersAreServedMeanwhile) {
   EXPECT_EQ(closed, 64) << "every trickling client is closed at its request timeout";
 }
 
+TEST_F(ServerTest, ATrickledTlsHandshakeIsDroppedAtTheRequestTimeout) {
+  auto settings = tls_settings();
+  settings.push_back("request_timeout=1");
+  start(settings);
+  RawConnection handshake(server().port());
+  // The start of a ClientHello record, a byte at a time.
+  const std::string hello("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11);
+  bool closed = false;
+  for (std::size_t i = 0; i < hello.size() && !closed; ++i) {
+    closed = !handshake.send(hello.substr(i, 1)) || handshake.closed_within(300ms);
+  }
+  EXPECT_TRUE(closed || handshake.closed_within(1s));
+}
+
 TEST_F(ServerTest, ConnectionsBeyondTheCapsAreRefusedAtOnceUnlessAnIdleOneCanGo) {
   start({"max_connections_per_address=4", "request_timeout=10"});
   // Four connections in the middle of a request: busy, so none of them gives way.

@@ -76,14 +76,7 @@ TEST(ServerCommandTest, BadSettingsStopTheStartWithClearErrors) {
 }
 
 TEST_F(ServerTest, ServesHttpsWhenGivenACertificate) {
-  auto cert = dir_.path() / "cert.pem";
-  auto key = dir_.path() / "key.pem";
-  std::string make_cert =
-      "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost"
-      " -keyout " +
-      key.string() + " -out " + cert.string() + " 2>/dev/null";
-  ASSERT_EQ(std::system(make_cert.c_str()), 0);
-  start({"tls_cert=" + cert.string(), "tls_key=" + key.string()});
+  start(tls_settings());
 
   httplib::SSLClient tls("127.0.0.1", server().port());
   tls.enable_server_certificate_verification(false);
