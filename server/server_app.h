@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "server/http.h"
+#include "server/http_server.h"
 #include "server/pot_service.h"
 #include "server/rate_limiter.h"
 #include "server/score_service.h"
@@ -35,8 +35,7 @@ class ServerApp {
   PotService pots_;
   ScoreService scores_;
   RateLimiter limiter_;
-  std::unique_ptr<httplib::Server> http_;
-  int listen_socket_ = -1;
+  HttpServer http_;
 };
 
 }  // namespace bv::server
