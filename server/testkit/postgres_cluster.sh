@@ -41,7 +41,7 @@ pg_ctl_on() {
 
 start_server() {
   local data="$1" port="$2"
-  pg_ctl_on "$data" -o "-p $port -k $data -c listen_addresses=127.0.0.1 -c fsync=${FSYNC:-off} \
+  pg_ctl_on "$data" -o "-p $port -k $data -c listen_addresses=127.0.0.1 -c fsync=$(cat "$data/fsync") \
     -c max_connections=400 -c shared_buffers=128MB" start >/dev/null ||
     fail "PostgreSQL did not start; its log ($data/server.log):
 $(tail -n 20 "$data/server.log" 2>/dev/null)"
@@ -62,6 +62,7 @@ case "$action" in
     rm -f "$data/pwfile"
     port="$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')"
     echo "$port" >"$data/port"
+    echo "${FSYNC:-off}" >"$data/fsync"
     start_server "$data" "$port"
     printf '%s\n' "$data" >"$state/data"
     printf '%s\n' "$password" >"$state/password"
