@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test play bench bench-server
+.PHONY: deps configure build test play bench bench-server bench-server-scale
 
 deps:
 	scripts/install-deps
@@ -31,3 +31,8 @@ bench: build
 # Load run of the game server on 127.0.0.1: requests per second, latency, memory, nothing lost.
 bench-server: deps
 	server/bench/run.sh
+
+# The scale run: one, two and four servers on one PostgreSQL beside one on SQLite, and the fault
+# runs; requests per second, p99 and the books of each.
+bench-server-scale: deps
+	server/bench/scale.sh

@@ -1,5 +1,6 @@
 #include "server/server_app.h"
 
+#include "server/monitoring_routes.h"
 #include "server/routes.h"
 
 namespace bv::server {
@@ -18,9 +19,30 @@ Database prepared_database(const ServerOptions& options) {
   return db;
 }
 
-Router make_router(Services services) {
+// The monitoring listener's threads: scrapes and probes are few.
+constexpr int kMetricsThreads = 2;
+
+Metrics make_metrics() {
+  return Metrics({{kPotPath, "pot"},
+                  {kPostScorePath, "post_score"},
+                  {kTablePath, "table"},
+                  {kHealthPath, "healthz"}});
+}
+
+Router make_router(Services services, Metrics& metrics, ReadStore& reads) {
   Router router;
   install_routes(router, services);
+  install_health_route(router, reads);
+  router.observe([&metrics](const HttpRequest& request, const Reply& reply) {
+    metrics.count_request(request.path, reply.status);
+  });
+  return router;
+}
+
+Router make_metrics_router(const Metrics& metrics, ReadStore& reads) {
+  Router router;
+  install_metrics_route(router, metrics, reads);
+  install_health_route(router, reads);
   return router;
 }
 
@@ -30,12 +52,21 @@ ServerApp::ServerApp(const ServerOptions& options)
     : options_(options),
       tls_(!options.tls_cert.empty()),
       db_(prepared_database(options)),
-      writer_(*db_.writes, options.pot_rules),
+      metrics_(make_metrics()),
+      writer_(*db_.writes, options.pot_rules,
+              [this](std::size_t jobs, std::chrono::duration<double> took) {
+                metrics_.record_commit(jobs, took);
+              }),
       pots_(writer_, options.pot_secret, options.message),
       scores_(writer_, *db_.reads, options.score_secret),
       limiter_(options.rate_limit),
-      http_(make_listener(options,
-                          make_router({pots_, scores_, limiter_, options.max_field_bytes}))) {}
+      http_(make_listener(options, make_router({pots_, scores_, limiter_, options.max_field_bytes},
+                                               metrics_, *db_.reads))) {
+  if (!options.metrics_listen.empty()) {
+    metrics_http_.emplace(options.http, make_metrics_router(metrics_, *db_.reads), nullptr,
+                          kMetricsThreads);
+  }
+}
 
 ServerApp::~ServerApp() {
   stop();
@@ -45,12 +76,20 @@ int ServerApp::bind() {
   return http_.bind(options_.listen, options_.port);
 }
 
+int ServerApp::bind_metrics() {
+  if (!metrics_http_) return 0;
+  return metrics_http_->bind(options_.metrics_listen, options_.metrics_port);
+}
+
 void ServerApp::run() {
+  if (metrics_http_) metrics_thread_ = std::thread([this] { metrics_http_->run(); });
   http_.run();
+  if (metrics_thread_.joinable()) metrics_thread_.join();
 }
 
 void ServerApp::stop() {
   http_.stop();
+  if (metrics_http_) metrics_http_->stop();
 }
 
 }  // namespace bv::server

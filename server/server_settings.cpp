@@ -10,6 +10,21 @@ namespace bv::server {
 
 using namespace bv::config;
 
+namespace {
+
+bool split_address(const std::string& text, std::string& address, int& port) {
+  auto colon = text.rfind(':');
+  if (colon == std::string::npos || colon == 0 || colon + 1 == text.size()) return false;
+  std::string digits = text.substr(colon + 1);
+  if (digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  port = std::stoi(digits);
+  address = text.substr(0, colon);
+  return port <= 65535;
+}
+
+}  // namespace
+
 std::vector<Spec> server_specs() {
   return {
       string_key("listen", "127.0.0.1", "address to listen on (0.0.0.0 for every interface)"),
@@ -20,6 +35,9 @@ std::vector<Spec> server_specs() {
       string_key("db", "brightvault-server.db",
                  "SQLite file, or a PostgreSQL URI postgresql://user@host:port/dbname (password"
                  " from PGPASSWORD or ~/.pgpass); the schema is created on first start"),
+      string_key("metrics_listen", "",
+                 "address:port of a separate listener for /metrics and /healthz (port 0 picks a"
+                 " free one); off when empty"),
       int_key("db_connections", 8, "database connections for reads (the writer has its own)")
           .check(int_range(1, 256)),
       string_key("pot_secret", "27183", "secret shared with the game for the pot script")
@@ -71,6 +89,7 @@ std::vector<std::string> read_options(const Settings& settings, ServerOptions& o
   options.tls_key = settings.get_string("tls_key");
   options.db = settings.get_string("db");
   options.db_connections = static_cast<int>(settings.get_int("db_connections"));
+  std::string metrics_listen = settings.get_string("metrics_listen");
   options.pot_secret = settings.get_string("pot_secret");
   options.score_secret = settings.get_string("score_secret");
   auto seeds = settings.get_int_list("pot_seeds");
@@ -98,6 +117,11 @@ std::vector<std::string> read_options(const Settings& settings, ServerOptions& o
   } else if (is_postgres_uri(options.db) && uri_has_password(options.db)) {
     // Not echoed: the value holds the password.
     errors.push_back("db: the URI holds a password; give it in PGPASSWORD or ~/.pgpass instead");
+  }
+  if (!metrics_listen.empty() &&
+      !split_address(metrics_listen, options.metrics_listen, options.metrics_port)) {
+    errors.push_back("metrics_listen: expected address:port, such as 127.0.0.1:9464, got \"" +
+                     metrics_listen + "\"");
   }
   return errors;
 }

@@ -23,6 +23,9 @@ struct ServerOptions {
   std::string tls_key;
   std::string db;
   int db_connections = 0;
+  // Address and port of the /metrics listener; none when the address is empty.
+  std::string metrics_listen;
+  int metrics_port = 0;
   std::string pot_secret;
   std::string score_secret;
   std::array<std::int64_t, kPotCount> pot_seeds{};

@@ -10,7 +10,7 @@ LoadClient::LoadClient(int port, int id, std::int64_t stake)
 
 bool LoadClient::step() {
   bool pot = steps_ % 2 == 1;
-  std::int64_t score = std::int64_t{id_} * 100'000'000 + steps_ / 2;
+  std::int64_t score = std::int64_t{id_} * 10'000'000 + steps_ / 2;
   ++steps_;
   auto start = std::chrono::steady_clock::now();
   auto reply = pot ? client_.get_max_pots(stake_, "load")

@@ -26,6 +26,8 @@ class ServerProcess {
   ServerProcess& operator=(const ServerProcess&) = delete;
 
   int port() const { return port_; }
+  // The port of the metrics listener; 0 when it has none.
+  int metrics_port() const { return metrics_port_; }
   pid_t pid() const { return pid_; }
   // Peak resident memory of the running server, in kB.
   long peak_rss_kb() const;
@@ -41,6 +43,7 @@ class ServerProcess {
   int exit_code_ = -1;
   int output_fd_ = -1;
   int port_ = 0;
+  int metrics_port_ = 0;
 };
 
 }  // namespace bv::server::testkit

@@ -134,6 +134,11 @@ TEST_F(SeveralServersTest, ADatabaseRestartGivesErrorsMeanwhileAndTheServerRecov
   testing::TempDir state;
   auto cluster = testkit::PostgresCluster::start(state.path() / "cluster");
   start_servers(1, {"pot_win_chance=0"}, cluster);
+  httplib::Client probe("127.0.0.1", port(0));
+  auto health = [&probe] {
+    auto reply = probe.Get("/healthz");
+    return reply ? reply->status : -1;
+  };
   std::vector<LoadClient> clients;
   for (int c = 0; c < 3; ++c) clients.emplace_back(port(0), c, kStake);
   std::atomic<int> phase{0};  // 0 up, 1 down, 2 coming back
@@ -161,6 +166,7 @@ TEST_F(SeveralServersTest, ADatabaseRestartGivesErrorsMeanwhileAndTheServerRecov
   phase = 1;
   int errors_before = clients[0].errors;
   wait_for([&] { return clients[0].errors > errors_before + 20; });
+  EXPECT_EQ(health(), 503) << "not ready while the database is down";
   phase = 2;  // before the start: a post that ends once it is back may well succeed
   cluster.up();
   wait_for([&] { return ok_after >= 200; });
@@ -169,6 +175,7 @@ TEST_F(SeveralServersTest, ADatabaseRestartGivesErrorsMeanwhileAndTheServerRecov
   EXPECT_EQ(ok_while_down, 0);
   EXPECT_GT(clients[0].errors, errors_before + 20) << "posts failed while the database was down";
   EXPECT_GE(ok_after, 200) << "the server did not recover";
+  EXPECT_EQ(health(), 200);
   auto checked = books(clients);
   EXPECT_TRUE(checked.balanced) << checked.report;
 }

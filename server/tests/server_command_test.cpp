@@ -67,6 +67,9 @@ TEST(ServerCommandTest, BadSettingsStopTheStartWithClearErrors) {
       {{"--set", "colour=red"}, "key \"colour\": unknown key"},
       {{"--config", "/nonexistent/server.json"}, "config file /nonexistent/server.json"},
       {{"--verbose"}, "unknown argument --verbose"},
+      {{"--set", "metrics_listen=9464"}, "metrics_listen: expected address:port"},
+      {{"--set", "db=postgresql://bv:hunter2@127.0.0.1:5432/bv", "--print-config"},
+       "db: the URI holds a password; give it in PGPASSWORD or ~/.pgpass instead"},
   };
   for (const auto& c : cases) {
     auto run = run_server_command(c.args);
@@ -75,6 +78,19 @@ TEST(ServerCommandTest, BadSettingsStopTheStartWithClearErrors) {
   }
   auto secret = run_server_command({"--set", "pot_secret=123456"});
   EXPECT_THAT(secret.output, Not(HasSubstr("123456"))) << "a rejected secret is not echoed";
+  auto password = run_server_command({"--set", "db=postgresql://bv:hunter2@127.0.0.1/bv"});
+  EXPECT_THAT(password.output, Not(HasSubstr("hunter2"))) << "nor a password in the db URI";
+}
+
+// The password comes from PGPASSWORD (or ~/.pgpass); a wrong one stops the start with the
+// server's refusal, and neither is ever printed.
+TEST(ServerCommandTest, APostgresPasswordComesFromTheEnvironmentAndIsNeverShown) {
+  std::string db = testkit::PostgresCluster::shared().fresh_database();
+  testing::ScopedEnv wrong("PGPASSWORD", "not-the-password");
+  auto run = run_server_command({"--set", "port=0", "--set", "db=" + db});
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_THAT(run.output, HasSubstr("password authentication failed"));
+  EXPECT_THAT(run.output, Not(HasSubstr("not-the-password")));
 }
 
 TEST_F(ServerTest, ServesHttpsWhenGivenACertificate) {

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# The scale run: the same load on one, two and four servers sharing one PostgreSQL (fsync on),
+# and on one server with SQLite, then the fault runs (one of two servers killed mid-load,
+# PostgreSQL stopped and started mid-load). Each run checks its books.
+# Usage: server/bench/scale.sh [REQUESTS=100000] [CONNECTIONS=16]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+requests="${1:-100000}"
+connections="${2:-16}"
+run() { "$root/server/bench/run.sh" "$requests" "$connections" "$@"; }
+run 1 sqlite
+for servers in 1 2 4; do run "$servers" postgres; done
+run 2 postgres kill
+run 2 postgres db-restart
