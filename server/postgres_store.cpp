@@ -88,7 +88,12 @@ std::vector<PgStatement> writer_statements() {
       {"prepare_pot",
        "INSERT INTO pots (id, seed, value, residue, stake_total) VALUES ($1, $2, $2, 0, 0)"
        " ON CONFLICT (id) DO UPDATE SET seed = EXCLUDED.seed"},
-      {"save_pot", "UPDATE pots SET value = $2, residue = $3, stake_total = $4 WHERE id = $1"},
+      // One round trip for the four pots: the other servers wait for them meanwhile.
+      {"save_pots",
+       "UPDATE pots SET value = v.value, residue = v.residue, stake_total = v.stake_total"
+       " FROM (VALUES (0, $1::bigint, $2::bigint, $3::bigint), (1, $4::bigint, $5::bigint,"
+       " $6::bigint), (2, $7::bigint, $8::bigint, $9::bigint), (3, $10::bigint, $11::bigint,"
+       " $12::bigint)) AS v (id, value, residue, stake_total) WHERE pots.id = v.id"},
       {"record_win", "INSERT INTO pot_wins (pot, value, name, won_at_ms) VALUES ($1, $2, $3, $4)"},
       {"add_score",
        "INSERT INTO scores (name, score, score2, device, posted_at_ms)"
@@ -143,9 +148,13 @@ Pots PostgresWriteStore::lock_pots() {
   return read_pots(db_.run("lock_pots"));
 }
 
-void PostgresWriteStore::save_pot(int index, const Pot& pot) {
-  db_.run("save_pot", {PgParam::integer(index), PgParam::integer(pot.value),
-                       PgParam::integer(pot.residue), PgParam::integer(pot.stake_total)});
+void PostgresWriteStore::save_pots(const Pots& pots) {
+  std::vector<PgParam> params;
+  for (const Pot& pot : pots) {
+    params.insert(params.end(), {PgParam::integer(pot.value), PgParam::integer(pot.residue),
+                                 PgParam::integer(pot.stake_total)});
+  }
+  db_.run("save_pots", params);
 }
 
 void PostgresWriteStore::record_win(int pot, std::int64_t value, const std::string& name) {

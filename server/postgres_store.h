@@ -20,7 +20,7 @@ class PostgresWriteStore : public WriteStore {
   void commit() override;
   void rollback() noexcept override;
   Pots lock_pots() override;
-  void save_pot(int index, const Pot& pot) override;
+  void save_pots(const Pots& pots) override;
   void record_win(int pot, std::int64_t value, const std::string& name) override;
   void add_score(const ScoreEntry& entry) override;
 

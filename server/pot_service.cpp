@@ -17,16 +17,15 @@ Reply PotService::handle(const Fields& fields) {
 
   std::optional<int> won;
   PotValues values{};
-  writer_
-      .submit([&](Transaction& transaction) {
-        PotBank& bank = transaction.pots();
-        if (request.stake > 0) bank.contribute(request.stake);
-        won.reset();  // the writer may run the job again after a conflict
-        if (request.command == PotCommand::AskPotWin) won = bank.draw_win(random_);
-        if (won) transaction.record_win(*won, bank.reset(*won), request.name);
-        values = bank.values();
-      })
-      .get();
+  auto job = [&](Transaction& transaction) {
+    PotBank& bank = transaction.pots();
+    if (request.stake > 0) bank.contribute(request.stake);
+    won.reset();  // the writer may run the job again after a conflict
+    if (request.command == PotCommand::AskPotWin) won = bank.draw_win(random_);
+    if (won) transaction.record_win(*won, bank.reset(*won), request.name);
+    values = bank.values();
+  };
+  writer_.submit(job, Writer::UsesPots::Yes).get();
 
   if (request.command == PotCommand::AskPotWin) return {200, pot_win_reply(won, values, message_)};
   return {200, max_pots_reply(values, message_)};

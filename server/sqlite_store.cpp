@@ -137,12 +137,14 @@ Pots SqliteWriteStore::lock_pots() {
   return read_pots(select_pots_);
 }
 
-void SqliteWriteStore::save_pot(int index, const Pot& pot) {
-  save_pot_.bind(1, std::int64_t{index})
-      .bind(2, pot.value)
-      .bind(3, pot.residue)
-      .bind(4, pot.stake_total)
-      .run();
+void SqliteWriteStore::save_pots(const Pots& pots) {
+  for (int i = 0; i < kPotCount; ++i) {
+    save_pot_.bind(1, std::int64_t{i})
+        .bind(2, pots[i].value)
+        .bind(3, pots[i].residue)
+        .bind(4, pots[i].stake_total)
+        .run();
+  }
 }
 
 void SqliteWriteStore::record_win(int pot, std::int64_t value, const std::string& name) {

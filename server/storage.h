@@ -53,7 +53,7 @@ class WriteStore {
 
   // The stored pots, locked until the transaction ends: no other server changes them meanwhile.
   virtual Pots lock_pots() = 0;
-  virtual void save_pot(int index, const Pot& pot) = 0;
+  virtual void save_pots(const Pots& pots) = 0;
   virtual void record_win(int pot, std::int64_t value, const std::string& name) = 0;
   virtual void add_score(const ScoreEntry& entry) = 0;
 };

@@ -29,7 +29,7 @@ void Transaction::add_score(const ScoreEntry& entry) {
 void Transaction::finish() {
   if (!bank_) return;
   for (int i = 0; i < kPotCount; ++i) {
-    if (!same(bank_->pots()[i], loaded_[i])) store_.save_pot(i, bank_->pots()[i]);
+    if (!same(bank_->pots()[i], loaded_[i])) return store_.save_pots(bank_->pots());
   }
 }
 

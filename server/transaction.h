@@ -1,7 +1,7 @@
 #pragma once
 // One group commit's transaction as the writer's jobs see it. The pots are read and locked at the
 // first job that needs them, every job of the batch works on that one bank, and finish() writes
-// back the pots that changed, so several servers on one database each see the pots as the last
+// back the pots when they changed, so several servers on one database each see the pots as the last
 // commit left them.
 #include <optional>
 #include <string>

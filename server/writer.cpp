@@ -23,8 +23,8 @@ Writer::~Writer() {
   thread_.join();
 }
 
-std::future<void> Writer::submit(Job job) {
-  Pending pending{std::move(job), {}};
+std::future<void> Writer::submit(Job job, UsesPots uses_pots) {
+  Pending pending{std::move(job), uses_pots, {}};
   auto future = pending.done.get_future();
   {
     std::lock_guard lock(mutex_);
@@ -52,7 +52,11 @@ void Writer::run_once(std::deque<Pending>& batch) {
   Transaction transaction(store_, rules_);
   try {
     store_.begin();
-    for (Pending& pending : batch) pending.job(transaction);
+    for (UsesPots pots : {UsesPots::No, UsesPots::Yes}) {
+      for (Pending& pending : batch) {
+        if (pending.uses_pots == pots) pending.job(transaction);
+      }
+    }
     transaction.finish();
     store_.commit();
   } catch (...) {

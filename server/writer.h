@@ -22,6 +22,7 @@ namespace bv::server {
 class Writer {
  public:
   using Job = std::function<void(Transaction&)>;
+  enum class UsesPots : bool { No, Yes };
   // Called after each committed batch with its size and how long its transaction took.
   using CommitObserver = std::function<void(std::size_t jobs, std::chrono::duration<double>)>;
 
@@ -31,12 +32,15 @@ class Writer {
   Writer& operator=(const Writer&) = delete;
 
   // The job runs on the writer thread inside a transaction; the future becomes ready after the
-  // commit, or holds the exception that stopped the batch.
-  std::future<void> submit(Job job);
+  // commit, or holds the exception that stopped the batch. Jobs that use the pots say so: they
+  // run after the batch's other jobs, so the pots are locked for as short a time as can be (on
+  // PostgreSQL every other server waits for them meanwhile).
+  std::future<void> submit(Job job, UsesPots uses_pots = UsesPots::No);
 
  private:
   struct Pending {
     Job job;
+    UsesPots uses_pots;
     std::promise<void> done;
   };
   void run();

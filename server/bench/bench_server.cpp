@@ -62,23 +62,25 @@ float percentile(const std::vector<float>& sorted, double p) {
   return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(p * sorted.size()))];
 }
 
-// Runs the fault once a third of the posts are done.
-void inject(const Run& run, std::atomic<int>& steps, testkit::ServerProcess& victim,
-            testkit::PostgresCluster* cluster) {
+// Runs the fault once a third of the posts are done; returns when it began.
+Clock::time_point inject(const Run& run, std::atomic<int>& steps, testkit::ServerProcess& victim,
+                         testkit::PostgresCluster* cluster) {
   while (steps < run.requests / 3) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   if (run.fault == "kill") {
+    auto killed = Clock::now();
     victim.kill();
     std::printf("fault: server 1 of %d killed with SIGKILL after %d posts\n", run.servers,
                 steps.load());
-  } else {
-    auto down = Clock::now();
-    cluster->down();
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    cluster->up();
-    std::chrono::duration<double> took = Clock::now() - down;
-    std::printf("fault: PostgreSQL stopped and started again (%.1f s down) after a third\n",
-                took.count());
+    return killed;
   }
+  auto down = Clock::now();
+  cluster->down();
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  cluster->up();
+  std::chrono::duration<double> took = Clock::now() - down;
+  std::printf("fault: PostgreSQL stopped, and ready again %.1f s later, after a third\n",
+              took.count());
+  return down;
 }
 
 bool measure(const Run& run, const std::string& db, testkit::PostgresCluster* cluster) {
@@ -104,8 +106,15 @@ bool measure(const Run& run, const std::string& db, testkit::PostgresCluster* cl
       for (int i = 0; i < share && client.step(); ++i) ++steps;
     });
   }
-  if (run.fault != "none") inject(run, steps, *servers[0], cluster);
+  Clock::time_point fault{};
+  if (run.fault != "none") fault = inject(run, steps, *servers[0], cluster);
   for (auto& thread : threads) thread.join();
+  if (run.fault == "db-restart") {
+    Clock::time_point last_error{};
+    for (const auto& client : clients) last_error = std::max(last_error, client.last_error);
+    std::chrono::duration<double> recovery = last_error - fault;
+    std::printf("recovery: the last error came %.1f s after the stop\n", recovery.count());
+  }
   std::chrono::duration<double> wall = Clock::now() - start;
   long peak_kb = 0;
   for (auto& server : servers) peak_kb = std::max(peak_kb, server->peak_rss_kb());

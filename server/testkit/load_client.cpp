@@ -25,6 +25,7 @@ bool LoadClient::step() {
     acknowledged.scores.push_back(score);
   } else {
     ++errors;
+    last_error = std::chrono::steady_clock::now();
     if (pot) acknowledged.stake_in_doubt += stake_;
   }
   return static_cast<bool>(reply);

@@ -2,6 +2,7 @@
 // One client's part of a load on the real server: alternately a signed "NEWSCORE" (each score
 // unique to this client) and a "GetMaxPots" reporting stake, over one keep-alive connection,
 // keeping what the server acknowledged for the books and each request's latency.
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,7 @@ class LoadClient {
   Acknowledged acknowledged;
   std::vector<float> latencies_us;
   int errors = 0;  // replies that refused or failed the post
+  std::chrono::steady_clock::time_point last_error{};
 
  private:
   GameClient client_;
