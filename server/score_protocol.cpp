@@ -3,18 +3,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "server/signature.h"
-
 namespace bv::server {
 
-Checked<ScoreRequest> parse_score_request(const Fields& fields, const std::string& secret) {
-  auto required =
-      require_fields<6>(fields, {"name", "score", "score2", "uniquedevice", "cmd", "hash"});
+Checked<ScoreRequest> parse_score_request(const Fields& fields) {
+  auto required = require_fields<5>(fields, {"name", "score", "score2", "uniquedevice", "cmd"});
   if (!required.value) return {{}, required.error};
-  const auto& [name, score, score2, device, cmd, hash] = *required.value;
-  if (!signature_matches(score_signature(name, score, score2, device, cmd, secret), hash)) {
-    return {{}, error_reply(403, "bad signature")};
-  }
+  const auto& [name, score, score2, device, cmd] = *required.value;
   ScoreRequest request;
   if (cmd == "NEWSCORE") {
     request.command = ScoreCommand::NewScore;

@@ -1,6 +1,6 @@
 #pragma once
-// The score scripts: "NEWSCORE" and "VALIDATE" posts signed with the score secret, and the
-// unsigned table request with its "limit".
+// The score scripts: "NEWSCORE" and "VALIDATE" posts (their signature is checked before, see
+// post_check.h), and the unsigned table request with its "limit".
 #include <string>
 #include <vector>
 
@@ -19,7 +19,7 @@ struct ScoreRequest {
   ScoreEntry entry;
 };
 
-Checked<ScoreRequest> parse_score_request(const Fields& fields, const std::string& secret);
+Checked<ScoreRequest> parse_score_request(const Fields& fields);
 // The number of entries asked for, at most kTableMax; 100 when the field is absent.
 Checked<int> parse_table_limit(const Fields& fields);
 

@@ -79,7 +79,7 @@ TEST_F(ScoreScriptTest, ValidateChecksTheDevicesLastStoredScore) {
 }
 
 TEST_F(ScoreScriptTest, RefusedPostsGetAnErrorAndStoreNothing) {
-  start();
+  start({"protocol=md5"});
   const std::string secret = client().secrets().score;
   auto good = score_form("NEWSCORE", "mallory", 900, 0, "dev", secret);
   auto changed = [&](const std::string& field, const std::string& value) {
@@ -118,14 +118,14 @@ TEST_F(ScoreScriptTest, RefusedPostsGetAnErrorAndStoreNothing) {
 }
 
 TEST_F(ScoreScriptTest, OversizedFieldsAndBodiesAreRefused) {
-  start({"max_field_bytes=32", "max_body_bytes=1024"});
-  auto long_name = client().post_score("NEWSCORE", std::string(33, 'n'), 10, "dev");
+  start({"max_field_bytes=64", "max_body_bytes=1024"});
+  auto long_name = client().post_score("NEWSCORE", std::string(65, 'n'), 10, "dev");
   EXPECT_EQ(long_name->status, 413);
   auto form = score_form("NEWSCORE", "ok", 10, 0, "dev", client().secrets().score);
   form.emplace("padding", std::string(2000, 'x'));
   EXPECT_EQ(client().post(kPostScorePath, form)->status, 413);
   EXPECT_TRUE(table().empty());
-  post_new(std::string(32, 'n'), 10);
+  post_new(std::string(64, 'n'), 10);
 }
 
 TEST_F(ScoreScriptTest, RateLimitRefusesAnAddressThatPostsTooFast) {
