@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/text/text_encoding.h"
+
 namespace bv::server {
 
 Checked<ScoreRequest> parse_score_request(const Fields& fields) {
@@ -36,7 +38,12 @@ Checked<int> parse_table_limit(const Fields& fields) {
 std::string format_table(const std::vector<ReadStore::Row>& rows) {
   std::string table;
   for (const auto& row : rows) {
-    std::string name = row.name;
+    // As the game's labels show text: U+FFFD for each byte that is not UTF-8, and for NUL,
+    // which would end a label early.
+    std::string name = text::valid_utf8(row.name);
+    for (std::size_t at = name.find('\0'); at != std::string::npos; at = name.find('\0', at)) {
+      name.replace(at, 1, "\xEF\xBF\xBD");
+    }
     std::replace_if(
         name.begin(), name.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
     table += name + "\t" + std::to_string(row.score) + "\t" + std::to_string(row.score2) + "\n";

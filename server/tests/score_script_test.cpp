@@ -48,6 +48,22 @@ TEST_F(ScoreScriptTest, NewScoresAreStoredAsGivenAndListedBestFirst) {
   EXPECT_EQ(names.text_at(1), "dev");
 }
 
+TEST_F(ScoreScriptTest, TheTableServesValidUtf8WhateverTheNamesHold) {
+  start();
+  post_new(std::string("A\0B", 3), 30);
+  post_new("\xFF\xC3x", 20);  // a stray byte and a cut sequence
+  post_new("\xF0\x9F\x8E\xB0", 10);
+  EXPECT_THAT(table(), ElementsAre(ElementsAre("A\xEF\xBF\xBD"
+                                               "B",
+                                               "30", "0"),
+                                   ElementsAre("\xEF\xBF\xBD\xEF\xBF\xBDx", "20", "0"),
+                                   ElementsAre("\xF0\x9F\x8E\xB0", "10", "0")));
+  EXPECT_EQ(stop(), 0);
+  Connection db(this->db());
+  EXPECT_EQ(db.query_int("SELECT count(*) FROM scores WHERE hex(name) IN ('410042', 'FFC378')"), 2)
+      << "stored as posted";
+}
+
 TEST_F(ScoreScriptTest, TableLimitIsCappedAtOneHundred) {
   start();
   for (int i = 1; i <= 120; ++i) post_new("p" + std::to_string(i), i);
