@@ -180,7 +180,7 @@ bool BaseGame::WAITST() {
   if (Bet::WaitStart()) LightAllowedButtons();
   if (Lines::WaitStart()) LightAllowedButtons();
   FlashState getcredit_lamp = FlashState::FLASH;
-  if (credit_covers_stake() || free_games_left()) {
+  if ((credit_covers_stake() || free_games_left()) && SavingWorks()) {
     if (pressed(Button::Start) || InAutoPlay) {
       Lines::CycleStop();
       clear(Button::Start);
@@ -388,6 +388,7 @@ void BaseGame::start() {
   PauseFlow = false;
   InAutoPlay = false;
   give_free_credit();
+  start_routine(ShowRestoreNotes());
   if (auto* label = CommsLabel.get()) label->text = First::WelcomeText;
   Comms_CheckShowMessage();
   auto& settings = SettingsStore::get();
