@@ -9,12 +9,12 @@
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/widgets/button.h"
 #include "engine/widgets/collider.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/screen.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/tweens.h"
+#include "engine/widgets/ui_button.h"
 
 namespace bv::demo {
 namespace {
@@ -84,7 +84,7 @@ void build_button(GameObject& root) {
   add_label(place("Caption", b, {0, 4}), "PRESS ME", 40, {1, 1, 1, 1}, 11);
   auto& chime = b.add_component<AudioSource>();
   chime.clip = share(synth::chime(880, 0.6f));
-  auto& button = b.add_component<Button>();
+  auto& button = b.add_component<UIButton>();
   Weak<GameObject> face = &b;
   Weak<AudioSource> sound = &chime;
   button.on_press = [face, sound] {

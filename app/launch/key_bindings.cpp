@@ -2,14 +2,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/widgets/button.h"
+#include "engine/widgets/ui_button.h"
 
 namespace bv::app {
 namespace {
 
-Button* button_named(const std::string& name) {
+UIButton* button_named(const std::string& name) {
   GameObject* object = World::find(name);
-  return object ? object->get_component<Button>() : nullptr;
+  return object ? object->get_component<UIButton>() : nullptr;
 }
 
 }  // namespace
@@ -23,7 +23,7 @@ void KeyBindings::handle(const KeyEvent& key) {
   if (!key.down) {
     const auto held = held_.find(key.name);
     if (held == held_.end()) return;
-    Button* button = button_named(held->second);
+    UIButton* button = button_named(held->second);
     held_.erase(held);
     if (button && button->pressed()) button->release();
     return;
@@ -32,7 +32,7 @@ void KeyBindings::handle(const KeyEvent& key) {
   if (it == bindings_.end()) return;
   for (const Binding& binding : it->second) {
     if (binding.when && !binding.when()) continue;
-    if (Button* button = button_named(binding.button)) {
+    if (UIButton* button = button_named(binding.button)) {
       button->press();
       held_[key.name] = binding.button;
     }

@@ -9,7 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
 #include "engine/core/world.h"
-#include "engine/widgets/button.h"
+#include "engine/widgets/ui_button.h"
 
 namespace bv {
 namespace {
@@ -19,16 +19,16 @@ constexpr int64_t kMaxFrames = 10'000'000;
 // The console's pointer, like the mouse in the window.
 constexpr int kPointer = 0;
 
-std::string find_button(const std::string& name, Button*& button) {
+std::string find_button(const std::string& name, UIButton*& button) {
   GameObject* object = World::find(name);
   if (!object) return "no object named \"" + name + "\"";
-  button = object->get_component<Button>();
+  button = object->get_component<UIButton>();
   if (!button) return "\"" + name + "\" is not a button";
   return {};
 }
 
-std::string press(const std::string& name, Weak<Button>& pressed) {
-  Button* button = nullptr;
+std::string press(const std::string& name, Weak<UIButton>& pressed) {
+  UIButton* button = nullptr;
   if (auto error = find_button(name, button); !error.empty()) return error;
   if (!button->press()) return "\"" + name + "\" does not take presses (hidden or disabled)";
   pressed = button;
@@ -58,12 +58,12 @@ void Console::add_builtins() {
   });
   add_command("press", [](const Args& a) -> std::string {
     if (auto e = expect_args(a, 1, "press NAME"); !e.empty()) return e;
-    Weak<Button> pressed;
+    Weak<UIButton> pressed;
     return press(a[0], pressed);
   });
   add_command("release", [](const Args& a) -> std::string {
     if (auto e = expect_args(a, 1, "release NAME"); !e.empty()) return e;
-    Button* button = nullptr;
+    UIButton* button = nullptr;
     if (auto error = find_button(a[0], button); !error.empty()) return error;
     if (!button->pressed()) return "\"" + a[0] + "\" is not pressed";
     button->release();
@@ -71,7 +71,7 @@ void Console::add_builtins() {
   });
   add_command("tap", [this](const Args& a) -> std::string {
     if (auto e = expect_args(a, 1, "tap NAME"); !e.empty()) return e;
-    Weak<Button> pressed;
+    Weak<UIButton> pressed;
     if (auto error = press(a[0], pressed); !error.empty()) return error;
     step_frames(1);
     // The frame may have hidden or destroyed it; a hidden button still gets its release.

@@ -11,4 +11,11 @@ class StaticState {
   static void reset_all();
 };
 
+// Registers a reset as the program starts. Declared inside the class whose statics it resets,
+// `static inline const StaticReset registered_reset{&reset};`, it is part of every program
+// that includes the class, so no hand list can miss it.
+struct StaticReset {
+  explicit StaticReset(void (*fn)()) { StaticState::on_reset(fn); }
+};
+
 }  // namespace bv

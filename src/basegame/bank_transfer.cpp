@@ -28,7 +28,7 @@ int32_t BaseGame::transfer_step(int32_t left) {
 }
 
 Routine BaseGame::TransferBank2Credit() {
-  PauseFlow = true;
+  FlowHold hold("bank_transfer");
   Bank::BringToFront();
   Bank::Flash(kBlink, true);
   Sounds::PlaySFX(Sfx_dingding);
@@ -58,7 +58,6 @@ Routine BaseGame::TransferBank2Credit() {
   start_routine(LoadScene("HighScoresScene"));
   co_await seconds(kBeforeScoresSeconds);
   LightAllowedButtons();
-  PauseFlow = false;
 }
 
 }  // namespace bv::game

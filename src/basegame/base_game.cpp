@@ -67,9 +67,7 @@ bool BaseGame::credit_covers_stake() {
 
 void BaseGame::RunFlow() {
   while (!PauseFlow) {
-    const bool go_on = run_handler(Gen::Flow);
-    CurrentFlow = Gen::Flow;
-    if (!go_on) break;
+    if (!run_handler(Gen::Flow)) break;
   }
 }
 
@@ -254,7 +252,6 @@ bool BaseGame::SPINNING() {
 }
 
 bool BaseGame::REELWIN() {
-  PauseFlow = true;
   start_routine(_ReelWin());
   Gen::Flow = FlowState::DOFEATURE1;
   return false;
@@ -385,11 +382,10 @@ void BaseGame::start() {
   if (free_games_left()) Sounds::PlayMUSWithIntro({Sfx_FGbackground[0], Sfx_FGbackground[1]});
   NameAnimTime = Time::time() + kNameAnimStart;
   find_cell_emitters();
-  PauseFlow = false;
   InAutoPlay = false;
   give_free_credit();
   start_routine(ShowRestoreNotes());
-  if (auto* label = CommsLabel.get()) label->text = First::WelcomeText;
+  CommsLine::SetText(First::WelcomeText);
   Comms_CheckShowMessage();
   auto& settings = SettingsStore::get();
   if (settings.get_int("GiveFingerBase", 1) <= 0) {
@@ -417,7 +413,7 @@ void BaseGame::start() {
 }
 
 void BaseGame::Comms_ShowMessage(int32_t number, const std::string& message) {
-  CommsLine::ShowMessage(instance ? instance->CommsLabel.get() : nullptr, number, message);
+  CommsLine::ShowMessage(number, message);
 }
 
 void BaseGame::Comms_QueueMessage(int32_t number, const std::string& message) {
@@ -425,7 +421,7 @@ void BaseGame::Comms_QueueMessage(int32_t number, const std::string& message) {
 }
 
 void BaseGame::Comms_CheckShowMessage() {
-  CommsLine::CheckShowMessage(instance ? instance->CommsLabel.get() : nullptr);
+  CommsLine::CheckShowMessage();
 }
 
 void BaseGame::on_destroy() {
@@ -464,8 +460,6 @@ void BaseGame::reset() {
   instance = nullptr;
   state = IN_PROGRESS;
   excluderc.clear();
-  PauseFlow = false;
-  GambleFinished = false;
   for (auto& row : appparticle) row.fill(nullptr);
   auto_featwin = auto_features = auto_TopGames = 0;
   for (auto* stats : {&auto_KnockoutH, &auto_KnockoutW, &auto_KnockoutA, &auto_PickaWinH,

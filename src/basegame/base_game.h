@@ -3,9 +3,10 @@
 // Gen::Flow: while PauseFlow is false it runs the handler of the current state, and each handler
 // acts, sets the next state and says whether to go on within the same frame. Anything that takes
 // time (the win presentation, the bank transfer, the GC reseed, the bet trill) is a routine that
-// sets PauseFlow in its first step and clears it in its last. Holds and auto-play (holds.cpp),
-// the win presentation and bank transfer (win_presentation.cpp, bank_transfer.cpp), the panel
-// lamps (lamps.cpp) and the developer statistics (statistics.cpp) are parts of it.
+// keeps a FlowHold from its first step to its last (PauseFlow reads true meanwhile). Holds and
+// auto-play (holds.cpp), the win presentation and bank transfer (win_presentation.cpp,
+// bank_transfer.cpp), the panel lamps (lamps.cpp) and the developer statistics (statistics.cpp) are
+// parts of it.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -17,11 +18,13 @@
 #include "engine/core/math.h"
 #include "engine/core/message.h"
 #include "engine/core/routine.h"
+#include "engine/core/statics.h"
 #include "engine/widgets/label.h"
-#include "src/basegame/base_data.h"
 #include "src/basegame/cell_emitter.h"
+#include "src/basegame/rules/base_data.h"
 #include "src/cabinet/panel_types.h"
 #include "src/core/control.h"
+#include "src/core/cycle_flags.h"
 #include "src/core/developer_switches.h"
 #include "src/core/gen.h"
 
@@ -42,8 +45,8 @@ class BaseGame : public Component {
   static inline BaseGame* instance = nullptr;
   static inline State state = IN_PROGRESS;
   static inline std::vector<Rect> excluderc;
-  static inline bool PauseFlow = false;
-  static inline bool GambleFinished = false;
+  static inline CycleFlags::PauseView& PauseFlow = CycleFlags::PauseFlow;
+  static inline bool& GambleFinished = CycleFlags::GambleFinished;
   // [row][reel]: the highlight over each symbol cell of the window.
   static inline std::array<std::array<Weak<CellEmitter>, BaseData::MAXGAMEREELS_COUNT>, kRows>
       appparticle;
@@ -64,15 +67,14 @@ class BaseGame : public Component {
   ClipRef Sfx_forcedown1, Sfx_forcedown2;
   ClipRef Sfx_dingding, Sfx_transfer, Sfx_till;
   ClipRef Sfx_gcadd, Sfx_gcwon, Sfx_reseed;
-  ClipRef Sfx_CommsOn, Sfx_CommsOff;
-  Weak<Label> CommsLabel;
   ClipRef Sfx_NudgeNow, Sfx_HoldNow, Sfx_StartPressed;
   std::array<ClipRef, kWinSounds> Sfx_Winsounds;
   Weak<GameObject> FingerHelper;
   Weak<GameObject> GambleObject;
   std::array<Weak<GameObject>, BaseData::BASEGAMEREELS_COUNT> HoldButtonSprites, HeldSprites;
 
-  FlowState CurrentFlow = FlowState::ZCAINIT;
+  // The state the last handler left: a view of Gen::Flow, so the two cannot drift.
+  FlowState& CurrentFlow = Gen::Flow;
   double NameAnimTime = 0;
   int32_t WinVal = 0, numwinninglines = 0, lastwinline = 0, nextwinline = -1;
   double nextwintime = 0;
@@ -157,6 +159,9 @@ class BaseGame : public Component {
   bool receive(std::string_view name, const MessageArg& arg) override;
 
   static void reset();
+  static inline const StaticReset registered_reset{&reset};
+  // The rules know no engine: their win counts and input flags are reset with the base game.
+  static inline const StaticReset registered_rules_reset{&BaseData::reset};
 
  private:
   bool run_handler(FlowState flow);

@@ -12,8 +12,9 @@
 #include "engine/core/component.h"
 #include "engine/core/entity.h"
 #include "engine/core/message.h"
+#include "engine/core/statics.h"
 #include "engine/widgets/sprite.h"
-#include "src/basegame/base_data.h"
+#include "src/basegame/rules/base_data.h"
 
 namespace bv::game {
 
@@ -109,6 +110,7 @@ class BaseReels : public Component {
   bool receive(std::string_view name, const MessageArg& arg) override;
 
   static void reset();
+  static inline const StaticReset registered_reset{&reset};
 
  private:
   static void step_reel(Reel_Struct& reel);

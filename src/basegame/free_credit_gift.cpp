@@ -21,10 +21,9 @@ int32_t GetFreeCredit(bool Clear) {
 }
 
 Routine CreditWithoutPopup(int32_t amount) {
-  BaseGame::PauseFlow = true;
+  FlowHold hold("free_credit");
   co_await next_frame();  // the credit meter has started by then
   Credit::ValueAdj(amount);
-  BaseGame::PauseFlow = false;
 }
 
 void BaseGame::give_free_credit() {
@@ -43,7 +42,7 @@ void BaseGame::give_free_credit() {
     start_routine(CreditWithoutPopup(amount));
     return;
   }
-  PauseFlow = true;
+  // The pop-up holds the flow itself, from its awake until it closes.
   if (GameObject* popup = World::instantiate("FreeCredit", {0, 0, 0})) {
     popup->send_message("SetValue", static_cast<int>(amount));
   }

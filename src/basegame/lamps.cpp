@@ -60,7 +60,7 @@ void BaseGame::ChangeBetToFitCredit() {
 }
 
 Routine BaseGame::BetTrill(int32_t newidx) {
-  PauseFlow = true;
+  FlowHold hold("bet_trill");
   Bet::Flash(kBlink, true);
   Sounds::PlaySFX(Sfx_forcedown1);
   co_await seconds(kBetTrillSeconds);
@@ -69,7 +69,6 @@ Routine BaseGame::BetTrill(int32_t newidx) {
   Bet::Flash(0, false);
   Sounds::PlaySFX(Sfx_forcedown2);
   LightAllowedButtons();
-  PauseFlow = false;
 }
 
 }  // namespace bv::game

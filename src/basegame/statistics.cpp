@@ -1,8 +1,8 @@
 #include "src/basegame/statistics.h"
 
 #include "engine/settings/settings_store.h"
-#include "src/basegame/base_data.h"
 #include "src/basegame/base_game.h"
+#include "src/basegame/rules/base_data.h"
 
 namespace bv::game {
 namespace {

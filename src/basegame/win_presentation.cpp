@@ -72,6 +72,7 @@ void BaseGame::light_emitters(int32_t line, int32_t row_index) {
 }
 
 Routine BaseGame::_ReelWin() {
+  FlowHold hold("line_wins");
   GCOnline = false;
   if (Lines::Reel6Active &&
       BaseData::matches(BaseReels::ReelData[5].PredTop[2], BaseData::SYM_GC)) {
@@ -90,7 +91,6 @@ Routine BaseGame::_ReelWin() {
     WinVal = BaseReels::win_analysis(BaseData::LINE1) * Bet::ValueGet();
     if (WinVal > 0) co_await HighlightLine1Win(WinVal);
   }
-  PauseFlow = false;
 }
 
 bool BaseGame::HighlightWins(int32_t winline) {
@@ -119,7 +119,7 @@ bool BaseGame::HighlightWins(int32_t winline) {
 }
 
 Routine BaseGame::HighlightLine1Win(int32_t winval) {
-  PauseFlow = true;
+  FlowHold hold("line1_win");
   if (!GCOnline) Lines::Highlight(0, true);
   light_emitters(0, BaseReels::bgwinsfound[0] - 1);
   counted_row(0);
@@ -173,7 +173,7 @@ Routine BaseGame::GCMultiplierBump() {
 }
 
 Routine BaseGame::ReseedGCMultiplier() {
-  PauseFlow = true;
+  FlowHold hold("gc_reseed");
   const int32_t v = Control::tabledec(goldencherry_seedtbl);
   GCMultiplier::ValueSetNOSHOW(v);
   Sounds::PlaySFX(Sfx_reseed);
@@ -184,7 +184,6 @@ Routine BaseGame::ReseedGCMultiplier() {
   }
   Sounds::StopSFX();
   GCMultiplier::ValueUpdate();
-  PauseFlow = false;
 }
 
 }  // namespace bv::game

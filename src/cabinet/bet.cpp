@@ -1,13 +1,13 @@
 #include "src/cabinet/bet.h"
 
 #include "engine/settings/settings_store.h"
-#include "src/basegame/base_data.h"
+#include "src/basegame/rules/base_data.h"
 #include "src/cabinet/credit.h"
 #include "src/cabinet/lines.h"
 #include "src/cabinet/panel_types.h"
 #include "src/cabinet/sounds.h"
 #include "src/cabinet/total_bet.h"
-#include "src/extras/free_games.h"
+#include "src/core/cycle_flags.h"
 
 namespace bv::game {
 
@@ -31,7 +31,7 @@ bool Bet::BetChangeAllowed() {
 }
 
 bool Bet::WaitStart() {
-  if (!instance || FreeGames::ValueGet() > 0) return false;
+  if (!instance || CycleFlags::StakeLocked) return false;
   const int32_t before = instance->idx;
   int32_t next = before;
   if (BaseData::Inputs[button_index(Button::Bet)]) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/statics.h"
 #include "src/cabinet/meter.h"
 
 namespace bv::game {
@@ -29,6 +30,7 @@ class Bet : public SingletonMeter<Bet, Meter> {
 
   void start() override;
   static void reset() { instance = nullptr; }
+  static inline const StaticReset registered_reset{&reset};
 };
 
 }  // namespace bv::game

@@ -10,8 +10,10 @@
 #include "engine/core/component.h"
 #include "engine/core/entity.h"
 #include "engine/core/message.h"
+#include "engine/core/statics.h"
 #include "src/cabinet/game_button.h"
 #include "src/cabinet/panel_types.h"
+#include "src/core/blink.h"
 
 namespace bv::game {
 
@@ -22,9 +24,10 @@ class Buttons : public Component {
   std::array<Weak<GameButton>, kButtonCount> ButtonSprites;
   std::array<bool, kButtonCount> ButtonFlashing{};
   std::array<Weak<GameObject>, kDashBoardCount> DashBoards;
-  bool flashphase = false;
-  double flashtime = 0;
-  float flashspeed = 0.2f;
+  Blink blinker{0, 0.2f};
+  bool& flashphase = blinker.phase;
+  double& flashtime = blinker.due;
+  float& flashspeed = blinker.period;
 
   void OnPressButton(int name);
   void OnReleaseButton(int name);
@@ -42,6 +45,7 @@ class Buttons : public Component {
   void on_destroy() override { release_singleton(instance, this); }
   bool receive(std::string_view name, const MessageArg& arg) override;
   static void reset() { instance = nullptr; }
+  static inline const StaticReset registered_reset{&reset};
 
  private:
   static GameButton* button(Button name);

@@ -2,7 +2,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/settings/settings_store.h"
-#include "src/basegame/base_game.h"
 #include "src/cabinet/slide_glass.h"
 #include "src/cabinet/sounds.h"
 #include "src/core/d.h"
@@ -10,9 +9,8 @@
 namespace bv::game {
 namespace {
 
-ClipRef comms_sound(bool on) {
-  if (!BaseGame::instance) return nullptr;
-  return on ? BaseGame::instance->Sfx_CommsOn : BaseGame::instance->Sfx_CommsOff;
+Label* comms_label() {
+  return CommsLine::instance ? CommsLine::instance->CommsLabel.get() : nullptr;
 }
 
 }  // namespace
@@ -21,10 +19,10 @@ bool CommsLine::AlreadyShown(int32_t number) {
   return number != 0 && SettingsStore::get().get_int("messnumber", 0) >= number;
 }
 
-void CommsLine::ShowMessage(Label* label, int32_t number, const std::string& message) {
+void CommsLine::ShowMessage(int32_t number, const std::string& message) {
   if (AlreadyShown(number)) return;
   SettingsStore::get().set_int("messnumber", number);
-  Present(label, message);
+  Present(message);
 }
 
 void CommsLine::QueueMessage(int32_t number, const std::string& message) {
@@ -36,19 +34,27 @@ void CommsLine::QueueMessage(int32_t number, const std::string& message) {
   settings.set_string("message", message);
 }
 
-void CommsLine::CheckShowMessage(Label* label) {
+void CommsLine::CheckShowMessage() {
   auto& settings = SettingsStore::get();
   if (settings.get_int("messshow", 0) <= 0) return;
   settings.set_int("messshow", 0);
-  Present(label, settings.get_string("message", ""));
+  Present(settings.get_string("message", ""));
 }
 
-void CommsLine::Present(Label* label, const std::string& message) {
+void CommsLine::SetText(const std::string& text) {
+  if (auto* label = comms_label()) label->text = text;
+}
+
+std::string CommsLine::Text() {
+  auto* label = comms_label();
+  return label ? label->text : std::string();
+}
+
+void CommsLine::Present(const std::string& message) {
+  Label* label = comms_label();
   if (!label) return D::warn("CommsLine: no comms label for \"{0}\"", message);
   label->text = message;
-  auto* line = label->game_object().get_component<CommsLine>();
-  if (!line) return D::warn("CommsLine: the comms label has no slide");
-  line->SlideIn();
+  instance->SlideIn();
 }
 
 void CommsLine::SlideIn() {
@@ -56,7 +62,7 @@ void CommsLine::SlideIn() {
     tween->set_enabled(true);
     tween->play_forward();
   }
-  Sounds::PlaySFX(comms_sound(true));
+  Sounds::PlaySFX(Sfx_CommsOn);
   // A newer message gets its own full time in view.
   stop_routine(closing_);
   closing_ = start_routine(DelayedClose());
@@ -65,7 +71,7 @@ void CommsLine::SlideIn() {
 Routine CommsLine::DelayedClose() {
   co_await until([] { return SlideGlass::AtDestination; });
   co_await seconds(kShowSeconds);
-  Sounds::PlaySFX(comms_sound(false));
+  Sounds::PlaySFX(Sfx_CommsOff);
   if (auto* tween = CommsTween.get()) tween->play_reverse();
 }
 

@@ -4,15 +4,16 @@
 // numbered message shows once per installation ("messnumber" only grows between messages
 // numbered 0, which always show); one message can wait for the next start ("messshow",
 // "message"). The settings store keeps all three. This component sits on the comms label's
-// object with the label's slide; BaseGame's Comms_ShowMessage, Comms_QueueMessage and
-// Comms_CheckShowMessage call the statics with its CommsLabel, and its Sfx_CommsOn and
-// Sfx_CommsOff are the sounds of the slide.
+// object with the label's slide, and owns the label and the slide's sounds; BaseGame's
+// Comms_ShowMessage, Comms_QueueMessage and Comms_CheckShowMessage call its statics.
 #include <cstdint>
 #include <string>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/entity.h"
 #include "engine/core/routine.h"
+#include "engine/core/statics.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/tweens.h"
 
@@ -22,19 +23,32 @@ class CommsLine : public Component {
  public:
   static constexpr double kShowSeconds = 3;
 
+  static inline CommsLine* instance = nullptr;
+
   // Set in the scene: forward brings the label into view.
   Weak<TweenPosition> CommsTween;
+  Weak<Label> CommsLabel;
+  ClipRef Sfx_CommsOn, Sfx_CommsOff;
 
   // Nothing when `number` is not 0 and a message numbered as high was shown or queued already.
-  static void ShowMessage(Label* label, int32_t number, const std::string& message);
+  static void ShowMessage(int32_t number, const std::string& message);
   static void QueueMessage(int32_t number, const std::string& message);
   // Shows the queued message, if one waits.
-  static void CheckShowMessage(Label* label);
+  static void CheckShowMessage();
+  // The label's resting text (the welcome line), without a slide.
+  static void SetText(const std::string& text);
+  // What the label shows; empty without a comms line.
+  static std::string Text();
+
+  void awake() override { claim_singleton(instance, this); }
+  void on_destroy() override { release_singleton(instance, this); }
+  static void reset() { instance = nullptr; }
+  static inline const StaticReset registered_reset{&reset};
 
  private:
   static bool AlreadyShown(int32_t number);
-  // Puts `message` on the label and slides it in, if the label has its comms line.
-  static void Present(Label* label, const std::string& message);
+  // Puts `message` on the label and slides it in.
+  static void Present(const std::string& message);
   void SlideIn();
   Routine DelayedClose();
   RoutineId closing_ = 0;

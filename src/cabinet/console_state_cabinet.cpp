@@ -2,7 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/settings/settings_store.h"
-#include "src/basegame/base_game.h"
+#include "src/cabinet/comms_line.h"
 #include "src/cabinet/message_banner.h"
 #include "src/cabinet/options.h"
 #include "src/core/gen.h"
@@ -15,8 +15,8 @@ nlohmann::json banner_state() {
 }
 
 nlohmann::json comms_state() {
-  auto* label = BaseGame::instance ? BaseGame::instance->CommsLabel.get() : nullptr;
-  return label ? nlohmann::json(label->text) : nlohmann::json();
+  if (!CommsLine::instance) return nlohmann::json();
+  return nlohmann::json(CommsLine::Text());
 }
 
 int percent(float volume) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/entity.h"
+#include "engine/core/statics.h"
 #include "engine/widgets/label.h"
 
 namespace bv::game {
@@ -19,6 +20,7 @@ class CreditVal : public Component {
   void start() override;
   void on_destroy() override { release_singleton(instance, this); }
   static void reset() { instance = nullptr; }
+  static inline const StaticReset registered_reset{&reset};
 };
 
 }  // namespace bv::game

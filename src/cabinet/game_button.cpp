@@ -1,8 +1,8 @@
 #include "src/cabinet/game_button.h"
 
 #include "engine/core/game_object.h"
-#include "engine/widgets/button.h"
 #include "engine/widgets/collider.h"
+#include "engine/widgets/ui_button.h"
 
 namespace bv::game {
 
@@ -40,7 +40,7 @@ void GameButton::awake() {
     if (OffSprite.empty()) OffSprite = sprite->sprite_name;
     if (LitSprite.empty()) LitSprite = sprite->sprite_name;
   }
-  if (auto* button = game_object().get_component<bv::Button>()) {
+  if (auto* button = game_object().get_component<bv::UIButton>()) {
     button->on_press = [this] { OnPress(); };
     button->on_release = [this] { OnRelease(); };
   }

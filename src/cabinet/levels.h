@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/entity.h"
+#include "engine/core/statics.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 
@@ -59,6 +60,7 @@ class Levels : public Component {
   void start() override;
   void on_destroy() override { release_singleton(instance, this); }
   static void reset();
+  static inline const StaticReset registered_reset{&reset};
 };
 
 }  // namespace bv::game

@@ -6,13 +6,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/settings/settings_store.h"
-#include "src/basegame/base_data.h"
+#include "src/basegame/rules/base_data.h"
 #include "src/cabinet/bet.h"
 #include "src/cabinet/credit.h"
 #include "src/cabinet/panel_types.h"
 #include "src/cabinet/sounds.h"
 #include "src/cabinet/total_bet.h"
-#include "src/extras/free_games.h"
+#include "src/core/cycle_flags.h"
 
 namespace bv::game {
 namespace {
@@ -52,7 +52,7 @@ bool Lines::LineChangeAllowed() {
 }
 
 bool Lines::WaitStart() {
-  if (!instance || FreeGames::ValueGet() > 0) return false;
+  if (!instance || CycleFlags::StakeLocked) return false;
   Lines& self = *instance;
   CycleLines(false);
   const int32_t before = self.idx;

@@ -13,6 +13,7 @@
 #include "engine/core/component.h"
 #include "engine/core/entity.h"
 #include "engine/core/math.h"
+#include "engine/core/statics.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/tweens.h"
@@ -76,6 +77,7 @@ class Lines : public Component {
   void start() override;
   void on_destroy() override { release_singleton(instance, this); }
   static void reset();
+  static inline const StaticReset registered_reset{&reset};
 
  private:
   void find_marks();

@@ -9,6 +9,7 @@
 #include "engine/core/entity.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
+#include "engine/core/statics.h"
 #include "engine/widgets/sprite.h"
 
 namespace bv::game {
@@ -39,6 +40,7 @@ class MessageBanner : public Component {
   void start() override;
   void on_destroy() override { release_singleton(instance, this); }
   static void reset();
+  static inline const StaticReset registered_reset{&reset};
 
  private:
   void open(const std::string& message);

@@ -23,23 +23,18 @@ void save_store() {
 }  // namespace
 
 void Meter::flash(float speed, bool on) {
-  flashphase = false;
-  flashtime = Time::time();
+  blinker.restart(speed);
   flashing = on;
-  flashspeed = speed;
   if (!on) show_value();
 }
 
 void Meter::blink() {
-  if (!Time::reached(flashtime)) return;
-  flashtime = Time::time() + flashspeed;
-  if (!flashing) return;
+  if (!blinker.step() || !flashing) return;
   if (flashphase) {
-    show_text("");
-  } else {
     show_value();
+  } else {
+    show_text("");
   }
-  flashphase = !flashphase;
 }
 
 void Meter::show_text(const std::string& text) {

@@ -17,7 +17,9 @@
 
 #include "engine/core/component.h"
 #include "engine/core/entity.h"
+#include "engine/core/statics.h"
 #include "engine/widgets/label.h"
+#include "src/core/blink.h"
 
 namespace bv::game {
 
@@ -27,9 +29,10 @@ class Meter : public Component {
   int32_t Value = 0;
   Weak<Label> SpriteDisplay;
   bool flashing = false;
-  bool flashphase = false;  // true while the number is shown
-  double flashtime = 0;     // engine time of the next blink step
-  float flashspeed = 0;     // seconds between blink steps
+  Blink blinker;
+  bool& flashphase = blinker.phase;    // true while the number is shown
+  double& flashtime = blinker.due;     // game time of the next blink step
+  float& flashspeed = blinker.period;  // seconds between blink steps
 
   // `flash` false shows `Value` at once; true starts the blink with the number shown first.
   virtual void flash(float speed, bool on);
@@ -51,6 +54,7 @@ class StoredMeter : public Meter {
   // Only for the fast auto-play simulator, whose store is a throwaway folder: changes are
   // stored but not saved (the run saves once at its end).
   static inline bool DeferSaves = false;
+  static inline const StaticReset registered_reset{[] { DeferSaves = false; }};
 
   // Reads `Value` from the store (default 0), clamped to 0 … limit() with a log line, and shows
   // it: a stored value outside the meter's range is damage, whatever the file's signature says.

@@ -11,6 +11,7 @@
 #include "engine/core/entity.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
+#include "engine/core/statics.h"
 #include "engine/widgets/anchor.h"
 
 namespace bv::game {
@@ -58,6 +59,7 @@ class SlideGlass : public Component {
   void on_destroy() override;
 
   static void reset();
+  static inline const StaticReset registered_reset{&reset};
 
  private:
   static void GoTo(float y);

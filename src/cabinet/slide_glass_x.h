@@ -8,6 +8,7 @@
 #include "engine/core/entity.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
+#include "engine/core/statics.h"
 #include "engine/widgets/anchor.h"
 
 namespace bv::game {
@@ -32,6 +33,7 @@ class SlideGlassX : public Component {
   void update() override;
 
   static void reset();
+  static inline const StaticReset registered_reset{&reset};
 
  private:
   void SetPosition(float x);

@@ -10,6 +10,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/entity.h"
+#include "engine/core/statics.h"
 
 namespace bv::game {
 
@@ -39,6 +40,7 @@ class Sounds : public Component {
   void on_destroy() override { release_singleton(instance, this); }
 
   static void reset();
+  static inline const StaticReset registered_reset{&reset};
 
  private:
   static void _Play(AudioSource* source, ClipRef clip, float volume, bool loop, float pitch);

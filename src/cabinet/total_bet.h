@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/entity.h"
+#include "engine/core/statics.h"
 #include "engine/widgets/label.h"
 
 namespace bv::game {
@@ -23,6 +24,7 @@ class TotalBet : public Component {
   void start() override;
   void on_destroy() override { release_singleton(instance, this); }
   static void reset() { instance = nullptr; }
+  static inline const StaticReset registered_reset{&reset};
 };
 
 }  // namespace bv::game

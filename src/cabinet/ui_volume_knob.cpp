@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
-#include "engine/widgets/button.h"
 #include "engine/widgets/screen.h"
+#include "engine/widgets/ui_button.h"
 
 namespace bv::game {
 
@@ -24,7 +24,7 @@ void UIVolumeKnob::OnDrag(Vec2 delta) {
 }
 
 void UIVolumeKnob::awake() {
-  auto* button = game_object().get_component<bv::Button>();
+  auto* button = game_object().get_component<bv::UIButton>();
   if (!button) return;
   button->on_drag = [this](Vec2 pixels) { OnDrag(pixels_to_layout(pixels)); };
 }

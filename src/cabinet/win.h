@@ -4,6 +4,7 @@
 // count-up with which the features pay into it.
 #include "engine/audio/audio_clip.h"
 #include "engine/core/routine.h"
+#include "engine/core/statics.h"
 #include "src/cabinet/shared_window_meter.h"
 
 namespace bv::game {
@@ -20,6 +21,7 @@ class Win : public SharedWindowMeter<Win> {
   static Routine TranferToWin(int32_t Total);
 
   static void reset() { instance = nullptr; }
+  static inline const StaticReset registered_reset{&reset};
 };
 
 }  // namespace bv::game

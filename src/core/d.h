@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/statics.h"
 #include "engine/log/log.h"
 #include "src/core/cs_format.h"
 
@@ -39,6 +40,7 @@ class D {
   // Named Assert: `assert` is the C library's macro.
   static void Assert(bool condition, std::string_view message = "", bool pause_on_fail = false);
   static void reset() { cnt = 0; }
+  static inline const StaticReset registered_reset{&reset};
 };
 
 }  // namespace bv::game

@@ -6,7 +6,7 @@
 #include "engine/platform/platform.h"
 #include "engine/services/leaderboard.h"
 #include "engine/settings/settings_store.h"
-#include "src/adverts/advert_state.h"
+#include "src/core/cycle_flags.h"
 #include "src/core/d.h"
 #include "src/core/game_settings.h"
 #include "src/core/gen.h"
@@ -69,7 +69,6 @@ void First::start() {
   settings.set_int("ServerNag", 1);
   check_operating_system();
   nexttimel = Time::time() + 1.5;
-  FreeCreditStart::FreeCreditInit();
   game_object().dont_destroy_on_load();
   sign_in();
 }
@@ -95,7 +94,7 @@ void First::on_destroy() {
 
 void First::on_application_pause(bool paused) {
   D::logx("OnAppicationPause {0}", paused);
-  if (paused && !AdvertState::FSAdvertShowing) Platform::get().request_quit();
+  if (paused && !CycleFlags::FSAdvertShowing) Platform::get().request_quit();
 }
 
 void First::on_application_quit() {

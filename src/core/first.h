@@ -3,10 +3,12 @@
 // rate and the secured store's key, checks for an operating-system change, signs the player in
 // for the welcome text, and 1.5 s after it started initialises Gen and loads "GameScene" in the
 // background. From then on it drives Gen::Service every frame; Gen::LateService runs from the
-// very first frame. It also decides what pausing the application does.
+// very first frame. It also decides what pausing the application does. The day's free credit is
+// worked out by the adverts' start-up component beside it on the same object.
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/statics.h"
 
 namespace bv::game {
 
@@ -38,6 +40,7 @@ class First : public Component {
   void on_application_quit() override;
 
   static void reset();
+  static inline const StaticReset registered_reset{&reset};
 };
 
 }  // namespace bv::game

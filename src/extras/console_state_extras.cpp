@@ -1,6 +1,7 @@
 #include "src/extras/console_state_extras.h"
 
-#include "src/basegame/base_game.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "src/extras/gamble.h"
 
 namespace bv::game {
@@ -9,7 +10,7 @@ namespace {
 using nlohmann::json;
 
 Gamble* running_gamble() {
-  auto* object = BaseGame::instance ? BaseGame::instance->GambleObject.get() : nullptr;
+  auto* object = World::find("Gamble");
   return object ? object->get_component<Gamble>() : nullptr;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "src/cabinet/count_up.h"
+#include "src/core/cycle_flags.h"
 #include "src/core/developer_switches.h"
 #include "src/core/first.h"
 #include "src/persist/secured_player_prefs.h"
@@ -36,6 +37,7 @@ void FreeGames::show_text(const std::string& text) {
 
 void FreeGames::ShowMode() {
   const bool on = Value > 0;
+  CycleFlags::StakeLocked = on;
   if (auto* bot = SpriteDisplayBot.get(); bot && bot->game_object().parent()) {
     bot->game_object().parent()->set_active(on);
   }

@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/routine.h"
+#include "engine/core/statics.h"
 #include "src/cabinet/meter.h"
 
 namespace bv::game {
@@ -30,10 +31,12 @@ class FreeGames : public SingletonMeter<FreeGames> {
 
   // Both labels show `text`; the mode follows `Value`.
   void show_text(const std::string& text) override;
-  // The second label's panel and the overlay, shown while free games remain.
+  // The second label's panel and the overlay, shown while free games remain; Bet and Lines are
+  // locked meanwhile.
   void ShowMode();
 
   static void reset() { instance = nullptr; }
+  static inline const StaticReset registered_reset{&reset};
 
  protected:
   void stored() override { ShowMode(); }

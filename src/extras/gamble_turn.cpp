@@ -1,7 +1,7 @@
 // One turn of the gamble: the lamps of the picks on offer, the polled pick, its result and the
 // collect count into the bank.
 #include "engine/core/clock.h"
-#include "src/basegame/base_data.h"
+#include "src/basegame/rules/base_data.h"
 #include "src/cabinet/bank.h"
 #include "src/cabinet/buttons.h"
 #include "src/cabinet/sounds.h"
@@ -71,9 +71,8 @@ void Gamble::FlashWin(int idx, float speed, bool flash) {
   } else if (auto* panel = WinPanel.get()) {
     panel->set_active(false);
   }
-  flashtime = Time::time();
+  blinker.restart(speed);
   flashing = flash;
-  flashspeed = speed;
 }
 
 int32_t Gamble::collect_step(int32_t left) {

@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/routine.h"
+#include "engine/core/statics.h"
 #include "src/cabinet/meter.h"
 #include "src/extras/gc_win.h"
 
@@ -36,6 +37,7 @@ class GCMultiplier : public SingletonMeter<GCMultiplier> {
   static void DisablePanel();
 
   static void reset() { instance = nullptr; }
+  static inline const StaticReset registered_reset{&reset};
 
  private:
   Routine HidePanelLater();

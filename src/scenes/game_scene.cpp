@@ -123,7 +123,6 @@ void GameSceneBuilder::attach_base_game() {
   game.AwardedText = awarded_text_;
   game.ExitFSButton = exit_fullscreen_;
   game.SubmitScoreDialog = submit_dialog_;
-  game.CommsLabel = comms_;
   game.FingerHelper = finger_;
   game.GambleObject = gamble_;
   for (int reel = 0; reel < BaseData::BASEGAMEREELS_COUNT; ++reel) {

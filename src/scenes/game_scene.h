@@ -4,6 +4,8 @@
 // emitters), the line marks and boxes, the meters, the thirty buttons on their dashboards, the
 // hold lamps and markers, the sixth reel's aperture, the GC win panel and the dialogs, with
 // the cabinet's and the base game's components attached and their scene references set.
+#include "engine/core/statics.h"
+
 namespace bv::game {
 
 inline constexpr const char* kGameSceneName = "GameScene";
@@ -11,6 +13,7 @@ inline constexpr const char* kGameSceneName = "GameScene";
 struct GameSceneSettings {
   // The developer test placement of the reels (the console's --frig).
   static inline bool InFrig = false;
+  static inline const StaticReset registered_reset{[] { InFrig = false; }};
 };
 
 void build_game_scene();

@@ -81,14 +81,13 @@ void build_banner(GameObject& root) {
 
 // The comms label rests in view with the welcome text; a message slides it in afresh.
 void add_comms_slide(GameObject& root) {
-  auto* game = root.get_component_in_children<BaseGame>(true);
-  auto* label = game ? game->CommsLabel.get() : nullptr;
-  if (!label) return D::warn("GameScene: no comms label to slide");
-  auto& object = label->game_object();
+  auto* line = root.get_component_in_children<CommsLine>(true);
+  if (!line) return D::warn("GameScene: no comms label to slide");
+  auto& object = line->game_object();
   const Vec3 rest = object.transform.local_position;
   auto& tween = object.add_component<TweenPosition>(rest + Vec3{kCommsSlide, 0, 0}, rest, 0.6f);
   tween.easing = Tween::Easing::EaseOut;
-  object.add_component<CommsLine>().CommsTween = &tween;
+  line->CommsTween = &tween;
 }
 
 UIVolumeKnob& knob(const char* name, GameObject& panel, float x, const char* method,

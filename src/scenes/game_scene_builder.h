@@ -11,7 +11,7 @@
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/tweens.h"
 #include "src/assets/cabinet_layout.h"
-#include "src/basegame/base_data.h"
+#include "src/basegame/rules/base_data.h"
 
 namespace bv::game {
 

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "src/assets/art_names.h"
+#include "src/cabinet/comms_line.h"
 #include "src/scenes/game_scene_builder.h"
 #include "src/scenes/scene_kit.h"
 
@@ -64,6 +65,7 @@ void GameSceneBuilder::build_meters() {
   auto& comms = kit::node("CommsLabel", root_, glass::centre(L::kComms));
   comms_ = &kit::label(comms, "", {L::kComms.w - 24.f, L::kComms.h - 10.f}, 28, kNumberDepth,
                        {1, 0.95f, 0.75f, 1});
+  comms.add_component<CommsLine>().CommsLabel = comms_;
 }
 
 }  // namespace bv::game

@@ -8,6 +8,7 @@
 #include "src/basegame/base_game.h"
 #include "src/basegame/base_reels.h"
 #include "src/cabinet/bet.h"
+#include "src/cabinet/comms_line.h"
 #include "src/cabinet/lines.h"
 #include "src/cabinet/options.h"
 #include "src/cabinet/slide_glass.h"
@@ -46,8 +47,6 @@ void wire_base_game(BaseGame& game) {
   BV_WIRE(game, Sfx_gcadd);
   BV_WIRE(game, Sfx_gcwon);
   BV_WIRE(game, Sfx_reseed);
-  BV_WIRE(game, Sfx_CommsOn);
-  BV_WIRE(game, Sfx_CommsOff);
   BV_WIRE(game, Sfx_NudgeNow);
   BV_WIRE(game, Sfx_HoldNow);
   BV_WIRE(game, Sfx_StartPressed);
@@ -73,6 +72,10 @@ void wire_cabinet(GameObject& root) {
   if (auto* glass = root.get_component_in_children<SlideGlass>(true)) {
     BV_WIRE(*glass, SFX_slideup);
     BV_WIRE(*glass, SFX_slidedown);
+  }
+  if (auto* comms = root.get_component_in_children<CommsLine>(true)) {
+    BV_WIRE(*comms, Sfx_CommsOn);
+    BV_WIRE(*comms, Sfx_CommsOff);
   }
 }
 

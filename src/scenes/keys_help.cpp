@@ -2,7 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/widgets/anchor.h"
-#include "engine/widgets/button.h"
+#include "engine/widgets/ui_button.h"
 #include "src/scenes/scene_kit.h"
 
 namespace bv::game {
@@ -36,10 +36,10 @@ void build_keys_help(GameObject& root) {
     y -= kRowPitch;
   }
   kit::pressable(overlay, kPanel);
-  overlay.get_component<bv::Button>()->on_click = [&overlay] { toggle(overlay); };
+  overlay.get_component<bv::UIButton>()->on_click = [&overlay] { toggle(overlay); };
   overlay.set_active(false);
-  if (auto* help = World::find("Button_Help"); help && help->get_component<bv::Button>())
-    help->get_component<bv::Button>()->on_click = [&overlay] { toggle(overlay); };
+  if (auto* help = World::find("Button_Help"); help && help->get_component<bv::UIButton>())
+    help->get_component<bv::UIButton>()->on_click = [&overlay] { toggle(overlay); };
 }
 
 }  // namespace bv::game

@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/message.h"
+#include "engine/core/statics.h"
 
 namespace bv::game {
 
@@ -38,6 +39,7 @@ class MyUIRoot : public Component {
   void Fit();
 
   static void reset() { mRoots.clear(); }
+  static inline const StaticReset registered_reset{&reset};
 };
 
 }  // namespace bv::game

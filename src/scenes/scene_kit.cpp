@@ -1,9 +1,9 @@
 #include "src/scenes/scene_kit.h"
 
 #include "engine/core/world.h"
-#include "engine/widgets/button.h"
 #include "engine/widgets/collider.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/ui_button.h"
 #include "src/scenes/scene_art.h"
 
 namespace bv::game::kit {
@@ -53,7 +53,7 @@ Label& label(GameObject& object, std::string text, Vec2 size, float line_height,
 
 void pressable(GameObject& object, Vec2 size) {
   object.add_component<Collider>().size = size;
-  object.add_component<bv::Button>();
+  object.add_component<bv::UIButton>();
 }
 
 }  // namespace bv::game::kit

@@ -1,5 +1,6 @@
 #include "src/scenes/start_scene.h"
 
+#include "src/adverts/advert_state.h"
 #include "src/core/first.h"
 #include "src/scenes/my_ui_root.h"
 #include "src/scenes/scene_art.h"
@@ -9,7 +10,11 @@ namespace bv::game {
 
 void build_start_scene() {
   SceneArt::RegisterPlain();
-  if (!First::instance) kit::node("First", nullptr).add_component<First>();
+  if (!First::instance) {
+    auto& start_up = kit::node("First", nullptr);
+    start_up.add_component<First>();
+    start_up.add_component<FreeCreditStart>();
+  }
   auto& root = kit::node("UIRoot", nullptr);
   root.add_component<MyUIRoot>();
   kit::panel(kit::node("Loading", &root), {1024, 768}, 0, {0.16f, 0.1f, 0.28f, 1});

@@ -15,8 +15,8 @@
 #include "engine/random/random.h"
 #include "engine/settings/settings_store.h"
 #include "engine/widgets/image.h"
-#include "src/basegame/base_data.h"
 #include "src/basegame/base_game.h"
+#include "src/basegame/rules/base_data.h"
 #include "src/cabinet/meter.h"
 #include "src/cabinet/total_bet.h"
 #include "src/core/developer_switches.h"
@@ -24,7 +24,6 @@
 #include "src/core/gen.h"
 #include "src/persist/secured_player_prefs.h"
 #include "src/scenes/game_scene.h"
-#include "src/scenes/game_statics.h"
 
 namespace bv::game {
 namespace {
@@ -79,7 +78,6 @@ void tear_down() {
   persist::SecuredPlayerPrefs::Save();
   SettingsStore::get().save_if_dirty();
   StaticState::reset_all();
-  reset_game_statics();
 }
 
 double percent(int64_t won, int64_t staked) {

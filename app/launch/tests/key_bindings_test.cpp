@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/tests/world_fixture.h"
-#include "engine/widgets/button.h"
 #include "engine/widgets/collider.h"
+#include "engine/widgets/ui_button.h"
 
 namespace bv::app {
 namespace {
@@ -15,14 +15,14 @@ class KeyBindingsTest : public testing::WorldTest {
     WorldTest::SetUp();
     auto& o = World::create("Button_Start");
     o.add_component<Collider>();
-    button = &o.add_component<Button>();
+    button = &o.add_component<UIButton>();
     button->on_click = [this] { ++clicks; };
     World::flush();
     keys.bind("Space", "Button_Start");
     keys.bind("Return", "Button_Gone");
   }
   KeyBindings keys;
-  Button* button = nullptr;
+  UIButton* button = nullptr;
   int clicks = 0;
 };
 
@@ -46,7 +46,7 @@ TEST_F(KeyBindingsTest, UnboundKeysAndMissingButtonsDoNothing) {
 TEST_F(KeyBindingsTest, TheFirstBindingWhoseConditionHoldsTakesTheKey) {
   auto& o = World::create("Button_GamRed");
   o.add_component<Collider>();
-  auto& red = o.add_component<Button>();
+  auto& red = o.add_component<UIButton>();
   World::flush();
   bool gamble = false;
   keys.bind("R", "Button_GamRed", [&] { return gamble; });

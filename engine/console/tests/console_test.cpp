@@ -11,8 +11,8 @@
 #include "engine/core/tests/world_fixture.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
-#include "engine/widgets/button.h"
 #include "engine/widgets/collider.h"
+#include "engine/widgets/ui_button.h"
 
 namespace bv {
 namespace {
@@ -40,7 +40,7 @@ class ConsoleTest : public testing::WorldTest {
     auto& o = World::create("Button_Start");
     o.transform.local_scale = {0.01f, 0.01f, 0.01f};  // 100 units square = 1 world unit
     o.add_component<Collider>();
-    button = &o.add_component<Button>();
+    button = &o.add_component<UIButton>();
     button->on_press = [] { Journal::events.push_back("press@" + frame()); };
     button->on_release = [] { Journal::events.push_back("release@" + frame()); };
     button->on_click = [] { Journal::events.push_back("click"); };
@@ -71,7 +71,7 @@ class ConsoleTest : public testing::WorldTest {
 
   std::ostringstream output;
   Console console{output};
-  Button* button = nullptr;
+  UIButton* button = nullptr;
   int exit_code = -1;
   using Lines = std::vector<std::string>;
 };

@@ -7,11 +7,11 @@
 
 #include "engine/core/input.h"
 #include "engine/core/tests/world_fixture.h"
-#include "engine/widgets/button.h"
 #include "engine/widgets/collider.h"
 #include "engine/widgets/screen.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/sprite.h"
+#include "engine/widgets/ui_button.h"
 
 namespace bv {
 namespace {
@@ -25,12 +25,12 @@ class UiInputTest : public testing::WorldTest {
     root->transform.local_scale = Screen::layout_root_scale();
   }
 
-  Button& make_button(const std::string& name, Vec2 at, int depth = 0) {
+  UIButton& make_button(const std::string& name, Vec2 at, int depth = 0) {
     auto& o = World::create(name, root);
     o.transform.local_position = {at.x, at.y, 0};
     o.add_component<Sprite>().depth = depth;
     o.add_component<Collider>().size = {100, 60};
-    auto& b = o.add_component<Button>();
+    auto& b = o.add_component<UIButton>();
     b.on_press = [this, name] { events.push_back(name + ".press"); };
     b.on_release = [this, name] { events.push_back(name + ".release"); };
     b.on_click = [this, name] { events.push_back(name + ".click"); };
@@ -90,13 +90,13 @@ TEST_F(UiInputTest, ReleasedAwayFromTheButtonDoesNotClick) {
 TEST_F(UiInputTest, GatedButtonsIgnorePresses) {
   struct Case {
     const char* gate;
-    void (*close)(Button&);
+    void (*close)(UIButton&);
   };
   const Case cases[] = {
-      {"collider disabled", [](Button& b) { b.collider()->set_enabled(false); }},
-      {"object hidden", [](Button& b) { b.game_object().set_active(false); }},
-      {"button disabled", [](Button& b) { b.set_enabled(false); }},
-      {"no collider", [](Button& b) { World::destroy(b.collider()); }},
+      {"collider disabled", [](UIButton& b) { b.collider()->set_enabled(false); }},
+      {"object hidden", [](UIButton& b) { b.game_object().set_active(false); }},
+      {"button disabled", [](UIButton& b) { b.set_enabled(false); }},
+      {"no collider", [](UIButton& b) { World::destroy(b.collider()); }},
   };
   for (const auto& c : cases) {
     SetUp();

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "src/basegame/line_wins.h"
+#include "src/basegame/rules/line_wins.h"
 #include "src/basegame/tests/game_fixture.h"
 
 namespace bv::game {
@@ -129,6 +129,8 @@ TEST_F(FlowTest, TwoWinningLinesLightOneAfterAnotherAndTheWinIsCollected) {
   EXPECT_FLOAT_EQ(sfx_pitch(), 0.7f);
   step(71);
   EXPECT_TRUE(BaseGame::PauseFlow);
+  EXPECT_EQ(flow(), FlowState::DOFEATURE1) << "the state it resumes in";
+  EXPECT_STREQ(CycleFlags::Presenting(), "line_wins");
   step();
   EXPECT_FALSE(BaseGame::PauseFlow) << "1.2 s after the last line the routine ends";
   step();

@@ -11,11 +11,11 @@
 #include "engine/random/random.h"
 #include "engine/settings/settings_store.h"
 #include "engine/testing/testing.h"
-#include "engine/widgets/button.h"
 #include "engine/widgets/collider.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/tweens.h"
+#include "engine/widgets/ui_button.h"
 #include "src/basegame/base_game.h"
 #include "src/basegame/base_reels.h"
 #include "src/basegame/cell_emitter.h"
@@ -35,7 +35,6 @@
 #include "src/extras/free_games.h"
 #include "src/extras/gc_multiplier.h"
 #include "src/persist/secured_player_prefs.h"
-#include "src/scenes/game_statics.h"
 
 namespace bv::game {
 
@@ -45,7 +44,6 @@ class GameTest : public testing::WorldTest {
 
   void SetUp() override {
     WorldTest::SetUp();
-    reset_game_statics();
     GameSettings::store_secret = kSecret;
     SettingsStore::bind(dir.path() / "settings.json");
     persist::SecuredPlayerPrefs::Reset();
@@ -56,7 +54,6 @@ class GameTest : public testing::WorldTest {
   }
   void TearDown() override {
     WorldTest::TearDown();
-    reset_game_statics();
     Random::set_override(nullptr);
     persist::SecuredPlayerPrefs::Reset();
   }
@@ -128,7 +125,7 @@ class GameTest : public testing::WorldTest {
       const std::string name(kButtonNames[b]);
       auto& object = World::create("Button_" + name, World::find("Dash_BaseGame"));
       object.add_component<Collider>();
-      object.add_component<bv::Button>();
+      object.add_component<bv::UIButton>();
       auto& button = object.add_component<GameButton>();
       button.target = &object.add_component<Sprite>();
       button.ButtonID = static_cast<Button>(b);

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/widgets/button.h"
 #include "engine/widgets/collider.h"
 #include "engine/widgets/sprite.h"
-#include "src/basegame/base_data.h"
+#include "engine/widgets/ui_button.h"
+#include "src/basegame/rules/base_data.h"
 #include "src/cabinet/panel_types.h"
 #include "src/cabinet/tests/cabinet_fixture.h"
 #include "src/cabinet/ui_button_ex.h"
@@ -36,7 +36,7 @@ class ButtonsTest : public CabinetTest {
       const std::string name(kButtonNames[b]);
       auto& object = World::create("Button_" + name, World::find("Dash_BaseGame"));
       object.add_component<Collider>();
-      object.add_component<bv::Button>();
+      object.add_component<bv::UIButton>();
       auto& sprite = object.add_component<Sprite>();
       auto& button = object.add_component<GameButton>();
       button.target = &sprite;
@@ -51,8 +51,8 @@ class ButtonsTest : public CabinetTest {
   static GameButton& game_button(Button b) {
     return *Buttons::instance->ButtonSprites[button_index(b)];
   }
-  static bv::Button& toolkit_button(Button b) {
-    return *game_button(b).game_object().get_component<bv::Button>();
+  static bv::UIButton& toolkit_button(Button b) {
+    return *game_button(b).game_object().get_component<bv::UIButton>();
   }
   static std::string shown(Button b) { return game_button(b).target->sprite_name; }
 };
@@ -168,7 +168,7 @@ TEST_F(ButtonsTest, UIButtonExCallsTheFirstComponentWithTheMethodOnItsTrigger) {
   auto& second = target.add_component<Receiver>();
   auto& control = World::create("Control");
   control.add_component<Collider>();
-  auto& button = control.add_component<bv::Button>();
+  auto& button = control.add_component<bv::UIButton>();
   auto& ex = control.add_component<UIButtonEx>();
   ex.Target = &target;
   ex.Method = "Take";
@@ -212,7 +212,7 @@ TEST_F(ButtonsTest, UIButtonExTwoQuickClicksAreTwoClicksAndOneDoubleClick) {
     auto& receiver = target.add_component<Receiver>();
     auto& control = World::create("Control");
     control.add_component<Collider>();
-    auto& button = control.add_component<bv::Button>();
+    auto& button = control.add_component<bv::UIButton>();
     auto& ex = control.add_component<UIButtonEx>();
     ex.Target = &target;
     ex.Method = "Count";

@@ -8,7 +8,6 @@
 #include "engine/testing/testing.h"
 #include "engine/widgets/label.h"
 #include "src/cabinet/meter.h"
-#include "src/cabinet/statics.h"
 #include "src/core/developer_switches.h"
 #include "src/core/first.h"
 #include "src/persist/secured_player_prefs.h"
@@ -21,9 +20,6 @@ class CabinetTest : public testing::WorldTest {
 
   void SetUp() override {
     WorldTest::SetUp();
-    reset_cabinet_statics();
-    First::reset();
-    DeveloperSwitches::InFastAuto = false;
     SettingsStore::bind(dir.path() / "settings.json");
     persist::SecuredPlayerPrefs::Reset();
     persist::SecuredPlayerPrefs::Configure(dir.path(), "test-device");
@@ -31,8 +27,6 @@ class CabinetTest : public testing::WorldTest {
   }
   void TearDown() override {
     WorldTest::TearDown();
-    reset_cabinet_statics();
-    DeveloperSwitches::InFastAuto = false;
     persist::SecuredPlayerPrefs::Reset();
   }
 

@@ -26,11 +26,13 @@ class CommsTest : public CabinetTest {
     label = &object.add_component<Label>();
     label->text = "Welcome";
     tween = &object.add_component<TweenPosition>(kAway, kInView, 0.5f);
-    object.add_component<CommsLine>().CommsTween = tween;
+    auto& line = object.add_component<CommsLine>();
+    line.CommsTween = tween;
+    line.CommsLabel = label;
     step();
   }
   void show(int number, const std::string& text) {
-    CommsLine::ShowMessage(label, number, text);
+    CommsLine::ShowMessage(number, text);
     step();
   }
   static int stored(const char* key) { return SettingsStore::get().get_int(key, 0); }
@@ -95,12 +97,12 @@ TEST_F(CommsTest, AQueuedMessageShowsAtTheNextStartOnce) {
   show(3, "the same number now");
   EXPECT_EQ(label->text, "Welcome") << "a queued number counts as shown";
 
-  CommsLine::CheckShowMessage(label);
+  CommsLine::CheckShowMessage();
   step();
   EXPECT_EQ(label->text, "See you tomorrow");
   EXPECT_EQ(stored("messshow"), 0);
   label->text = "Welcome";
-  CommsLine::CheckShowMessage(label);
+  CommsLine::CheckShowMessage();
   EXPECT_EQ(label->text, "Welcome");
 
   CommsLine::QueueMessage(2, "older");
@@ -108,10 +110,12 @@ TEST_F(CommsTest, AQueuedMessageShowsAtTheNextStartOnce) {
 }
 
 TEST_F(CommsTest, WithoutItsSlideTheLabelStillShowsTheText) {
-  auto& bare = World::create("Bare").add_component<Label>();
-  CommsLine::ShowMessage(&bare, 9, "plain");
-  EXPECT_EQ(bare.text, "plain");
-  CommsLine::ShowMessage(nullptr, 10, "no label");
+  CommsLine::instance->CommsTween = nullptr;
+  CommsLine::ShowMessage(9, "plain");
+  EXPECT_EQ(label->text, "plain");
+  World::destroy(CommsLine::instance);
+  step();
+  CommsLine::ShowMessage(10, "no comms line");
   EXPECT_EQ(stored("messnumber"), 10);
 }
 

@@ -99,8 +99,7 @@ TEST_P(MeterRestoreTest, ALostStoreIsRestoredOnlyFromATrustedCopy) {
   World::flush();
   step();
   Credit::ValueSet(350);
-  World::reset();
-  reset_cabinet_statics();
+  StaticState::reset_all();  // the first run ends (the store's key and files stay)
   c.tamper(SettingsStore::get());
   for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
     if (entry.path().filename().string().starts_with("SecuredPlayerPrefs")) {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/input.h"
-#include "engine/widgets/button.h"
 #include "engine/widgets/collider.h"
 #include "engine/widgets/screen.h"
+#include "engine/widgets/ui_button.h"
 #include "src/cabinet/tests/sound_fixture.h"
 #include "src/cabinet/ui_volume_knob.h"
 
@@ -49,7 +49,7 @@ class OptionsTest : public SoundTest {
     auto& object = World::create(name, box);
     object.transform.local_position = at;
     object.add_component<Collider>().size = {120, 120};
-    object.add_component<bv::Button>();
+    object.add_component<bv::UIButton>();
     auto& knob = object.add_component<UIVolumeKnob>();
     knob.TargetRotate = &World::create("Dial", &object);
     knob.EventReceiver = &receiver;

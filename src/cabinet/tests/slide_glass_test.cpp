@@ -4,9 +4,9 @@
 
 #include "engine/core/input.h"
 #include "engine/settings/settings_store.h"
-#include "engine/widgets/button.h"
 #include "engine/widgets/collider.h"
 #include "engine/widgets/screen.h"
+#include "engine/widgets/ui_button.h"
 #include "src/cabinet/slide_glass_x.h"
 #include "src/cabinet/tests/sound_fixture.h"
 
@@ -156,7 +156,7 @@ TEST_F(SlideGlassTest, TheViewFollowsTheFingerWhileHeld) {
 TEST_F(SlideGlassTest, PressesOnControlsAndDisabledTouchAreNotSwipes) {
   auto& knob = World::create("Knob", root);
   knob.add_component<Collider>().size = {200, 200};
-  knob.add_component<bv::Button>();
+  knob.add_component<bv::UIButton>();
   make_glass(0);
   swipe({512, 384}, {512, 100});  // a drag that starts on the knob
   EXPECT_FLOAT_EQ(SlideGlass::targety, 0);

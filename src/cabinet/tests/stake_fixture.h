@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/audio/synth.h"
-#include "src/basegame/base_data.h"
+#include "src/basegame/rules/base_data.h"
 #include "src/cabinet/bet.h"
 #include "src/cabinet/credit.h"
 #include "src/cabinet/lines.h"
@@ -12,7 +12,7 @@
 #include "src/cabinet/sounds.h"
 #include "src/cabinet/tests/cabinet_fixture.h"
 #include "src/cabinet/total_bet.h"
-#include "src/extras/free_games.h"
+#include "src/core/cycle_flags.h"
 
 namespace bv::game {
 
@@ -21,10 +21,10 @@ class StakeTest : public CabinetTest {
   void SetUp() override {
     CabinetTest::SetUp();
     BaseData::reset();
-    FreeGames::reset();
+    CycleFlags::reset();
   }
   void TearDown() override {
-    FreeGames::reset();
+    CycleFlags::reset();
     BaseData::reset();
     CabinetTest::TearDown();
   }
@@ -36,7 +36,6 @@ class StakeTest : public CabinetTest {
     sounds_object.add_component<Sounds>().SFXAudioSource =
         &sounds_object.add_component<AudioSource>();
     make_meter<Credit>("Credit");
-    make_meter<FreeGames>("FreeGames");
     bet = &make_meter<Bet>("Bet");
     bet->SFX_Betchanged = clip(300);
     for (int n = 1; n <= 20; ++n) World::create("Line" + std::to_string(n));

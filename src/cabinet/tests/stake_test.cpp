@@ -36,7 +36,7 @@ TEST_F(StakeTest, BetPastTheTopReturnsToOne) {
 TEST_F(StakeTest, WithoutAPressOrWithFreeGamesTheBetStays) {
   build(1000);
   EXPECT_FALSE(Bet::WaitStart());
-  FreeGames::ValueAdj(3);
+  CycleFlags::StakeLocked = true;  // free games remain
   press(Button::Bet);
   EXPECT_FALSE(Bet::WaitStart());
   EXPECT_EQ(Bet::ValueGet(), 1);
@@ -138,7 +138,7 @@ TEST_F(StakeTest, CycleStopRemovesEveryFrameAndFreeGamesFreezeTheCycle) {
   step();
   Lines::WaitStart();
   EXPECT_EQ(framed_line(), 11);
-  FreeGames::ValueAdj(2);
+  CycleFlags::StakeLocked = true;  // free games remain
   for (int i = 0; i < 100; ++i) {
     step();
     press(Button::Line);

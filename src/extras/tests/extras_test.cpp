@@ -41,9 +41,11 @@ TEST_F(ExtrasTest, FreeGamesStayWithinNoneAndNineThousandAndShowTheirMode) {
   step();
   EXPECT_EQ(FreeGames::ValueGet(), 3);
   EXPECT_TRUE(mode_shown(free_games)) << "a restart with free games shows the overlay at once";
+  EXPECT_TRUE(CycleFlags::StakeLocked) << "free games play at the stake they were won with";
   EXPECT_EQ(free_games.SpriteDisplayBot->text, "3");
   EXPECT_EQ(FreeGames::ValueAdj(-3), 0);
   EXPECT_FALSE(mode_shown(free_games));
+  EXPECT_FALSE(CycleFlags::StakeLocked);
   EXPECT_EQ(FreeGames::ValueAdj(-1), 0);
   EXPECT_EQ(after_crash("FreeGames"), 0);
   FreeGames::ValueSetNOSHOW(8999);

@@ -12,7 +12,6 @@
 #include "src/core/game_settings.h"
 #include "src/core/gen.h"
 #include "src/persist/secured_player_prefs.h"
-#include "src/scenes/game_statics.h"
 #include "src/scenes/register.h"
 
 namespace bv::game {
@@ -21,7 +20,6 @@ class GameSceneFixture : public testing::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    reset_game_statics();
     SettingsStore::bind(dir.path() / "settings.json");
     persist::SecuredPlayerPrefs::Reset();
     persist::SecuredPlayerPrefs::Configure(dir.path(), "test-device");
@@ -30,7 +28,6 @@ class GameSceneFixture : public testing::WorldTest {
   }
   void TearDown() override {
     WorldTest::TearDown();
-    reset_game_statics();
     persist::SecuredPlayerPrefs::Reset();
   }
 

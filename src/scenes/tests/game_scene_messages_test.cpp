@@ -5,9 +5,10 @@
 #include "engine/core/input.h"
 #include "engine/core/world.h"
 #include "engine/settings/settings_store.h"
-#include "engine/widgets/button.h"
+#include "engine/widgets/ui_button.h"
 #include "src/basegame/base_game.h"
 #include "src/basegame/base_reels.h"
+#include "src/cabinet/comms_line.h"
 #include "src/cabinet/console_state_cabinet.h"
 #include "src/cabinet/message_banner.h"
 #include "src/cabinet/options.h"
@@ -45,8 +46,8 @@ TEST_F(GameSceneMessagesTest, EverySoundFieldHasItsClip) {
   for (const ClipRef* field :
        {&game.Sfx_FGbackground[0], &game.Sfx_FGbackground[1], &game.Sfx_forcedown1,
         &game.Sfx_forcedown2, &game.Sfx_dingding, &game.Sfx_transfer, &game.Sfx_till,
-        &game.Sfx_gcadd, &game.Sfx_gcwon, &game.Sfx_reseed, &game.Sfx_CommsOn, &game.Sfx_CommsOff,
-        &game.Sfx_NudgeNow, &game.Sfx_HoldNow, &game.Sfx_StartPressed, &game.Sfx_Winsounds[0]})
+        &game.Sfx_gcadd, &game.Sfx_gcwon, &game.Sfx_reseed, &game.Sfx_NudgeNow, &game.Sfx_HoldNow,
+        &game.Sfx_StartPressed, &game.Sfx_Winsounds[0]})
     EXPECT_TRUE(*field) << "BaseGame field " << field - &game.Sfx_FGbackground[0];
   for (int reel = 0; reel < BaseData::MAXGAMEREELS_COUNT; ++reel) {
     EXPECT_TRUE(BaseReels::instance->ReelStopTones[reel]) << reel;
@@ -56,6 +57,7 @@ TEST_F(GameSceneMessagesTest, EverySoundFieldHasItsClip) {
   EXPECT_TRUE(World::find_component<Options>()->SFX_SfxChangeTone);
   const auto& glass = *World::find_component<SlideGlass>();
   EXPECT_TRUE(glass.SFX_slideup && glass.SFX_slidedown);
+  EXPECT_TRUE(CommsLine::instance->Sfx_CommsOn && CommsLine::instance->Sfx_CommsOff);
   const auto& gamble = *World::find_component<Gamble>();
   for (const ClipRef* field :
        {&gamble.SFX_SlideOn, &gamble.SFX_GambleWait, &gamble.SFX_GambleCard, &gamble.SFX_GambleWin,
@@ -92,7 +94,7 @@ TEST_F(GameSceneMessagesTest, ServerMessagesAndTheBannerShowOnTheConsole) {
   Console console(out);
   register_cabinet_console(console);
   BaseGame::Comms_ShowMessage(4, "Pots are live!");
-  EXPECT_EQ(sfx()->clip, BaseGame::instance->Sfx_CommsOn);
+  EXPECT_EQ(sfx()->clip, CommsLine::instance->Sfx_CommsOn);
   MessageBanner::OpenScroll("Pick a box");
   step(40);
   const auto state = console.state();

@@ -9,8 +9,8 @@
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "engine/testing/testing.h"
-#include "engine/widgets/button.h"
 #include "engine/widgets/recording_canvas.h"
+#include "engine/widgets/ui_button.h"
 #include "engine/widgets/widget.h"
 #include "src/basegame/base_game.h"
 #include "src/basegame/base_reels.h"
@@ -88,7 +88,7 @@ TEST_F(GameSceneTest, ANewPlayerCanStartAGameFromThePanel) {
   ASSERT_EQ(Gen::Flow, WAITSTART);
   EXPECT_EQ(Buttons::LampState(Button::Start), FlashState::FLASH);
   const int32_t credit = Credit::ValueGet();
-  auto* start = World::find("Button_Start")->get_component<bv::Button>();
+  auto* start = World::find("Button_Start")->get_component<bv::UIButton>();
   ASSERT_TRUE(start->press());
   step();
   start->release();
@@ -112,9 +112,9 @@ TEST_F(GameSceneTest, ThePointerIsAHandOverLitButtonsAndHelpShowsTheKeys) {
 
   auto* keys = World::find("KeysHelp");
   ASSERT_FALSE(keys->active_self());
-  World::find("Button_Help")->get_component<bv::Button>()->click();
+  World::find("Button_Help")->get_component<bv::UIButton>()->click();
   EXPECT_TRUE(keys->active_self());
-  keys->get_component<bv::Button>()->click();
+  keys->get_component<bv::UIButton>()->click();
   EXPECT_FALSE(keys->active_self());
 }
 
@@ -125,9 +125,7 @@ TEST_F(GameSceneTest, AFreshWorldBuildsItTwiceAndTheSceneReloadsInPlace) {
   expect_complete_scene();
   EXPECT_EQ(World::find_component<Sounds>(), Sounds::instance);
 
-  World::reset();
   StaticState::reset_all();
-  reset_game_statics();
   register_game_scenes();
   testing::LogCapture log;
   load_game_scene();

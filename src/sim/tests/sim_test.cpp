@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/testing/testing.h"
-#include "src/basegame/base_data.h"
-#include "src/basegame/line_return.h"
+#include "src/basegame/rules/base_data.h"
+#include "src/basegame/rules/line_return.h"
 
 namespace bv::game {
 namespace {

@@ -11,7 +11,7 @@ namespace bv {
 
 class Collider;
 
-class Button : public PointerTarget {
+class UIButton : public PointerTarget {
  public:
   std::function<void()> on_press;
   std::function<void()> on_release;

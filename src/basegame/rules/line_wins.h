@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "src/basegame/base_data.h"
+#include "src/basegame/rules/base_data.h"
 
 namespace bv::game {
 

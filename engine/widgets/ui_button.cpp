@@ -1,4 +1,4 @@
-#include "engine/widgets/button.h"
+#include "engine/widgets/ui_button.h"
 
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
@@ -6,49 +6,49 @@
 
 namespace bv {
 
-Collider* Button::collider() const {
+Collider* UIButton::collider() const {
   return game_object().get_component<Collider>();
 }
 
-bool Button::accepts_press() const {
+bool UIButton::accepts_press() const {
   const Collider* c = collider();
   return is_active_and_enabled() && c && c->is_active_and_enabled();
 }
 
-bool Button::press() {
+bool UIButton::press() {
   if (!accepts_press()) return false;
   pointer_down(collider()->world_box().center);
   return true;
 }
 
-void Button::release() {
+void UIButton::release() {
   pointer_up(true);
 }
 
-bool Button::click() {
+bool UIButton::click() {
   if (!press()) return false;
   release();
   return true;
 }
 
-void Button::pointer_down(Vec2 /*world*/) {
+void UIButton::pointer_down(Vec2 /*world*/) {
   if (!accepts_press()) return;
   pressed_ = true;
   if (on_press) on_press();
 }
 
-void Button::pointer_drag(Vec2 /*world*/, Vec2 delta_pixels) {
+void UIButton::pointer_drag(Vec2 /*world*/, Vec2 delta_pixels) {
   if (pressed_ && on_drag) on_drag(delta_pixels);
 }
 
-void Button::pointer_up(bool over) {
+void UIButton::pointer_up(bool over) {
   if (!pressed_) return;
   pressed_ = false;
   if (on_release) on_release();
   if (over) clicked();
 }
 
-void Button::clicked() {
+void UIButton::clicked() {
   const double now = Time::real_time();
   const bool twice = last_click_ >= 0 && now - last_click_ <= kDoubleClickSeconds;
   last_click_ = twice ? -1 : now;  // a third quick click starts a new pair
@@ -56,7 +56,7 @@ void Button::clicked() {
   if (twice && on_double_click) on_double_click();
 }
 
-void Button::pointer_hover(bool over) {
+void UIButton::pointer_hover(bool over) {
   if (hovered_ == over) return;
   hovered_ = over;
   if (on_hover) on_hover(over);

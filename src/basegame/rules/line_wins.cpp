@@ -1,6 +1,4 @@
-#include "src/basegame/line_wins.h"
-
-#include "src/basegame/base_reels.h"
+#include "src/basegame/rules/line_wins.h"
 
 namespace bv::game {
 namespace {
@@ -23,16 +21,6 @@ bool row_matches(const BaseData::WinTable_Struct& row, const LineSymbols& s) {
   return true;
 }
 
-Window reels_window() {
-  Window w{};
-  for (int32_t r = 0; r < BaseData::BASEGAMEREELS_COUNT; ++r) {
-    for (int32_t row = 0; row < 3; ++row) {
-      w[static_cast<size_t>(r)][static_cast<size_t>(row)] = BaseReels::GetSymbol(r, row);
-    }
-  }
-  return w;
-}
-
 }  // namespace
 
 LineWins score_lines(const Window& window, int32_t enabled) {
@@ -50,18 +38,6 @@ LineWins score_lines(const Window& window, int32_t enabled) {
     }
   }
   return wins;
-}
-
-int32_t BaseReels::win_analysis(int32_t enabled) {
-  const LineWins wins = score_lines(reels_window(), enabled);
-  bgwinsfound = wins.found;
-  allbgwinsfound_mask = wins.mask;
-  return wins.total;
-}
-
-int32_t BaseReels::GetWinVal(int32_t winline) {
-  const int32_t k = bgwinsfound[static_cast<size_t>(winline)];
-  return k == 0 ? 0 : BaseData::Wintable[static_cast<size_t>(k - 1)].WinValue;
 }
 
 }  // namespace bv::game
