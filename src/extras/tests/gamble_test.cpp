@@ -9,6 +9,7 @@
 
 #include "engine/core/clock.h"
 #include "src/basegame/tests/game_fixture.h"
+#include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/slide_glass.h"
 #include "src/scenes/gamble_board.h"
 #include "src/scenes/game_scene_sounds.h"
@@ -258,26 +259,46 @@ TEST_F(GambleTest, AHistoryCardKeepsADeferringStoreDeferred) {
   EXPECT_EQ(SettingsStore::get().get_int("History0"), 5);
 }
 
-TEST_F(GambleTest, QuittingMidGambleBanksWhatIsThePlayers) {
+// What the gamble holds is the game in progress's stake: the drawn card's result is stored
+// before the light runs, and each collect step leaves the stake and enters the bank in one save,
+// so a crash at any moment leaves bank + stake whole (the base game banks the stake on resume).
+TEST_F(GambleTest, TheStakeIsStoredWithEachCardAndEachCollectStep) {
   struct Case {
-    int32_t final;  // -1: quit while waiting for a pick
-    int32_t banked;
+    int32_t final;
+    int32_t stake;  // once the card is drawn
   };
-  for (const Case& c : {Case{-1, 400}, Case{6, 800}, Case{7, 0}}) {
+  for (const Case& c : {Case{6, 800}, Case{7, 0}}) {
     SCOPED_TRACE(c.final);
     store("Bank", 0);
     Bank::instance->load();
-    enter(400);
-    if (c.final >= 0) {
-      Random::set_override([&c](int32_t, int32_t) { return c.final; });
-      press(Button::GamRed);
-      step(5);  // the light is running
-      ASSERT_NE(gamble->pending_final, Gamble::kNoPick);
+    {
+      MeterChange change;  // as the base game hands the win over
+      GameRecord game;
+      game.phase = FlowState::GAMBLING;
+      game.gamble_stake = 400;
+      GameInProgress::Begin(change, game);
     }
-    gamble->on_application_quit();
-    EXPECT_EQ(after_crash("Bank"), c.banked);
-    gamble->on_application_quit();
-    EXPECT_EQ(after_crash("Bank"), c.banked) << "settled once";
+    enter(400);
+    Random::set_override([&c](int32_t, int32_t) { return c.final; });
+    press(Button::GamRed);
+    step(5);  // the light is running
+    ASSERT_NE(gamble->pending_final, Gamble::kNoPick);
+    persist::SecuredPlayerPrefs::SetSecretKey(kSecret);
+    GameInProgress::Load();
+    EXPECT_EQ(GameInProgress::Get().gamble_stake, c.stake);
+    EXPECT_EQ(GameInProgress::Step("gamble_card"), (std::vector<int32_t>{c.final}));
+    if (c.stake > 0) {
+      ASSERT_TRUE(run_until([&] { return gamble->pending_final == Gamble::kNoPick; }));
+      press(Button::GamCollect);
+      for (int frame = 0; frame < 600 && gamble->Winval > 0; ++frame) {
+        step();
+        persist::SecuredPlayerPrefs::SetSecretKey(kSecret);
+        GameInProgress::Load();
+        EXPECT_EQ(Bank::ValueGet() + GameInProgress::Get().gamble_stake, c.stake);
+        EXPECT_EQ(after_crash("Bank") + GameInProgress::Get().gamble_stake, c.stake);
+      }
+      EXPECT_EQ(after_crash("Bank"), c.stake);
+    }
     gamble->stop_all_routines();
   }
 }
