@@ -22,6 +22,7 @@
 #include "engine/widgets/label.h"
 #include "src/basegame/cell_emitter.h"
 #include "src/basegame/rules/base_data.h"
+#include "src/cabinet/meter.h"
 #include "src/cabinet/panel_types.h"
 #include "src/core/control.h"
 #include "src/core/cycle_flags.h"
@@ -169,7 +170,14 @@ class BaseGame : public Component {
   void give_free_credit();
   void leave_waiting_state();
   void bank_collected_win();
-  void bank_unbanked_win();
+  // Interrupted-game recovery (game_recovery.cpp).
+  Routine ResumeGame();
+  void record_reel_wins_paid();
+  void record_gamble_offer();
+  // The pending win (or the gamble's stake) into the bank; the record then waits for TMNATE.
+  void bank_pending_win(MeterChange& change);
+  void end_game_record();
+  void settle_on_quit();
   void light_emitters(int32_t line, int32_t row_index);
   static bool free_games_left();
   static bool credit_covers_stake();
