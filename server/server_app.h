@@ -5,7 +5,7 @@
 #include <string>
 
 #include "server/checkpointer.h"
-#include "server/http.h"
+#include "server/http_server.h"
 #include "server/pot_bank.h"
 #include "server/pot_service.h"
 #include "server/rate_limiter.h"
@@ -40,8 +40,7 @@ class ServerApp {
   PotService pots_;
   ScoreService scores_;
   RateLimiter limiter_;
-  std::unique_ptr<httplib::Server> http_;
-  int listen_socket_ = -1;
+  HttpServer http_;
 };
 
 }  // namespace bv::server

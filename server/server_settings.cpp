@@ -40,7 +40,19 @@ std::vector<Spec> server_specs() {
           .check(int_range(256, 1 << 20)),
       int_key("max_field_bytes", 128, "largest form field accepted (names, device ids)")
           .check(int_range(16, 4096)),
-      int_key("threads", 32, "worker threads; each serves one open connection at a time")
+      int_key("request_timeout", 5,
+              "seconds a request may take to arrive whole (and a TLS handshake); slower clients "
+              "are closed")
+          .check(int_range(1, 300)),
+      int_key("idle_timeout", 2, "seconds a keep-alive connection may wait for its next request")
+          .check(int_range(1, 300)),
+      int_key("max_connections", 1000,
+              "open connections at most; beyond it the longest idle one is closed, or the new "
+              "one refused")
+          .check(int_range(1, 1000000)),
+      int_key("max_connections_per_address", 100, "open connections at most from one address")
+          .check(int_range(1, 1000000)),
+      int_key("threads", 32, "threads that handle requests; waiting connections hold none")
           .check(int_range(1, 1024)),
   };
 }
@@ -60,7 +72,12 @@ std::vector<std::string> read_options(const Settings& settings, ServerOptions& o
   options.pot_rules.win_chance = settings.get_real("pot_win_chance");
   options.message = {settings.get_int("message_number"), settings.get_string("message_text")};
   options.rate_limit = static_cast<int>(settings.get_int("rate_limit"));
-  options.max_body_bytes = static_cast<std::size_t>(settings.get_int("max_body_bytes"));
+  options.http.max_body_bytes = static_cast<std::size_t>(settings.get_int("max_body_bytes"));
+  options.http.request_timeout = std::chrono::seconds(settings.get_int("request_timeout"));
+  options.http.idle_timeout = std::chrono::seconds(settings.get_int("idle_timeout"));
+  options.http.max_connections = static_cast<std::size_t>(settings.get_int("max_connections"));
+  options.http.max_connections_per_address =
+      static_cast<std::size_t>(settings.get_int("max_connections_per_address"));
   options.max_field_bytes = static_cast<std::size_t>(settings.get_int("max_field_bytes"));
   options.threads = static_cast<int>(settings.get_int("threads"));
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/config/settings.h"
+#include "server/http_message.h"
 #include "server/pot_bank.h"
 
 namespace bv::server {
@@ -27,7 +28,7 @@ struct ServerOptions {
   PotRules pot_rules;
   Message message;
   int rate_limit = 0;  // requests per second per address; 0 is off
-  std::size_t max_body_bytes = 0;
+  HttpLimits http;
   std::size_t max_field_bytes = 0;
   int threads = 0;
 };

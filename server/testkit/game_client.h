@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "server/http.h"
+#include "server/testkit/http.h"
 
 namespace bv::server::testkit {
 

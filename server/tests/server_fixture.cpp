@@ -1,5 +1,7 @@
 #include "server/tests/server_fixture.h"
 
+#include <cstdlib>
+
 namespace bv::server {
 
 std::vector<std::string> split(const std::string& text, char separator) {
@@ -31,6 +33,16 @@ void ServerTest::restart() {
 int ServerTest::stop() {
   client_.reset();
   return server_->stop();
+}
+
+std::vector<std::string> ServerTest::tls_settings() {
+  auto cert = dir_.path() / "cert.pem";
+  auto key = dir_.path() / "key.pem";
+  std::string make_cert =
+      "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost -keyout " +
+      key.string() + " -out " + cert.string() + " 2>/dev/null";
+  EXPECT_EQ(std::system(make_cert.c_str()), 0);
+  return {"tls_cert=" + cert.string(), "tls_key=" + key.string()};
 }
 
 std::string ServerTest::body(const httplib::Result& result) {

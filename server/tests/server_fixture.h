@@ -25,6 +25,8 @@ class ServerTest : public ::testing::Test {
   std::filesystem::path db() const { return dir_.path() / "server.db"; }
   testkit::GameClient& client() { return *client_; }
   testkit::ServerProcess& server() { return *server_; }
+  // A certificate for localhost made in the test's folder, as the settings that serve HTTPS.
+  std::vector<std::string> tls_settings();
   // The reply body, or a marker when the request failed at the transport.
   static std::string body(const httplib::Result& result);
 

@@ -20,7 +20,7 @@ int32_t GetFreeCredit(bool Clear) {
 }
 
 Routine CreditWithoutPopup(int32_t amount) {
-  FlowHold hold;
+  FlowHold hold("free_credit");
   co_await next_frame();  // the credit meter has started by then
   Credit::ValueAdj(amount);
 }
