@@ -18,6 +18,7 @@
 #include "src/cabinet/lines.h"
 #include "src/cabinet/slide_glass.h"
 #include "src/cabinet/sounds.h"
+#include "src/cabinet/symbol_window.h"
 #include "src/cabinet/total_bet.h"
 #include "src/cabinet/win.h"
 #include "src/core/d.h"
@@ -381,6 +382,8 @@ void BaseGame::start() {
   if (free_games_left()) Sounds::PlayMUSWithIntro({Sfx_FGbackground[0], Sfx_FGbackground[1]});
   NameAnimTime = Time::time() + kNameAnimStart;
   find_cell_emitters();
+  SymbolWindow::Symbol = &BaseReels::GetSymbol;
+  SymbolWindow::Highlight = &BaseGame::light_cell;
   InAutoPlay = false;
   give_free_credit();
   start_routine(ShowRestoreNotes());
@@ -443,10 +446,10 @@ void BaseGame::reset() {
   state = IN_PROGRESS;
   excluderc.clear();
   for (auto& row : appparticle) row.fill(nullptr);
-  auto_featwin = auto_features = auto_TopGames = 0;
-  for (auto* stats : {&auto_KnockoutH, &auto_KnockoutW, &auto_KnockoutA, &auto_PickaWinH,
-                      &auto_PickaWinW, &auto_PickaWinA, &auto_JewelTrainH, &auto_JewelTrainW,
-                      &auto_JewelTrainA, &auto_TopGameH, &auto_TopGameW, &auto_TopGameA}) {
+  auto_featwin = auto_features = 0;
+  for (auto* stats :
+       {&auto_KnockoutH, &auto_KnockoutW, &auto_KnockoutA, &auto_PickaWinH, &auto_PickaWinW,
+        &auto_PickaWinA, &auto_JewelTrainH, &auto_JewelTrainW, &auto_JewelTrainA}) {
     stats->fill(0);
   }
 }

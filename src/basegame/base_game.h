@@ -28,6 +28,7 @@
 #include "src/core/cycle_flags.h"
 #include "src/core/developer_switches.h"
 #include "src/core/gen.h"
+#include "src/features/top_game.h"
 
 namespace bv::game {
 
@@ -52,10 +53,15 @@ class BaseGame : public Component {
   static inline std::array<std::array<Weak<CellEmitter>, BaseData::MAXGAMEREELS_COUNT>, kRows>
       appparticle;
   static const std::array<TABLEDEC_TAB, 14> goldencherry_seedtbl;
-  static inline int32_t auto_featwin = 0, auto_features = 0, auto_TopGames = 0;
+  static inline int32_t auto_featwin = 0, auto_features = 0;
   static inline FeatureStats auto_KnockoutH{}, auto_KnockoutW{}, auto_KnockoutA{}, auto_PickaWinH{},
       auto_PickaWinW{}, auto_PickaWinA{}, auto_JewelTrainH{}, auto_JewelTrainW{},
-      auto_JewelTrainA{}, auto_TopGameH{}, auto_TopGameW{}, auto_TopGameA{};
+      auto_JewelTrainA{};
+  // The top game keeps its own counts (reset with it).
+  static inline int32_t& auto_TopGames = TopGame::auto_TopGames;
+  static inline FeatureStats& auto_TopGameH = TopGame::auto_TopGameH;
+  static inline FeatureStats& auto_TopGameW = TopGame::auto_TopGameW;
+  static inline FeatureStats& auto_TopGameA = TopGame::auto_TopGameA;
 
   // Set in the scene.
   Weak<GameObject> LevelObject;
@@ -179,6 +185,8 @@ class BaseGame : public Component {
   void end_game_record();
   void settle_on_quit();
   void light_emitters(int32_t line, int32_t row_index);
+  // The highlight of one window cell with its symbol's picture (the features' SymbolWindow).
+  static void light_cell(int32_t reel, int32_t row);
   static bool free_games_left();
   static bool credit_covers_stake();
 };
