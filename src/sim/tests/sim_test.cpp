@@ -34,6 +34,15 @@ double line_winnings(const nlohmann::ordered_json& line, int bet) {
   return won;
 }
 
+// The features' wins, for a bet of `bet` per line.
+double feature_winnings(const nlohmann::ordered_json& line, int bet) {
+  double won = 0;
+  for (const char* feature : {"pickawin", "jewel_train", "knockouts"}) {
+    for (const auto& w : line["features"][feature]["won"]) won += w.get<double>() * bet;
+  }
+  return won;
+}
+
 // The mean of `values` and its standard error.
 std::pair<double, double> mean_and_error(const std::vector<double>& values) {
   double sum = 0, squares = 0;
@@ -58,8 +67,9 @@ TEST(Sim, TwentyLinesReturnWhatTheStripsAndTheWinTableImply) {
     ASSERT_EQ(line["vtp"], kGames * 20);
     EXPECT_EQ(line["free_games"], 0);
     const double won = line_winnings(line, 1);
-    EXPECT_EQ(line["won"].get<double>(), won) << "every win is a line win";
-    EXPECT_EQ(line["pc"].get<double>(), std::round(won * 10000.0 / (kGames * 20)) / 100.0);
+    const double all = won + feature_winnings(line, 1);
+    EXPECT_EQ(line["won"].get<double>(), all) << "every win is a line or a feature win";
+    EXPECT_EQ(line["pc"].get<double>(), std::round(all * 10000.0 / (kGames * 20)) / 100.0);
     // Twenty lines of one unit each: the return is one line's mean.
     returns.push_back(won / (kGames * 20));
     for (size_t j = 0; j < rows.size(); ++j) rows[j].push_back(line["row_counts"][j].get<double>());
