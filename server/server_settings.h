@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/config/settings.h"
+#include "server/http_message.h"
+#include "server/post_check.h"
 #include "server/pot_bank.h"
 
 namespace bv::server {
@@ -21,13 +23,17 @@ struct ServerOptions {
   std::string tls_cert;
   std::string tls_key;
   std::string db;
+  Protocol protocol = Protocol::Hmac;
+  std::string hmac_secret;  // empty: made at first start (stored_hmac_secret)
+  std::int64_t replay_window = 0;
+  int pot_asks_per_minute = 0;
   std::string pot_secret;
   std::string score_secret;
   std::array<std::int64_t, kPotCount> pot_seeds{};
   PotRules pot_rules;
   Message message;
   int rate_limit = 0;  // requests per second per address; 0 is off
-  std::size_t max_body_bytes = 0;
+  HttpLimits http;
   std::size_t max_field_bytes = 0;
   int threads = 0;
 };

@@ -28,7 +28,7 @@ int32_t BaseGame::transfer_step(int32_t left) {
 }
 
 Routine BaseGame::TransferBank2Credit() {
-  FlowHold hold;
+  FlowHold hold("bank_transfer");
   Bank::BringToFront();
   Bank::Flash(kBlink, true);
   Sounds::PlaySFX(Sfx_dingding);

@@ -67,9 +67,7 @@ bool BaseGame::credit_covers_stake() {
 
 void BaseGame::RunFlow() {
   while (!PauseFlow) {
-    const bool go_on = run_handler(Gen::Flow);
-    CurrentFlow = Gen::Flow;
-    if (!go_on) break;
+    if (!run_handler(Gen::Flow)) break;
   }
 }
 
@@ -180,7 +178,7 @@ bool BaseGame::WAITST() {
   if (Bet::WaitStart()) LightAllowedButtons();
   if (Lines::WaitStart()) LightAllowedButtons();
   FlashState getcredit_lamp = FlashState::FLASH;
-  if (credit_covers_stake() || free_games_left()) {
+  if ((credit_covers_stake() || free_games_left()) && SavingWorks()) {
     if (pressed(Button::Start) || InAutoPlay) {
       Lines::CycleStop();
       clear(Button::Start);
@@ -388,6 +386,7 @@ void BaseGame::start() {
   find_cell_emitters();
   InAutoPlay = false;
   give_free_credit();
+  start_routine(ShowRestoreNotes());
   CommsLine::SetText(First::WelcomeText);
   Comms_CheckShowMessage();
   auto& settings = SettingsStore::get();

@@ -84,7 +84,8 @@ class BaseGame : public Component {
   Weak<GameObject> GambleObject;
   std::array<Weak<GameObject>, BaseData::BASEGAMEREELS_COUNT> HoldButtonSprites, HeldSprites;
 
-  FlowState CurrentFlow = FlowState::ZCAINIT;
+  // The state the last handler left: a view of Gen::Flow, so the two cannot drift.
+  FlowState& CurrentFlow = Gen::Flow;
   double NameAnimTime = 0;
   int32_t WinVal = 0, numwinninglines = 0, lastwinline = 0, nextwinline = -1;
   double nextwintime = 0;
@@ -149,6 +150,15 @@ class BaseGame : public Component {
   static void Comms_ShowMessage(int32_t number, const std::string& message);
   static void Comms_QueueMessage(int32_t number, const std::string& message);
   static void Comms_CheckShowMessage();
+
+  // The secured store's news on the banner (store_notices.cpp): what the start restored, and
+  // that no stake is taken while saves fail (retried every kSaveRetrySeconds).
+  static constexpr double kSaveRetrySeconds = 1, kRestoreNoteSeconds = 5;
+  static constexpr const char* kSaveFailedText = "CANNOT SAVE - PLAY STOPPED";
+  Routine ShowRestoreNotes();
+  bool SavingWorks();
+  bool SaveStopped = false;
+  double NextSaveTry = 0;
 
   // Developer statistics (statistics.cpp).
   static std::string StatisticsSummary();

@@ -72,6 +72,11 @@ std::string symbol_name(int32_t symbol) {
 void register_game_console(Console& console) {
   console.add_state("flow", [] { return json(flow_state_name(Gen::Flow)); });
   console.add_state("pause_flow", [] { return json(static_cast<bool>(BaseGame::PauseFlow)); });
+  // The flow shows the state it resumes in; this says what holds it meanwhile.
+  console.add_state("presenting", [] {
+    const char* what = CycleFlags::Presenting();
+    return what ? json(what) : json();
+  });
   console.add_state("credit", [] { return json(Credit::ValueGet()); });
   console.add_state("bank", [] { return json(Bank::ValueGet()); });
   console.add_state("win", [] { return json(Win::ValueGet()); });

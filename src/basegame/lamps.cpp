@@ -60,7 +60,7 @@ void BaseGame::ChangeBetToFitCredit() {
 }
 
 Routine BaseGame::BetTrill(int32_t newidx) {
-  FlowHold hold;
+  FlowHold hold("bet_trill");
   Bet::Flash(kBlink, true);
   Sounds::PlaySFX(Sfx_forcedown1);
   co_await seconds(kBetTrillSeconds);

@@ -75,7 +75,7 @@ void BaseGame::light_cell(int32_t reel, int32_t row) {
 }
 
 Routine BaseGame::_ReelWin() {
-  FlowHold hold;
+  FlowHold hold("line_wins");
   GCOnline = false;
   if (Lines::Reel6Active &&
       BaseData::matches(BaseReels::ReelData[5].PredTop[2], BaseData::SYM_GC)) {
@@ -122,7 +122,7 @@ bool BaseGame::HighlightWins(int32_t winline) {
 }
 
 Routine BaseGame::HighlightLine1Win(int32_t winval) {
-  FlowHold hold;
+  FlowHold hold("line1_win");
   if (!GCOnline) Lines::Highlight(0, true);
   light_emitters(0, BaseReels::bgwinsfound[0] - 1);
   counted_row(0);
@@ -176,7 +176,7 @@ Routine BaseGame::GCMultiplierBump() {
 }
 
 Routine BaseGame::ReseedGCMultiplier() {
-  FlowHold hold;
+  FlowHold hold("gc_reseed");
   const int32_t v = Control::tabledec(goldencherry_seedtbl);
   GCMultiplier::ValueSetNOSHOW(v);
   Sounds::PlaySFX(Sfx_reseed);

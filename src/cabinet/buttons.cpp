@@ -113,18 +113,15 @@ void Buttons::start() {
     }
   }
   ShowDash(DashBoard::BaseGame);
-  flashtime = Time::time();
-  flashspeed = 0.2f;
+  blinker.restart(0.2f);
 }
 
 void Buttons::update() {
-  if (instance != this || !Time::reached(flashtime)) return;
+  if (instance != this || !blinker.step()) return;
   for (int b = 0; b < kButtonCount; ++b) {
     if (!ButtonFlashing[b]) continue;
-    if (auto* gb = ButtonSprites[b].get()) gb->SetState(!flashphase);
+    if (auto* gb = ButtonSprites[b].get()) gb->SetState(flashphase);
   }
-  flashtime = Time::time() + flashspeed;
-  flashphase = !flashphase;
 }
 
 bool Buttons::receive(std::string_view name, const MessageArg& arg) {

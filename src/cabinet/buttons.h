@@ -13,6 +13,7 @@
 #include "engine/core/statics.h"
 #include "src/cabinet/game_button.h"
 #include "src/cabinet/panel_types.h"
+#include "src/core/blink.h"
 
 namespace bv::game {
 
@@ -23,9 +24,10 @@ class Buttons : public Component {
   std::array<Weak<GameButton>, kButtonCount> ButtonSprites;
   std::array<bool, kButtonCount> ButtonFlashing{};
   std::array<Weak<GameObject>, kDashBoardCount> DashBoards;
-  bool flashphase = false;
-  double flashtime = 0;
-  float flashspeed = 0.2f;
+  Blink blinker{0, 0.2f};
+  bool& flashphase = blinker.phase;
+  double& flashtime = blinker.due;
+  float& flashspeed = blinker.period;
 
   void OnPressButton(int name);
   void OnReleaseButton(int name);

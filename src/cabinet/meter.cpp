@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
+#include "src/core/d.h"
 #include "src/persist/secured_player_prefs.h"
 
 namespace bv::game {
@@ -22,23 +23,18 @@ void save_store() {
 }  // namespace
 
 void Meter::flash(float speed, bool on) {
-  flashphase = false;
-  flashtime = Time::time();
+  blinker.restart(speed);
   flashing = on;
-  flashspeed = speed;
   if (!on) show_value();
 }
 
 void Meter::blink() {
-  if (!Time::reached(flashtime)) return;
-  flashtime = Time::time() + flashspeed;
-  if (!flashing) return;
+  if (!blinker.step() || !flashing) return;
   if (flashphase) {
-    show_text("");
-  } else {
     show_value();
+  } else {
+    show_text("");
   }
-  flashphase = !flashphase;
 }
 
 void Meter::show_text(const std::string& text) {
@@ -46,7 +42,12 @@ void Meter::show_text(const std::string& text) {
 }
 
 void StoredMeter::load() {
-  Value = SecuredPlayerPrefs::GetInt(key(), 0);
+  const int32_t stored = SecuredPlayerPrefs::GetInt(key(), 0);
+  Value = std::clamp(stored, 0, limit());
+  if (Value != stored) {
+    D::warn("{0}: the stored {1} is outside 0 to {2}; the meter starts at {3}", key(), stored,
+            limit(), Value);
+  }
   show_value();
 }
 

@@ -19,6 +19,7 @@
 #include "engine/core/entity.h"
 #include "engine/core/statics.h"
 #include "engine/widgets/label.h"
+#include "src/core/blink.h"
 
 namespace bv::game {
 
@@ -28,9 +29,10 @@ class Meter : public Component {
   int32_t Value = 0;
   Weak<Label> SpriteDisplay;
   bool flashing = false;
-  bool flashphase = false;  // true while the number is shown
-  double flashtime = 0;     // engine time of the next blink step
-  float flashspeed = 0;     // seconds between blink steps
+  Blink blinker;
+  bool& flashphase = blinker.phase;    // true while the number is shown
+  double& flashtime = blinker.due;     // game time of the next blink step
+  float& flashspeed = blinker.period;  // seconds between blink steps
 
   // `flash` false shows `Value` at once; true starts the blink with the number shown first.
   virtual void flash(float speed, bool on);
@@ -54,7 +56,8 @@ class StoredMeter : public Meter {
   static inline bool DeferSaves = false;
   static inline const StaticReset registered_reset{[] { DeferSaves = false; }};
 
-  // Reads `Value` from the store (default 0) and shows it.
+  // Reads `Value` from the store (default 0), clamped to 0 … limit() with a log line, and shows
+  // it: a stored value outside the meter's range is damage, whatever the file's signature says.
   void load();
   // `Value` = `value` (not clamped), stored and saved; shown when `show_it`.
   void set(int32_t value, bool show_it = true);

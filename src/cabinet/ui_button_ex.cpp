@@ -23,75 +23,34 @@ bool MethodParams::SetValue(DataTypes type, const Value& val) {
     return false;
   }
   m_Type = type;
-  std::visit(
-      [this](const auto& v) {
-        using V = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<V, int32_t>) m_IntValue = v;
-        if constexpr (std::is_same_v<V, float>) m_FloatValue = v;
-        if constexpr (std::is_same_v<V, bool>) m_BoolValue = v;
-        if constexpr (std::is_same_v<V, std::string>) m_StringValue = v;
-        if constexpr (std::is_same_v<V, Vec2>) m_Vector2Value = v;
-        if constexpr (std::is_same_v<V, Vec3>) m_Vector3Value = v;
-        if constexpr (std::is_same_v<V, Vector4>) m_Vector4Value = v;
-        if constexpr (std::is_same_v<V, RectValue>) m_RectValue = v;
-        if constexpr (std::is_same_v<V, bv::Color>) m_ColorValue = v;
-        if constexpr (std::is_same_v<V, GameObject*>) m_SceneObjectValue = v;
-        if constexpr (std::is_same_v<V, Button>) m_ButtonValue = v;
-        if constexpr (std::is_same_v<V, Transform*>) m_TransformValue = v;
-      },
-      val);
+  m_Value = std::visit([](const auto& v) -> Stored { return v; }, val);
   return true;
 }
 
 MethodParams::Value MethodParams::value() const {
-  switch (m_Type) {
-    case DataTypes::Null:
-      return std::monostate{};
-    case DataTypes::Int:
-      return m_IntValue;
-    case DataTypes::Float:
-      return m_FloatValue;
-    case DataTypes::Bool:
-      return m_BoolValue;
-    case DataTypes::String:
-      return m_StringValue;
-    case DataTypes::Vector2:
-      return m_Vector2Value;
-    case DataTypes::Vector3:
-      return m_Vector3Value;
-    case DataTypes::Vector4:
-      return m_Vector4Value;
-    case DataTypes::Rect:
-      return m_RectValue;
-    case DataTypes::Color:
-      return m_ColorValue;
-    case DataTypes::SceneObject:
-      return m_SceneObjectValue.get();
-    case DataTypes::Button:
-      return m_ButtonValue;
-    case DataTypes::Transform:
-      return m_TransformValue;
-  }
-  return std::monostate{};
+  return std::visit(
+      [](const auto& v) -> Value {
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, Weak<GameObject>>) {
+          return v.get();
+        } else {
+          return v;
+        }
+      },
+      m_Value);
 }
 
 MessageArg MethodParams::as_argument() const {
-  switch (m_Type) {
-    case DataTypes::Int:
-      return static_cast<int>(m_IntValue);
-    case DataTypes::Float:
-      return m_FloatValue;
-    case DataTypes::Bool:
-      return m_BoolValue ? 1 : 0;
-    case DataTypes::String:
-      return m_StringValue;
-    case DataTypes::SceneObject:
-      return m_SceneObjectValue.get();
-    case DataTypes::Button:
-      return button_index(m_ButtonValue);
-    default:
-      return std::monostate{};
-  }
+  return std::visit(
+      [](const auto& v) -> MessageArg {
+        using V = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<V, int32_t>) return static_cast<int>(v);
+        if constexpr (std::is_same_v<V, float> || std::is_same_v<V, std::string>) return v;
+        if constexpr (std::is_same_v<V, bool>) return v ? 1 : 0;
+        if constexpr (std::is_same_v<V, GameObject*>) return v;
+        if constexpr (std::is_same_v<V, Button>) return button_index(v);
+        return std::monostate{};
+      },
+      value());
 }
 
 const std::map<std::type_index, DataTypes>& MethodParams::Types() {

@@ -39,25 +39,14 @@ struct RectValue {
   float x = 0, y = 0, width = 0, height = 0;
 };
 
-// One typed parameter of a call. Its value is the field that m_Type selects.
+// One typed parameter of a call: its type and the one value of that type, held once (a scene
+// object weakly, as it may be destroyed before the call).
 class MethodParams {
  public:
   using Value = std::variant<std::monostate, int32_t, float, bool, std::string, Vec2, Vec3, Vector4,
                              RectValue, bv::Color, GameObject*, Button, Transform*>;
 
   DataTypes m_Type = DataTypes::Null;
-  int32_t m_IntValue = 0;
-  float m_FloatValue = 0;
-  bool m_BoolValue = false;
-  std::string m_StringValue;
-  Vec2 m_Vector2Value{};
-  Vec3 m_Vector3Value{};
-  Vector4 m_Vector4Value{};
-  RectValue m_RectValue{};
-  bv::Color m_ColorValue{};
-  Weak<GameObject> m_SceneObjectValue;
-  Button m_ButtonValue = Button::Start;
-  Transform* m_TransformValue = nullptr;
 
   // Sets the type and the matching field; a value of another type is refused (false, logged).
   bool SetValue(DataTypes type, const Value& val);
@@ -68,6 +57,12 @@ class MethodParams {
 
   // The DataTypes of each parameter type, for an editor that reads a method's signature.
   static const std::map<std::type_index, DataTypes>& Types();
+
+ private:
+  // Value's alternatives in the same order, with the scene object held weakly.
+  using Stored = std::variant<std::monostate, int32_t, float, bool, std::string, Vec2, Vec3,
+                              Vector4, RectValue, bv::Color, Weak<GameObject>, Button, Transform*>;
+  Stored m_Value;
 };
 
 class UIButtonEx : public Component {

@@ -1,33 +1,30 @@
 #include "src/core/cycle_flags.h"
 
-#include <utility>
+#include <algorithm>
 
 namespace bv::game {
 
-FlowHold::FlowHold() : generation_(CycleFlags::generation) {
-  ++CycleFlags::holds;
-}
-
-FlowHold::FlowHold(FlowHold&& other) noexcept
-    : held_(std::exchange(other.held_, false)), generation_(other.generation_) {}
-
-FlowHold& FlowHold::operator=(FlowHold&& other) noexcept {
-  if (this != &other) {
-    release();
-    held_ = std::exchange(other.held_, false);
-    generation_ = other.generation_;
-  }
-  return *this;
+FlowHold::FlowHold(const char* what) : what_(what), generation_(CycleFlags::generation) {
+  CycleFlags::holds.push_back(this);
 }
 
 void FlowHold::release() {
   if (!held_) return;
   held_ = false;
-  if (generation_ == CycleFlags::generation && CycleFlags::holds > 0) --CycleFlags::holds;
+  if (generation_ != CycleFlags::generation) return;
+  auto& holds = CycleFlags::holds;
+  holds.erase(std::remove(holds.begin(), holds.end(), this), holds.end());
+}
+
+const char* CycleFlags::Presenting() {
+  for (auto it = holds.rbegin(); it != holds.rend(); ++it) {
+    if ((*it)->what()) return (*it)->what();
+  }
+  return nullptr;
 }
 
 void CycleFlags::reset() {
-  holds = 0;
+  holds.clear();
   ++generation;
   GambleFinished = false;
   StakeLocked = false;

@@ -3,28 +3,29 @@
 // the parts below the base game (the cabinet, the extras, the features, the pots, the adverts)
 // set and read these, and BaseGame keeps the game's own names for them as aliases.
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/statics.h"
 
 namespace bv::game {
 
 // Holds the flow machine while it lives: anything that takes time (a presentation routine, a
-// pop-up) keeps one from its first step to its last. Holds are counted, so two overlapping
-// routines cannot release each other's hold; a routine ended early (its owner destroyed) releases
-// its hold with its frame. A hold taken before a statics reset is forgotten by the reset.
+// pop-up) keeps one from its first step to its last, named by what it shows. Holds are counted,
+// so two overlapping routines cannot release each other's hold; a routine ended early (its owner
+// destroyed) releases its hold with its frame. A statics reset forgets every hold taken before.
 class FlowHold {
  public:
-  FlowHold();
+  explicit FlowHold(const char* what = nullptr);
   ~FlowHold() { release(); }
-  FlowHold(FlowHold&& other) noexcept;
-  FlowHold& operator=(FlowHold&& other) noexcept;
   FlowHold(const FlowHold&) = delete;
   FlowHold& operator=(const FlowHold&) = delete;
 
   void release();
   bool held() const { return held_; }
+  const char* what() const { return what_; }
 
  private:
+  const char* what_;
   bool held_ = true;
   uint32_t generation_;
 };
@@ -32,11 +33,12 @@ class FlowHold {
 struct CycleFlags {
   // The bool view of the holds: true while any FlowHold lives.
   struct PauseView {
-    operator bool() const { return holds > 0; }  // NOLINT: reads as the bool it stands for
+    operator bool() const { return !holds.empty(); }  // NOLINT: reads as the bool it stands for
   };
 
   static inline PauseView PauseFlow;
-  static inline int32_t holds = 0;
+  // The live holds, oldest first.
+  static inline std::vector<const FlowHold*> holds;
   static inline uint32_t generation = 0;
   // Set by the gamble when its last step has settled the stake.
   static inline bool GambleFinished = false;
@@ -44,6 +46,9 @@ struct CycleFlags {
   static inline bool StakeLocked = false;
   // A full-screen advert is showing: going to the background must not quit under it.
   static inline bool FSAdvertShowing = false;
+
+  // What the newest named live hold shows (the console's "presenting"), or nullptr.
+  static const char* Presenting();
 
   static void reset();
   static inline const StaticReset registered_reset{&reset};

@@ -31,17 +31,14 @@ void Gen::Init() {
   Changed = false;
   AudioListener::set_volume(1);
   debounce = false;
-  flashtimer = Time::time();
+  flash.restart(0.2f);
   Flow = ZCAINIT;
 }
 
 void Gen::Service() {
   CheckOrientation();
   cursor_getpressed();
-  if (Time::time() >= flashtimer) {
-    flashtimer = Time::time() + 0.2;
-    flashphase = !flashphase;
-  }
+  flash.step();
 }
 
 void Gen::ScreenChanged() {

@@ -12,6 +12,7 @@
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/core/statics.h"
+#include "src/core/blink.h"
 #include "src/core/cs_format.h"
 #include "src/core/flow_state.h"
 
@@ -52,8 +53,9 @@ class Gen {
   static inline Color lerpcolor{0, 0, 0, 0};
   static inline bool lerpcolor_active = false;
   static inline FlowState Flow = ZCAINIT;
-  static inline double flashtimer = 0;
-  static inline bool flashphase = false;
+  static inline Blink flash{0, 0.2f};
+  static inline double& flashtimer = flash.due;
+  static inline bool& flashphase = flash.phase;
   static inline std::unique_ptr<std::ofstream> sw;
 
   static void Init();

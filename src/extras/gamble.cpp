@@ -7,12 +7,12 @@
 #include "engine/core/clock.h"
 #include "engine/random/random.h"
 #include "engine/settings/settings_store.h"
-#include "src/basegame/base_game.h"
 #include "src/cabinet/bank.h"
 #include "src/cabinet/buttons.h"
 #include "src/cabinet/slide_glass.h"
 #include "src/cabinet/sounds.h"
 #include "src/cabinet/win.h"
+#include "src/core/cycle_flags.h"
 #include "src/core/developer_switches.h"
 
 namespace bv::game {
@@ -142,9 +142,7 @@ Routine Gamble::Pick() {
 }
 
 void Gamble::update() {
-  const double now = Time::time();
-  if (now < flashtime) return;
-  flashtime = now + flashspeed;
+  if (!blinker.step()) return;
   if (auto* panel = WinPanel.get(); flashing && panel) panel->set_active(!panel->active_self());
   if (auto* label = WinvalLabel.get(); flashingwinval && label) label->visible = !label->visible;
 }

@@ -19,6 +19,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/tweens.h"
+#include "src/core/blink.h"
 #include "src/extras/gamble_picks.h"
 
 namespace bv::game {
@@ -52,8 +53,9 @@ class Gamble : public Component {
   std::array<Weak<Sprite>, NUMGAMBLEHISTORY> CardsSmallSprites;
   std::array<int32_t, NUMGAMBLEHISTORY> gamble_history{};  // card + 1, 0 empty, oldest first
   bool flashing = false;
-  double flashtime = 0;
-  float flashspeed = 0;
+  Blink blinker;
+  double& flashtime = blinker.due;
+  float& flashspeed = blinker.period;
   bool flashingwinval = false;
   // The card a running pick's light will stop on; kNoPick between picks.
   int32_t pending_final = kNoPick;

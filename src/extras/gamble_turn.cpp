@@ -71,9 +71,8 @@ void Gamble::FlashWin(int idx, float speed, bool flash) {
   } else if (auto* panel = WinPanel.get()) {
     panel->set_active(false);
   }
-  flashtime = Time::time();
+  blinker.restart(speed);
   flashing = flash;
-  flashspeed = speed;
 }
 
 int32_t Gamble::collect_step(int32_t left) {

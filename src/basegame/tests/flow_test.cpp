@@ -69,6 +69,7 @@ TEST_F(FlowTest, AutoPlayChargesAndSpinsInTheFrameOfItsZcainit) {
   step();
   EXPECT_EQ(flow(), FlowState::SPINNING);
   EXPECT_EQ(Credit::ValueGet(), 980);
+  EXPECT_EQ(after_crash("Credit"), 980) << "the stake is on the disc before the reels move";
   ASSERT_TRUE(run_until(FlowState::ZCAINIT));
   EXPECT_EQ(Credit::ValueGet(), 980);
   step();
@@ -129,6 +130,8 @@ TEST_F(FlowTest, TwoWinningLinesLightOneAfterAnotherAndTheWinIsCollected) {
   EXPECT_FLOAT_EQ(sfx_pitch(), 0.7f);
   step(71);
   EXPECT_TRUE(BaseGame::PauseFlow);
+  EXPECT_EQ(flow(), FlowState::DOFEATURE1) << "the state it resumes in";
+  EXPECT_STREQ(CycleFlags::Presenting(), "line_wins");
   step();
   EXPECT_FALSE(BaseGame::PauseFlow) << "1.2 s after the last line the routine ends";
   step();
