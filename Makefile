@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test play bench bench-server bench-server-scale
+.PHONY: deps configure build test play bench bench-server bench-server-scale fuzz
 
 deps:
 	scripts/install-deps
@@ -36,3 +36,9 @@ bench-server: deps
 # runs; requests per second, p99 and the books of each.
 bench-server-scale: deps
 	server/bench/scale.sh
+
+# Every fuzz target built with clang, libFuzzer and sanitizers in build-fuzz/, each run for
+# FUZZ_SECONDS (default 60); fails on any crash. CTest replays the seed corpora in every build.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz

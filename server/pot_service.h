@@ -4,7 +4,9 @@
 #include <random>
 #include <string>
 
+#include "server/post_check.h"
 #include "server/protocol.h"
+#include "server/rate_limiter.h"
 #include "server/server_settings.h"
 #include "server/writer.h"
 
@@ -12,14 +14,17 @@ namespace bv::server {
 
 class PotService {
  public:
-  PotService(Writer& writer, std::string secret, Message message);
+  // "AskPotWin" is limited to `asks_per_minute` per device (per NAME for posts without one); 0 is
+  // no limit.
+  PotService(Writer& writer, PostCheck check, Message message, int asks_per_minute);
 
   Reply handle(const Fields& fields);
 
  private:
   Writer& writer_;
-  std::string secret_;
+  PostCheck check_;
   Message message_;
+  RateLimiter asks_;
   std::mt19937_64 random_;  // used by writer jobs only
 };
 

@@ -29,6 +29,18 @@ Metrics make_metrics() {
                   {kHealthPath, "healthz"}});
 }
 
+std::int64_t unix_now() {
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+PostCheck check_for(const ServerOptions& options, const char* path, ReplayGuard& replays,
+                    PostCheck md5_check) {
+  if (options.protocol == Protocol::Md5) return md5_check;
+  return hmac_check(path, options.hmac_secret, replays, unix_now);
+}
+
 Router make_router(Services services, Metrics& metrics, ReadStore& reads) {
   Router router;
   install_routes(router, services);
@@ -57,8 +69,11 @@ ServerApp::ServerApp(const ServerOptions& options)
               [this](std::size_t jobs, std::chrono::duration<double> took) {
                 metrics_.record_commit(jobs, took);
               }),
-      pots_(writer_, options.pot_secret, options.message),
-      scores_(writer_, *db_.reads, options.score_secret),
+      replays_(options.replay_window, unix_now()),
+      pots_(writer_, check_for(options, kPotPath, replays_, md5_pot_check(options.pot_secret)),
+            options.message, options.pot_asks_per_minute),
+      scores_(writer_, *db_.reads,
+              check_for(options, kPostScorePath, replays_, md5_score_check(options.score_secret))),
       limiter_(options.rate_limit),
       http_(make_listener(options, make_router({pots_, scores_, limiter_, options.max_field_bytes},
                                                metrics_, *db_.reads))) {

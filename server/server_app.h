@@ -10,6 +10,7 @@
 #include "server/metrics.h"
 #include "server/pot_service.h"
 #include "server/rate_limiter.h"
+#include "server/replay_guard.h"
 #include "server/score_service.h"
 #include "server/server_settings.h"
 #include "server/storage.h"
@@ -19,7 +20,8 @@ namespace bv::server {
 
 class ServerApp {
  public:
-  // Throws std::runtime_error when the database or the TLS files cannot be used.
+  // Throws std::runtime_error when the database or the TLS files cannot be used. Under the hmac
+  // protocol the options must hold the secret (see stored_hmac_secret).
   explicit ServerApp(const ServerOptions& options);
   ~ServerApp();
 
@@ -38,6 +40,7 @@ class ServerApp {
   Database db_;
   Metrics metrics_;
   Writer writer_;
+  ReplayGuard replays_;
   PotService pots_;
   ScoreService scores_;
   RateLimiter limiter_;

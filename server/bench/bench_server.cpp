@@ -30,12 +30,13 @@ using Clock = std::chrono::steady_clock;
 constexpr std::int64_t kStake = 25;
 const testkit::PotTerms kTerms{{10000, 5000, 2500, 1000}, 10'000};
 constexpr const char* kUsage =
-    "usage: bench_server [REQUESTS] [CONNECTIONS] [SERVERS] [sqlite|postgres] "
+    "usage: bench_server [REQUESTS] [CONNECTIONS] [hmac|md5] [SERVERS] [sqlite|postgres] "
     "[none|kill|db-restart]\n";
 
 struct Run {
   int requests = 200'000;
   int connections = 8;
+  std::string protocol = "hmac";
   int servers = 1;
   bool postgres = false;
   std::string fault = "none";
@@ -45,14 +46,17 @@ std::optional<Run> parse(int argc, char** argv) {
   Run run;
   if (argc > 1) run.requests = std::atoi(argv[1]);
   if (argc > 2) run.connections = std::atoi(argv[2]);
-  if (argc > 3) run.servers = std::atoi(argv[3]);
-  if (argc > 4) run.postgres = std::string(argv[4]) == "postgres";
-  if (argc > 5) run.fault = argv[5];
-  bool storage_ok = argc <= 4 || run.postgres || std::string(argv[4]) == "sqlite";
+  if (argc > 3) run.protocol = argv[3];
+  if (argc > 4) run.servers = std::atoi(argv[4]);
+  if (argc > 5) run.postgres = std::string(argv[5]) == "postgres";
+  if (argc > 6) run.fault = argv[6];
+  bool storage_ok = argc <= 5 || run.postgres || std::string(argv[5]) == "sqlite";
+  bool protocol_ok = run.protocol == "hmac" || run.protocol == "md5";
   bool fault_ok =
       run.fault == "none" || run.fault == "kill" || (run.fault == "db-restart" && run.postgres);
-  if (run.requests <= 0 || run.connections <= 0 || run.servers <= 0 || !storage_ok || !fault_ok ||
-      (!run.postgres && run.servers > 1) || (run.fault == "kill" && run.servers < 2)) {
+  if (run.requests <= 0 || run.connections <= 0 || run.servers <= 0 || !storage_ok ||
+      !protocol_ok || !fault_ok || (!run.postgres && run.servers > 1) ||
+      (run.fault == "kill" && run.servers < 2)) {
     return std::nullopt;
   }
   return run;
@@ -88,13 +92,15 @@ bool measure(const Run& run, const std::string& db, testkit::PostgresCluster* cl
   std::vector<std::unique_ptr<testkit::ServerProcess>> servers;
   for (int s = 0; s < run.servers; ++s) {
     servers.push_back(std::make_unique<testkit::ServerProcess>(
-        db, std::vector<std::string>{"pot_secret=" + secrets.pot, "score_secret=" + secrets.score,
+        db, std::vector<std::string>{"protocol=" + run.protocol, "hmac_secret=" + secrets.hmac,
+                                     "pot_secret=" + secrets.pot, "score_secret=" + secrets.score,
                                      "pot_seeds=10000,5000,2500,1000", "pot_share=0.01",
                                      "pot_win_chance=0"}));
   }
   std::vector<testkit::LoadClient> clients;
   for (int c = 0; c < run.connections; ++c) {
-    clients.emplace_back(servers[c % run.servers]->port(), c, kStake);
+    clients.emplace_back(servers[c % run.servers]->port(), c, kStake,
+                         run.protocol == "md5" ? Protocol::Md5 : Protocol::Hmac);
   }
   std::atomic<int> steps{0};
   std::vector<std::thread> threads;
@@ -128,9 +134,9 @@ bool measure(const Run& run, const std::string& db, testkit::PostgresCluster* cl
   }
   std::sort(all.begin(), all.end());
   double per_second = all.size() / wall.count();
-  std::printf("requests: %zu over %d connections to %d %s server(s) in %.2f s, %d failed\n",
+  std::printf("requests: %zu over %d connections to %d %s server(s) in %.2f s, %d failed (%s)\n",
               all.size(), run.connections, run.servers, run.postgres ? "PostgreSQL" : "SQLite",
-              wall.count(), errors);
+              wall.count(), errors, run.protocol.c_str());
   std::printf("throughput: %.0f requests/s (half GetMaxPots with stake, half NEWSCORE)\n",
               per_second);
   std::printf("latency us: p50 %.0f  p90 %.0f  p99 %.0f  p99.9 %.0f  max %.0f\n",

@@ -5,8 +5,8 @@
 
 namespace bv::server::testkit {
 
-LoadClient::LoadClient(int port, int id, std::int64_t stake)
-    : client_(port), id_(id), stake_(stake) {}
+LoadClient::LoadClient(int port, int id, std::int64_t stake, Protocol protocol)
+    : client_(port, protocol), id_(id), stake_(stake) {}
 
 bool LoadClient::step() {
   bool pot = steps_ % 2 == 1;

@@ -13,7 +13,7 @@ namespace bv::server::testkit {
 
 class LoadClient {
  public:
-  LoadClient(int port, int id, std::int64_t stake);
+  LoadClient(int port, int id, std::int64_t stake, Protocol protocol = Protocol::Hmac);
 
   // Sends the next post; false when the server could not be reached (it may be gone).
   bool step();

@@ -109,10 +109,10 @@ ServerProcess::ServerProcess(const std::string& db, const std::vector<std::strin
     args.push_back(set);
   }
   pid_ = spawn_server(args, false, output_fd_);
-  // The metrics line, when there is one, comes first.
+  // Lines before it (a secret made at first start, the metrics listener) are kept.
   std::string text = read_until(output_fd_, std::chrono::seconds(10), [](const std::string& text) {
-    auto listening = text.find("listening on");
-    return listening != std::string::npos && text.find('\n', listening) != std::string::npos;
+    auto at = text.find("listening on");
+    return at != std::string::npos && text.find('\n', at) != std::string::npos;
   });
   port_ = port_on_line(text, "listening on");
   if (port_ <= 0) {
@@ -120,6 +120,7 @@ ServerProcess::ServerProcess(const std::string& db, const std::vector<std::strin
     throw std::runtime_error("the server did not start: " + text);
   }
   metrics_port_ = port_on_line(text, "metrics on");
+  startup_output_ = text;
 }
 
 ServerProcess::~ServerProcess() {

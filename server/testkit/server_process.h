@@ -28,6 +28,8 @@ class ServerProcess {
   int port() const { return port_; }
   // The port of the metrics listener; 0 when it has none.
   int metrics_port() const { return metrics_port_; }
+  // What the server printed before it was listening, that line included.
+  const std::string& startup_output() const { return startup_output_; }
   pid_t pid() const { return pid_; }
   // Peak resident memory of the running server, in kB.
   long peak_rss_kb() const;
@@ -44,6 +46,7 @@ class ServerProcess {
   int output_fd_ = -1;
   int port_ = 0;
   int metrics_port_ = 0;
+  std::string startup_output_;
 };
 
 }  // namespace bv::server::testkit

@@ -27,7 +27,8 @@ TEST_P(MonitoringTest, MetricsCountRequestsCommitsAndShowThePots) {
   ASSERT_GT(server().metrics_port(), 0);
   ASSERT_THAT(body(client().get_max_pots(500)), ::testing::StartsWith("OK,1005,"));
   ASSERT_EQ(body(client().post_score("NEWSCORE", "amy", 10, "dev")), "done");
-  auto forged = testkit::pot_form("GetMaxPots", 5, "eve", "99999");
+  auto forged = testkit::hmac_form(kPotPath, {{"CMD", "GetMaxPots"}, {"PARI", "5"}},
+                                   "another secret of thirty-two bytes or more");
   ASSERT_EQ(client().post(kPotPath, forged)->status, 403);
   ASSERT_EQ(client().post("/elsewhere", forged)->status, 404);
 

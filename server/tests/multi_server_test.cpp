@@ -28,8 +28,8 @@ class SeveralServersTest : public ::testing::Test {
                      testkit::PostgresCluster& cluster = testkit::PostgresCluster::shared()) {
     db_ = cluster.fresh_database();
     testkit::Secrets secrets;
-    sets.insert(sets.end(), {"pot_seeds=1000,500,250,100", "pot_share=0.01",
-                             "pot_secret=" + secrets.pot, "score_secret=" + secrets.score});
+    sets.insert(sets.end(),
+                {"pot_seeds=1000,500,250,100", "pot_share=0.01", "hmac_secret=" + secrets.hmac});
     for (int i = 0; i < count; ++i) {
       servers_.push_back(std::make_unique<testkit::ServerProcess>(db_, sets));
     }
@@ -74,7 +74,7 @@ TEST_F(SeveralServersTest, StakesAndScoresPostedThroughThreeServersCountOnce) {
 // question wins): the second to commit must see the pot the first reset. Were a pot paid twice,
 // the wins would take out more than the pots ever held.
 TEST_F(SeveralServersTest, TwoServersAskedForAWinAtOnceNeverBothPayTheSamePot) {
-  start_servers(2, {"pot_win_chance=1"});
+  start_servers(2, {"pot_win_chance=1", "pot_asks_per_minute=0"});
   testkit::GameClient feeder(port(0));
   std::deque<testkit::GameClient> askers;
   askers.emplace_back(port(0));

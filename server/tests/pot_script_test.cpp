@@ -36,7 +36,9 @@ TEST_P(PotScriptTest, GetMaxPotsReportsThePotsAndRaisesThemByTheShareOfTheStake)
 }
 
 TEST_P(PotScriptTest, RefusedRequestsGetAnErrorAndChangeNothing) {
-  start(kPotSettings);
+  auto settings = kPotSettings;
+  settings.push_back("protocol=md5");
+  start(settings);
   const std::string secret = client().secrets().pot;
   auto with = [](httplib::Params form, const std::string& field, const std::string& value) {
     form.erase(field);
@@ -113,8 +115,8 @@ TEST_P(PotScriptTest, AskPotWinWithCertainChanceGrantsAPotAndResetsIt) {
   EXPECT_EQ(wins[0].name, "Ann \"the winner\"");
 }
 
-TEST_P(PotScriptTest, NonAsciiNamesAreSignedAsQuestionMarks) {
-  start(kPotSettings);
+TEST_P(PotScriptTest, NonAsciiNamesAreSignedAsQuestionMarksUnderMd5) {
+  start({"protocol=md5"});
   std::string name = "Bj\xC3\xB6rk";
   httplib::Params form = pot_form("GetMaxPots", 0, name, client().secrets().pot);
   EXPECT_EQ(form.find("hash")->second,

@@ -34,18 +34,33 @@ TEST_P(ScoreScriptTest, NewScoresAreStoredAsGivenAndListedBestFirst) {
   post_new(quoted, 300);
   post_new("Jo\tTab", 500);
   post_new("Line\nBreak", 100);
-  post_new("J\xC3\xB6rg", 300);    // the newest of equal scores comes first
-  post_new("not UTF-8 \xFF", 50);  // kept byte for byte, on either database
+  post_new("J\xC3\xB6rg", 300);  // the newest of equal scores comes first
   EXPECT_THAT(table(),
               ElementsAre(ElementsAre("Jo Tab", "500", "0"), ElementsAre("J\xC3\xB6rg", "300", "0"),
-                          ElementsAre(quoted, "300", "0"), ElementsAre("Line Break", "100", "0"),
-                          ElementsAre("not UTF-8 \xFF", "50", "0")));
+                          ElementsAre(quoted, "300", "0"), ElementsAre("Line Break", "100", "0")));
 
   EXPECT_EQ(stop(), 0);
   auto scores = stored()->scores();
-  ASSERT_EQ(scores.size(), 5u);
+  ASSERT_EQ(scores.size(), 4u);
   EXPECT_EQ(scores[1].name, "Jo\tTab") << "the stored name is the one posted";
   EXPECT_EQ(scores[1].device, "dev");
+}
+
+TEST_P(ScoreScriptTest, TheTableServesValidUtf8WhateverTheNamesHold) {
+  start();
+  post_new(std::string("A\0B", 3), 30);
+  post_new("\xFF\xC3x", 20);  // a stray byte and a cut sequence
+  post_new("\xF0\x9F\x8E\xB0", 10);
+  EXPECT_THAT(table(), ElementsAre(ElementsAre("A\xEF\xBF\xBD"
+                                               "B",
+                                               "30", "0"),
+                                   ElementsAre("\xEF\xBF\xBD\xEF\xBF\xBDx", "20", "0"),
+                                   ElementsAre("\xF0\x9F\x8E\xB0", "10", "0")));
+  EXPECT_EQ(stop(), 0);
+  auto scores = stored()->scores();
+  ASSERT_EQ(scores.size(), 3u);
+  EXPECT_EQ(scores[0].name, std::string("A\0B", 3)) << "stored as posted";
+  EXPECT_EQ(scores[1].name, "\xFF\xC3x");
 }
 
 TEST_P(ScoreScriptTest, TableLimitIsCappedAtOneHundred) {
@@ -79,7 +94,7 @@ TEST_P(ScoreScriptTest, ValidateChecksTheDevicesLastStoredScore) {
 }
 
 TEST_P(ScoreScriptTest, RefusedPostsGetAnErrorAndStoreNothing) {
-  start();
+  start({"protocol=md5"});
   const std::string secret = client().secrets().score;
   auto good = score_form("NEWSCORE", "mallory", 900, 0, "dev", secret);
   auto changed = [&](const std::string& field, const std::string& value) {
@@ -118,14 +133,14 @@ TEST_P(ScoreScriptTest, RefusedPostsGetAnErrorAndStoreNothing) {
 }
 
 TEST_P(ScoreScriptTest, OversizedFieldsAndBodiesAreRefused) {
-  start({"max_field_bytes=32", "max_body_bytes=1024"});
-  auto long_name = client().post_score("NEWSCORE", std::string(33, 'n'), 10, "dev");
+  start({"max_field_bytes=64", "max_body_bytes=1024"});
+  auto long_name = client().post_score("NEWSCORE", std::string(65, 'n'), 10, "dev");
   EXPECT_EQ(long_name->status, 413);
   auto form = score_form("NEWSCORE", "ok", 10, 0, "dev", client().secrets().score);
   form.emplace("padding", std::string(2000, 'x'));
   EXPECT_EQ(client().post(kPostScorePath, form)->status, 413);
   EXPECT_TRUE(table().empty());
-  post_new(std::string(32, 'n'), 10);
+  post_new(std::string(64, 'n'), 10);
 }
 
 TEST_P(ScoreScriptTest, RateLimitRefusesAnAddressThatPostsTooFast) {

@@ -68,6 +68,8 @@ TEST(ServerCommandTest, BadSettingsStopTheStartWithClearErrors) {
       {{"--config", "/nonexistent/server.json"}, "config file /nonexistent/server.json"},
       {{"--verbose"}, "unknown argument --verbose"},
       {{"--set", "metrics_listen=9464"}, "metrics_listen: expected address:port"},
+      {{"--set", "db=postgresql://bv@127.0.0.1/bv"},
+       "hmac_secret: give it when db is a PostgreSQL"},
       {{"--set", "db=postgresql://bv:hunter2@127.0.0.1:5432/bv", "--print-config"},
        "db: the URI holds a password; give it in PGPASSWORD or ~/.pgpass instead"},
   };
@@ -87,18 +89,21 @@ TEST(ServerCommandTest, BadSettingsStopTheStartWithClearErrors) {
 TEST(ServerCommandTest, APostgresPasswordComesFromTheEnvironmentAndIsNeverShown) {
   std::string db = testkit::PostgresCluster::shared().fresh_database();
   testing::ScopedEnv wrong("PGPASSWORD", "not-the-password");
-  auto run = run_server_command({"--set", "port=0", "--set", "db=" + db});
+  auto run = run_server_command(
+      {"--set", "port=0", "--set", "db=" + db, "--set", "hmac_secret=" + testkit::Secrets().hmac});
   EXPECT_EQ(run.exit_code, 2);
   EXPECT_THAT(run.output, HasSubstr("password authentication failed"));
   EXPECT_THAT(run.output, Not(HasSubstr("not-the-password")));
 }
 
 TEST_F(ServerTest, ServesHttpsWhenGivenACertificate) {
+  const FormFields kTlsPost = {{"CMD", "GetMaxPots"}, {"MODE", "LIVE"}, {"PAR", ""},
+                               {"PARI", "0"},         {"NAME", "tls"},  {"uniquedevice", "d"}};
   start(tls_settings());
 
   httplib::SSLClient tls("127.0.0.1", server().port());
   tls.enable_server_certificate_verification(false);
-  auto reply = tls.Post(kPotPath, testkit::pot_form("GetMaxPots", 0, "tls", "11111"));
+  auto reply = tls.Post(kPotPath, testkit::hmac_form(kPotPath, kTlsPost, testkit::Secrets{}.hmac));
   ASSERT_TRUE(reply) << httplib::to_string(reply.error());
   EXPECT_THAT(reply->body, ::testing::StartsWith("OK,"));
   EXPECT_FALSE(client().get_max_pots(0)) << "no plain HTTP on a TLS port";
@@ -119,7 +124,8 @@ class SchemaTest : public OnBothDatabases {
 
 TEST_P(SchemaTest, RefusesADatabaseOfANewerSchema) {
   mark_newer_schema();
-  auto run = run_server_command({"--set", "port=0", "--set", "db=" + db()});
+  auto run = run_server_command({"--set", "port=0", "--set", "db=" + db(), "--set",
+                                 "hmac_secret=" + testkit::Secrets().hmac});
   EXPECT_EQ(run.exit_code, 2);
   EXPECT_THAT(run.output, HasSubstr("is newer than this server's"));
 }
