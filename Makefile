@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test play bench bench-server
+.PHONY: deps configure build test play bench bench-server install package
 
 deps:
 	scripts/install-deps
@@ -31,3 +31,19 @@ bench: build
 # Load run of the game server on 127.0.0.1: requests per second, latency, memory, nothing lost.
 bench-server: deps
 	server/bench/run.sh
+
+# Installs the game and the server under PREFIX (default /usr/local), into DESTDIR when given.
+# The prefix only changes the unit, the settings file and the manual pages: nothing recompiles.
+PREFIX ?= /usr/local
+install: build
+	cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	ninja -C $(BUILD)
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)
+
+# The Debian packages brightvault and brightvault-server in $(BUILD)/packages, checked by
+# lintian.
+package: build
+	cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=/usr
+	ninja -C $(BUILD)
+	cd $(BUILD) && cpack
+	lintian $(BUILD)/packages/*.deb || true

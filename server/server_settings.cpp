@@ -57,6 +57,25 @@ std::vector<Spec> server_specs() {
   };
 }
 
+const ProgramHelp& server_help() {
+  static const ProgramHelp help = {
+      "brightvault-server",
+      "the game server for Brightvault's progressive pots and global high scores",
+      {"[--config FILE] [--set KEY=VALUE]... [--print-config]"},
+      {"Serves the pot script and the score scripts of Brightvault over HTTP(S), keeping the "
+       "pots and the scores in one SQLite file. Once listening it prints the address it serves; "
+       "SIGTERM or SIGINT stop it cleanly.",
+       "Settings come from their defaults, then FILE (JSON), then each --set in order. A wrong "
+       "key, type or value stops the start with a message naming it."},
+      {
+          {"--config", "FILE", "read settings from a JSON file"},
+          {"--set", "KEY=VALUE", "override one setting (repeatable; later ones win)"},
+          {"--print-config", "", "print the effective settings (secrets masked) and exit"},
+          {"--help", "", "print this and the settings, and exit"},
+      }};
+  return help;
+}
+
 std::vector<std::string> read_options(const Settings& settings, ServerOptions& options) {
   options.listen = settings.get_string("listen");
   options.port = static_cast<int>(settings.get_int("port"));
