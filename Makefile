@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test play bench bench-server install package
+.PHONY: deps configure build test play bench bench-server fuzz install package
 
 deps:
 	scripts/install-deps
@@ -31,6 +31,12 @@ bench: build
 # Load run of the game server on 127.0.0.1: requests per second, latency, memory, nothing lost.
 bench-server: deps
 	server/bench/run.sh
+
+# Every fuzz target built with clang, libFuzzer and sanitizers in build-fuzz/, each run for
+# FUZZ_SECONDS (default 60); fails on any crash. CTest replays the seed corpora in every build.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz
 
 # Installs the game and the server under PREFIX (default /usr/local), into DESTDIR when given.
 # The prefix only changes the unit, the settings file and the manual pages: nothing recompiles.

@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "src/basegame/base_game.h"
 #include "src/cabinet/credit.h"
+#include "src/core/first.h"
 #include "src/persist/secured_player_prefs.h"
 
 namespace bv::game {
@@ -27,10 +28,14 @@ Routine CreditWithoutPopup(int32_t amount) {
 
 void BaseGame::give_free_credit() {
   int32_t amount = GetFreeCredit(true);
-  if (SecuredPlayerPrefs::GetInt("FirstRun", 0) == 0) {
+  const bool first_run = SecuredPlayerPrefs::GetInt("FirstRun", 0) == 0;
+  if (first_run) {
     SecuredPlayerPrefs::SetInt("FirstRun", 1);
     SecuredPlayerPrefs::Save();
-    amount = kFirstRunGift;
+  }
+  if (!First::FirstRunGiftRecorded()) {  // also records a gift given before the record was kept
+    First::RecordFirstRunGift();
+    if (first_run) amount = kFirstRunGift;
   }
   if (amount <= 0) return;
   if (!World::has_prefab("FreeCredit")) {

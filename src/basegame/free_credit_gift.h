@@ -4,6 +4,7 @@
 // waiting for their own piece of work: the waiting amount is read (and cleared) here, and when no
 // "FreeCredit" pop-up resource exists the amount is credited one frame later with the flow held
 // meanwhile, as the pop-up would.
+// The first-run gift is given once per device (First::FirstRunGiftRecorded).
 #include <cstdint>
 
 #include "engine/core/routine.h"
