@@ -6,6 +6,9 @@ set(CPACK_PACKAGE_VENDOR "Brightvault developers")
 set(CPACK_PACKAGE_CONTACT "${BV_MAINTAINER}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
+# The unit and the settings file name the configured folders, so the package installs there too
+# (`make package` configures /usr).
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_COMPONENTS_ALL ${BV_GAME_COMPONENT} ${BV_SERVER_COMPONENT})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)

@@ -86,12 +86,7 @@ const ProgramHelp& server_help() {
        "SIGTERM or SIGINT stop it cleanly.",
        "Settings come from their defaults, then FILE (JSON), then each --set in order. A wrong "
        "key, type or value stops the start with a message naming it."},
-      {
-          {"--config", "FILE", "read settings from a JSON file"},
-          {"--set", "KEY=VALUE", "override one setting (repeatable; later ones win)"},
-          {"--print-config", "", "print the effective settings (secrets masked) and exit"},
-          {"--help", "", "print this and the settings, and exit"},
-      }};
+      with_settings_options({})};
   return help;
 }
 

@@ -70,7 +70,7 @@ const config::ProgramHelp& program_help() {
        "Settings come from their defaults, then a JSON file (--config FILE, or else "
        "brightvault.json in $XDG_CONFIG_HOME or ~/.config when it exists), then each --set in "
        "order. A wrong key, type or value stops the program with a message naming it."},
-      {
+      config::with_settings_options({
           {"--headless", "", "run without a window, reading console commands"},
           {"--script", "FILE",
            "the console script to run (with --headless, or with --screenshot to bring the "
@@ -83,11 +83,7 @@ const config::ProgramHelp& program_help() {
           {"--data-dir", "DIR", "the data folder (same as --set data_dir=DIR)"},
           {"--seed", "S", "seed the random generator (same as --set seed=S)"},
           {"--frig", "", "enable the reels' test placement (same as --set frig=true)"},
-          {"--config", "FILE", "read settings from a JSON file"},
-          {"--set", "KEY=VALUE", "override one setting (repeatable; later ones win)"},
-          {"--print-config", "", "print the effective settings (secrets masked) and exit"},
-          {"--help", "", "print this and the settings, and exit"},
-      }};
+      })};
   return help;
 }
 

@@ -68,6 +68,15 @@ void man_entry(std::ostringstream& out, const std::string& term, const std::stri
 
 }  // namespace
 
+std::vector<OptionHelp> with_settings_options(std::vector<OptionHelp> own) {
+  own.insert(own.end(),
+             {{"--config", "FILE", "read settings from a JSON file"},
+              {"--set", "KEY=VALUE", "override one setting (repeatable; later ones win)"},
+              {"--print-config", "", "print the effective settings (secrets masked) and exit"},
+              {"--help", "", "print this and the settings, and exit"}});
+  return own;
+}
+
 std::string usage_text(const ProgramHelp& program) {
   std::ostringstream out;
   for (std::size_t i = 0; i < program.synopsis.size(); ++i) {

@@ -23,6 +23,10 @@ struct ProgramHelp {
   std::vector<OptionHelp> options;
 };
 
+// `own` followed by the options of every program with settings: --config, --set (both read by
+// parse_args), --print-config and --help.
+std::vector<OptionHelp> with_settings_options(std::vector<OptionHelp> own);
+
 // The --help text before the settings: usage lines, description and options, ending with the
 // "Settings:" heading that Settings::help() follows.
 std::string usage_text(const ProgramHelp& program);
