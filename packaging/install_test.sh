@@ -2,7 +2,7 @@
 # Installs the build into a scratch DESTDIR and checks the installed copy on its own: with the
 # build and source folders hidden (a private mount namespace lays empty folders over them), the
 # installed game runs a headless script into the game scene, the installed server prints its
-# help, refuses its default settings until the secrets are set and then serves; the desktop
+# help and serves with the installed default settings; the desktop
 # entry and the AppStream metadata validate, and each manual page names every setting --help
 # lists.
 #   install_test.sh BUILD_DIR SOURCE_DIR PREFIX DESKTOP_FILE_VALIDATE APPSTREAMCLI
@@ -74,16 +74,9 @@ grep -q "^Usage: brightvault-server" <<<"$help" || fail "unexpected server help:
 config=$root$(sed -n 's/^ExecStart=.*--config //p' \
   "$root$prefix/lib/systemd/system/brightvault-server.service")
 [ -f "$config" ] || fail "the unit's settings file is not installed: $config"
-if refused=$(hidden_run "$bin/brightvault-server" --config "$config" 2>&1); then
-  fail "the server started with the default settings' empty secrets"
-fi
-grep -q 'pot_secret' <<<"$refused" || fail "the refusal does not name the secret: $refused"
-
-# The operator sets the secrets; the database goes to the scratch folder.
-sed -e 's/"pot_secret": ""/"pot_secret": "11111"/' -e 's/"score_secret": ""/"score_secret": "22222"/' \
-  "$config" >"$work/server.json"
+# The unit's settings as installed, the database in the scratch folder.
 unshare "${namespace[@]}" sh -c "$hide" hide "$build" "$source" \
-  "$bin/brightvault-server" --config "$work/server.json" --set port=0 --set db="$work/server.db" \
+  "$bin/brightvault-server" --config "$config" --set port=0 --set db="$work/server.db" \
   >"$work/server.out" 2>&1 &
 server=$!
 for _ in $(seq 100); do
@@ -96,4 +89,7 @@ grep -q "listening on http://127.0.0.1:" "$work/server.out" || {
 }
 kill -TERM "$server"
 wait "$server" || fail "the installed server did not stop cleanly: $(cat "$work/server.out")"
+# With hmac_secret left empty the first start makes the secret, for the owner's eyes only.
+[ "$(stat -c %a "$work/server.db.hmac-secret" 2>/dev/null)" = 600 ] ||
+  fail "no owner-only hmac secret beside the database"
 echo "install test: passed (prefix $prefix)"

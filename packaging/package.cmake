@@ -35,8 +35,8 @@ set(CPACK_COMPONENT_SERVER_DESCRIPTION
   "game server for Brightvault's pots and global high scores
 brightvault-server keeps the four progressive pots and the global high-score
 tables that Brightvault games share, over HTTP or HTTPS, in one SQLite file.
-The package runs it as a hardened systemd service under its own user; its
-secrets are left for the operator to set in /etc/brightvault/server.json.")
+The package runs it as a hardened systemd service under its own user, with
+its settings and secrets in /etc/brightvault/server.json.")
 # The settings file is a conffile: an upgrade keeps the operator's secrets.
 set(control)
 foreach(file conffiles postinst prerm postrm)

@@ -39,14 +39,16 @@ std::string server_page(const std::string& version, const std::string& sysconfdi
       {"Files",
        {},
        {{sysconfdir + "/brightvault/server.json",
-         "the settings of the packaged service (readable by its user only); pot_secret and "
-         "score_secret are left empty for the operator to set, to the values the games use"},
+         "the settings of the packaged service, readable by root and the service's group only. "
+         "hmac_secret is left for the operator: empty, the first start makes one; under "
+         "protocol md5 set pot_secret and score_secret here, to the values the games use"},
         {statedir + "/lib/brightvault/brightvault-server.db",
-         "the service's database (with its -wal and -shm files beside it)"}}},
+         "the service's database (with its -wal and -shm files beside it)"},
+        {statedir + "/lib/brightvault/brightvault-server.db.hmac-secret",
+         "the hmac secret the first start made, to be given to the games"}}},
       {"Service",
        {"The brightvault-server.service unit runs the server as the brightvault user with the "
-        "settings file above. Set the secrets, then start it with: systemctl enable --now "
-        "brightvault-server"},
+        "settings file above. Start it with: systemctl enable --now brightvault-server"},
        {}},
       {"See also", {"brightvault(6), systemctl(1)"}, {}},
   };
