@@ -41,15 +41,16 @@ fuzz: deps
 # Installs the game and the server under PREFIX (default /usr/local), into DESTDIR when given.
 # The prefix only changes the unit, the settings file and the manual pages: nothing recompiles.
 PREFIX ?= /usr/local
-install: build
+INSTALLED = brightvault brightvault-server packaging_files
+install: configure
 	cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
-	ninja -C $(BUILD)
+	ninja -C $(BUILD) $(INSTALLED)
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)
 
 # The Debian packages brightvault and brightvault-server in $(BUILD)/packages, checked by
 # lintian.
-package: build
+package: configure
 	cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=/usr
-	ninja -C $(BUILD)
+	ninja -C $(BUILD) $(INSTALLED)
 	cd $(BUILD) && cpack
 	lintian $(BUILD)/packages/*.deb || true
