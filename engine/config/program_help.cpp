@@ -9,7 +9,8 @@ namespace {
 constexpr std::size_t kWidth = 92;       // columns of --help text
 constexpr std::size_t kFlagColumn = 24;  // where option help starts
 
-// Words of `text` filled into lines of at most `width` columns, each after `indent`.
+// Words of `text` filled into lines of at most kWidth columns: the first goes on from
+// `first_column`, the others start after `indent` spaces.
 std::string wrapped(const std::string& text, std::size_t first_column, std::size_t indent) {
   std::istringstream words(text);
   std::string out, word;

@@ -1,6 +1,6 @@
 // Writes the manual page of `brightvault` (section 6) or `brightvault-server` (section 8)
 // from the same program help and settings tables that their --help prints.
-//   man_page game|server VERSION SYSCONFDIR STATEDIR > PAGE
+//   man_page game|server VERSION SYSCONFDIR STATEDIR DATADIR > PAGE
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -16,7 +16,7 @@ namespace {
 using bv::config::ManPage;
 using bv::config::ManSection;
 
-std::string game_page(const std::string& version) {
+std::string game_page(const std::string& version, const std::string& datadir) {
   ManPage page{6, version, {}};
   page.extra = {
       {"Files",
@@ -27,13 +27,17 @@ std::string game_page(const std::string& version) {
         {"$XDG_DATA_HOME/brightvault/",
          "the data folder (~/.local/share/brightvault when XDG_DATA_HOME is not set): the "
          "saved game, signed and kept with five backups, and the game's own settings"}}},
-      {"See also", {"brightvault-server(8)"}, {}},
+      {"See also",
+       {"brightvault-server(8). The console's commands, the keys and the settings are described "
+        "in " +
+        datadir + "/doc/brightvault/README.md."},
+       {}},
   };
   return bv::config::man_page(bv::app::program_help(), bv::app::setting_specs(), page);
 }
 
 std::string server_page(const std::string& version, const std::string& sysconfdir,
-                        const std::string& statedir) {
+                        const std::string& statedir, const std::string& datadir) {
   ManPage page{8, version, {}};
   page.extra = {
       {"Files",
@@ -50,7 +54,10 @@ std::string server_page(const std::string& version, const std::string& sysconfdi
        {"The brightvault-server.service unit runs the server as the brightvault user with the "
         "settings file above. Start it with: systemctl enable --now brightvault-server"},
        {}},
-      {"See also", {"brightvault(6), systemctl(1)"}, {}},
+      {"See also",
+       {"brightvault(6), systemctl(1). The protocols and what a crash can lose are described in " +
+        datadir + "/doc/brightvault-server/README.md."},
+       {}},
   };
   return bv::config::man_page(bv::server::server_help(), bv::server::server_specs(), page);
 }
@@ -58,11 +65,12 @@ std::string server_page(const std::string& version, const std::string& sysconfdi
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5 || (std::string_view(argv[1]) != "game" && std::string_view(argv[1]) != "server")) {
-    std::fprintf(stderr, "usage: man_page game|server VERSION SYSCONFDIR STATEDIR\n");
+  if (argc != 6 || (std::string_view(argv[1]) != "game" && std::string_view(argv[1]) != "server")) {
+    std::fprintf(stderr, "usage: man_page game|server VERSION SYSCONFDIR STATEDIR DATADIR\n");
     return 2;
   }
-  std::cout << (std::string_view(argv[1]) == "game" ? game_page(argv[2])
-                                                    : server_page(argv[2], argv[3], argv[4]));
+  std::cout << (std::string_view(argv[1]) == "game"
+                    ? game_page(argv[2], argv[5])
+                    : server_page(argv[2], argv[3], argv[4], argv[5]));
   return std::cout.good() ? 0 : 1;
 }
