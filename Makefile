@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test play bench bench-server
+.PHONY: deps configure build test test-sanitize fuzz play bench bench-server
 
 deps:
 	scripts/install-deps
@@ -16,6 +16,24 @@ build: configure
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+
+# Every test again on a build with the address, undefined-behaviour and float-cast sanitizers
+# (its own build folder); CI runs it after `make test`.
+SANITIZE_BUILD ?= build-sanitize
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DBV_SANITIZE=ON
+	ninja -C $(SANITIZE_BUILD)
+	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j$(JOBS)
+
+# Every fuzz target (cmake/fuzz.cmake) under libFuzzer for FUZZ_SECONDS each, from a copy of its
+# corpus; crashes land in $(FUZZ_BUILD)/fuzz/<target>/crashes. Needs clang (install-deps fuzz).
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz:
+	scripts/install-deps fuzz
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DBV_FUZZ=ON \
+	  -DFUZZ_SECONDS=$(FUZZ_SECONDS)
+	ninja -C $(FUZZ_BUILD) -j$(JOBS) -k 0 fuzz
 
 # The game in a window; pass options with ARGS="--seed 7". A local game server starts beside it
 # unless the configuration names one (server_url).
