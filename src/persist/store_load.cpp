@@ -67,7 +67,7 @@ std::optional<json> table_from_text(const std::filesystem::path& path, std::stri
   json parsed;
   try {
     parsed = json::parse(plain);
-  } catch (const json::parse_error& error) {
+  } catch (const json::exception& error) {
     log_corrupted(path, std::string(" - ") + error.what());
     return std::nullopt;
   }
