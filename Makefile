@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test test-sanitize fuzz play bench bench-server
+.PHONY: deps configure build test test-sanitize play bench bench-server fuzz
 
 deps:
 	scripts/install-deps
@@ -25,16 +25,6 @@ test-sanitize: deps
 	ninja -C $(SANITIZE_BUILD)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j$(JOBS)
 
-# Every fuzz target (cmake/fuzz.cmake) under libFuzzer for FUZZ_SECONDS each, from a copy of its
-# corpus; crashes land in $(FUZZ_BUILD)/fuzz/<target>/crashes. Needs clang (install-deps fuzz).
-FUZZ_BUILD ?= build-fuzz
-FUZZ_SECONDS ?= 60
-fuzz:
-	scripts/install-deps fuzz
-	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DBV_FUZZ=ON \
-	  -DFUZZ_SECONDS=$(FUZZ_SECONDS)
-	ninja -C $(FUZZ_BUILD) -j$(JOBS) -k 0 fuzz
-
 # The game in a window; pass options with ARGS="--seed 7". A local game server starts beside it
 # unless the configuration names one (server_url).
 play: build
@@ -49,3 +39,9 @@ bench: build
 # Load run of the game server on 127.0.0.1: requests per second, latency, memory, nothing lost.
 bench-server: deps
 	server/bench/run.sh
+
+# Every fuzz target built with clang, libFuzzer and sanitizers in build-fuzz/, each run for
+# FUZZ_SECONDS (default 60); fails on any crash. CTest replays the seed corpora in every build.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz

@@ -1,47 +1,42 @@
-# Fuzz targets: bv_fuzz_target(<name> SOURCES <files...> LIBS <libs...> CORPUS <dir>).
-# Each target defines LLVMFuzzerTestOneInput. In the ordinary build it links the replay driver
-# (engine/testing/fuzz_replay.cpp), which runs it over every file of the corpus, registered as the
-# CTest test fuzz_<name>_corpus: the seeds and every crash found and added stay fixed. With
-# -DBV_FUZZ=ON and clang the whole build is instrumented and each target links libFuzzer (with
-# the address and undefined-behaviour sanitizers); `make fuzz` runs every target for a bounded
-# time (FUZZ_SECONDS each) from a copy of its corpus.
-option(BV_FUZZ "Build the fuzz targets with libFuzzer (clang only)" OFF)
-# Without the "function" check: clang 14 cannot emit it in coroutines with coverage on
-# ("Cannot represent a difference across sections").
-set(BV_FUZZ_FLAGS -fsanitize=address,undefined -fno-sanitize=function -fno-sanitize-recover=all
-  -fno-omit-frame-pointer)
+# Fuzz targets. bv_fuzz_target(<name> SOURCES <files...> LIBS <libs...> CORPUS <dir>): an
+# executable from SOURCES (which define LLVMFuzzerTestOneInput) linked to LIBS, with its seed
+# inputs in CORPUS.
+# - Ordinary build: it links engine/testing/fuzz_replay.cpp, which runs every file of the corpus
+#   through the target once, and is a CTest test, so a crash once found stays fixed.
+# - -DBV_FUZZ=ON with clang (its own build folder; `make fuzz`): everything is compiled for
+#   coverage with address and undefined-behaviour sanitizers and the target links libFuzzer; the
+#   CTest test replays the corpus with -runs=0.
+# Every target is listed in <build>/fuzz_targets.txt (name, executable, corpus) for scripts/fuzz.
+option(BV_FUZZ "Build the fuzz targets with libFuzzer and sanitizers (clang only)" OFF)
 if(BV_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    message(FATAL_ERROR "BV_FUZZ needs clang (cmake -DCMAKE_CXX_COMPILER=clang++)")
+    message(FATAL_ERROR "BV_FUZZ needs clang: configure with CXX=clang++")
   endif()
-  add_compile_options(-fsanitize=fuzzer-no-link ${BV_FUZZ_FLAGS})
-  add_link_options(${BV_FUZZ_FLAGS})
-  set(FUZZ_SECONDS 60 CACHE STRING "seconds `make fuzz` runs each target")
-  add_custom_target(fuzz)
-else()
-  add_library(bv_fuzz_replay STATIC ${PROJECT_SOURCE_DIR}/engine/testing/fuzz_replay.cpp)
-  target_include_directories(bv_fuzz_replay PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(bv_fuzz_replay PRIVATE engine_platform)
+  # Without the "function" check: clang 14 cannot emit it in coroutines (the engine's routines)
+  # with coverage on ("Cannot represent a difference across sections").
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+    -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize=function)
 endif()
+
+set(BV_FUZZ_LIST ${PROJECT_BINARY_DIR}/fuzz_targets.txt)
+file(WRITE ${BV_FUZZ_LIST} "")
+add_custom_target(fuzz_targets)
 
 function(bv_fuzz_target name)
   cmake_parse_arguments(FUZZ "" "CORPUS" "SOURCES;LIBS" ${ARGN})
-  add_executable(fuzz_${name} ${FUZZ_SOURCES})
-  target_include_directories(fuzz_${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(fuzz_${name} PRIVATE ${FUZZ_LIBS})
-  if(BV_FUZZ)
-    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
-    set(work ${CMAKE_BINARY_DIR}/fuzz/${name})
-    add_custom_target(fuzz_run_${name}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${work}/corpus ${work}/crashes
-      COMMAND ${CMAKE_COMMAND} -E copy_directory ${FUZZ_CORPUS} ${work}/corpus
-      COMMAND $<TARGET_FILE:fuzz_${name}> -max_total_time=${FUZZ_SECONDS} -print_final_stats=1
-        -artifact_prefix=${work}/crashes/ ${work}/corpus
-      DEPENDS fuzz_${name} USES_TERMINAL
-      COMMENT "fuzz ${name} for ${FUZZ_SECONDS} s (crashes go to ${work}/crashes)")
-    add_dependencies(fuzz fuzz_run_${name})
-  else()
-    target_link_libraries(fuzz_${name} PRIVATE bv_fuzz_replay)
-    add_test(NAME fuzz_${name}_corpus COMMAND fuzz_${name} ${FUZZ_CORPUS})
+  if(NOT FUZZ_SOURCES OR NOT FUZZ_CORPUS)
+    message(FATAL_ERROR "bv_fuzz_target(${name}): SOURCES and CORPUS are required")
   endif()
+  add_executable(${name} ${FUZZ_SOURCES})
+  target_link_libraries(${name} PRIVATE ${FUZZ_LIBS})
+  if(BV_FUZZ)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    add_test(NAME fuzz_replay_${name} COMMAND ${name} -runs=0 ${FUZZ_CORPUS})
+  else()
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/engine/testing/fuzz_replay.cpp)
+    add_test(NAME fuzz_replay_${name} COMMAND ${name} ${FUZZ_CORPUS})
+  endif()
+  add_dependencies(fuzz_targets ${name})
+  file(APPEND ${BV_FUZZ_LIST} "${name} ${CMAKE_CURRENT_BINARY_DIR}/${name} ${FUZZ_CORPUS}\n")
 endfunction()

@@ -42,6 +42,12 @@ std::vector<config::Spec> game_setting_specs() {
           .check(exact_length(persist::kDefaultStoreSuffix.size())),
       config::string_key("server_url", "",
                          "the game server for pots and scores (make play starts a local one)"),
+      config::string_key("pot_secret", game::GameSettings::kDefaultPotSecret,
+                         "the secret shared with the game server's pot script")
+          .masked(),
+      config::string_key("server_ca_file", "",
+                         "PEM certificates trusted for an https server_url instead of the "
+                         "system's (make play's local server has its own)"),
       config::bool_key("frig", false, "enable the test placement of the reels (console: frig)"),
   };
 }
@@ -52,6 +58,11 @@ void register_scenes(const config::Settings& settings) {
                                          settings.get_string("store_suffix"));
   game::GameSettings::store_secret = settings.get_string("store_secret");
   game::GameSceneSettings::InFrig = settings.get_bool("frig");
+  game::GameSettings::server_url = settings.get_string("server_url");
+  game::GameSettings::pot_secret = settings.get_string("pot_secret");
+  if (auto ca_file = settings.get_string("server_ca_file"); !ca_file.empty()) {
+    HttpClient::get().set_ca_file(ca_file);
+  }
   // Replies to form posts complete when the client is polled, once per frame.
   World::add_frame_end_hook([] { HttpClient::get().poll(); });
   game::register_game_scenes();

@@ -1,46 +1,44 @@
-// The replay driver of the fuzz targets in the ordinary build: runs LLVMFuzzerTestOneInput once
-// over every file named, or found (recursively) in a folder named, so the seeds and every crash
-// added to a corpus are checked by each test run. libFuzzer takes its place in the fuzz build.
-#include <cstddef>
+// The ordinary build's driver of a fuzz target: every file of the folders (or files) named on
+// the command line runs through LLVMFuzzerTestOneInput once, in name order, so the corpus is
+// replayed on every test run. A crash fails the test; an empty corpus too.
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
-#include <iostream>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
-#include "engine/platform/files.h"
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
 
-void collect(const std::filesystem::path& path, std::vector<std::filesystem::path>& out) {
-  if (!std::filesystem::is_directory(path)) {
-    out.push_back(path);
-    return;
+std::vector<std::filesystem::path> inputs_of(const std::filesystem::path& path) {
+  std::vector<std::filesystem::path> files;
+  if (std::filesystem::is_directory(path)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path)) {
+      if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+  } else if (std::filesystem::is_regular_file(path)) {
+    files.push_back(path);
   }
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(path)) {
-    if (entry.is_regular_file()) out.push_back(entry.path());
-  }
+  std::sort(files.begin(), files.end());
+  return files;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::filesystem::path> inputs;
-  for (int i = 1; i < argc; ++i) collect(argv[i], inputs);
-  if (inputs.empty()) {
-    std::cerr << "fuzz replay: no inputs (give corpus files or folders)\n";
-    return 2;
-  }
-  for (const auto& path : inputs) {
-    const auto bytes = bv::files::read_all(path);
-    if (!bytes) {
-      std::cerr << "fuzz replay: cannot read " << path.string() << "\n";
-      return 2;
+  std::size_t replayed = 0;
+  for (int i = 1; i < argc; ++i) {
+    for (const auto& file : inputs_of(argv[i])) {
+      std::ifstream in(file, std::ios::binary);
+      std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+      ++replayed;
     }
-    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size());
   }
-  std::cout << "fuzz replay: " << inputs.size() << " inputs, no crash\n";
-  return 0;
+  std::printf("replayed %zu inputs\n", replayed);
+  return replayed == 0 ? 1 : 0;
 }

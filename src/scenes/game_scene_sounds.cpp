@@ -17,14 +17,13 @@
 #include "src/extras/gamble.h"
 #include "src/extras/gc_multiplier.h"
 #include "src/extras/gc_win.h"
+#include "src/features/top_game.h"
 
 namespace bv::game {
 namespace {
 
 ClipRef clip(std::string_view name) {
-  ClipRef made = GameSounds::get(name);
-  if (!made) D::warn("GameScene: no sound made for {0}", name);
-  return made;
+  return game_scene_clip(name);
 }
 
 // Element i of an array field is the sound "<field>_<i>"; `count` leaves the rest silent.
@@ -94,15 +93,36 @@ void wire_extras(GameObject& root) {
   }
 }
 
+void wire_top_game(GameObject& root) {
+  auto* top = root.get_component_in_children<TopGame>(true);
+  if (!top) return;
+  BV_WIRE(*top, SFX_WheelWait);
+  BV_WIRE(*top, SFX_WheelSpin);
+  BV_WIRE(*top, SFX_Stopped);
+  BV_WIRE(*top, SFX_Chink);
+  BV_WIRE(*top, SFX_Trill);
+  BV_WIRE(*top, SFX_TopGameSymbols);
+  BV_WIRE(*top, SFX_PayPotTune);
+  BV_WIRE(*top, SFX_Till);
+}
+
 #undef BV_WIRE
 
 }  // namespace
+
+ClipRef game_scene_clip(std::string_view name) {
+  if (GameSounds::all().empty()) make_game_sounds();
+  ClipRef made = GameSounds::get(name);
+  if (!made) D::warn("GameScene: no sound made for {0}", name);
+  return made;
+}
 
 void wire_game_scene_sounds(GameObject& root) {
   if (GameSounds::all().empty()) make_game_sounds();
   if (auto* game = root.get_component_in_children<BaseGame>(true)) wire_base_game(*game);
   wire_cabinet(root);
   wire_extras(root);
+  wire_top_game(root);
 }
 
 }  // namespace bv::game

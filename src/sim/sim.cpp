@@ -97,6 +97,8 @@ nlohmann::ordered_json results(const BaseGame& game, double seconds) {
           {"won", game.auto_won},
           {"pc", percent(game.auto_won, game.auto_vtp)},
           {"free_games", game.auto_freegames},
+          {"top_games", BaseGame::auto_TopGames},
+          {"free_games_won", TopGame::auto_TopGameFreeGames},
           {"row_counts", rows},
           {"seconds", std::round(seconds * 1000.0) / 1000.0},
           {"games_per_second", seconds > 0 ? std::round(game.auto_gamenum / seconds) : 0.0}};

@@ -208,10 +208,12 @@ TEST_F(MeterTest, MoveIsOneSaveAndKeepsTheSum) {
   EXPECT_EQ(after_crash("Credit") + after_crash("Bank"), 12355);
 
   // Every step of a payout leaves a consistent store behind it.
-  while (Bank::ValueGet() > 0) {
-    StoredMeter::Move(*Bank::instance, *Credit::instance, 1000);
+  // Bounded: a move that takes nothing fails here instead of spinning to the test's timeout.
+  for (int step = 0; step < 20 && Bank::ValueGet() > 0; ++step) {
+    ASSERT_GT(StoredMeter::Move(*Bank::instance, *Credit::instance, 1000), 0);
     EXPECT_EQ(after_crash("Credit") + after_crash("Bank"), 12355);
   }
+  EXPECT_EQ(Bank::ValueGet(), 0);
   EXPECT_EQ(Credit::ValueGet(), 12355);
 }
 
