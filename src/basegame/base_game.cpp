@@ -254,7 +254,9 @@ bool BaseGame::DOFEATURE1() {
 }
 
 bool BaseGame::DOFEATURE2() {
-  const bool none = FeatureSelect::GotFeature();
+  const bool none = FeatureSelect::GotFeature(
+      {[](int32_t reel, int32_t row) { return BaseReels::GetSymbol(reel, row); },
+       [this](int32_t reel, int32_t row) { light_cell(reel, row); }});
   Gen::Flow = FlowState::GAMBLEINIT;
   return none;
 }
@@ -446,12 +448,6 @@ void BaseGame::reset() {
   state = IN_PROGRESS;
   excluderc.clear();
   for (auto& row : appparticle) row.fill(nullptr);
-  auto_featwin = auto_features = 0;
-  for (auto* stats :
-       {&auto_KnockoutH, &auto_KnockoutW, &auto_KnockoutA, &auto_PickaWinH, &auto_PickaWinW,
-        &auto_PickaWinA, &auto_JewelTrainH, &auto_JewelTrainW, &auto_JewelTrainA}) {
-    stats->fill(0);
-  }
 }
 
 }  // namespace bv::game

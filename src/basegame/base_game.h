@@ -27,6 +27,7 @@
 #include "src/core/control.h"
 #include "src/core/cycle_flags.h"
 #include "src/core/developer_switches.h"
+#include "src/core/feature_statistics.h"
 #include "src/core/gen.h"
 #include "src/features/top_game.h"
 
@@ -35,7 +36,7 @@ namespace bv::game {
 class BaseGame : public Component {
  public:
   enum State : int32_t { IN_PROGRESS = 0, IN_HIGHSCORES = 1 };
-  using FeatureStats = std::array<int32_t, 3>;  // by trigger length 3, 4, 5
+  using FeatureStats = FeatureStatistics::ByLength;
 
   static constexpr int kRows = 3;
   static constexpr int kWinSounds = 35;
@@ -53,15 +54,20 @@ class BaseGame : public Component {
   static inline std::array<std::array<Weak<CellEmitter>, BaseData::MAXGAMEREELS_COUNT>, kRows>
       appparticle;
   static const std::array<TABLEDEC_TAB, 14> goldencherry_seedtbl;
-  static inline int32_t auto_featwin = 0, auto_features = 0;
-  static inline FeatureStats auto_KnockoutH{}, auto_KnockoutW{}, auto_KnockoutA{}, auto_PickaWinH{},
-      auto_PickaWinW{}, auto_PickaWinA{}, auto_JewelTrainH{}, auto_JewelTrainW{},
-      auto_JewelTrainA{};
-  // The top game keeps its own counts (reset with it).
-  static inline int32_t& auto_TopGames = TopGame::auto_TopGames;
-  static inline FeatureStats& auto_TopGameH = TopGame::auto_TopGameH;
-  static inline FeatureStats& auto_TopGameW = TopGame::auto_TopGameW;
-  static inline FeatureStats& auto_TopGameA = TopGame::auto_TopGameA;
+  using FS = FeatureStatistics;
+  static inline int32_t &auto_featwin = FS::auto_featwin, &auto_features = FS::auto_features,
+                        &auto_TopGames = FS::auto_TopGames;
+  static inline FeatureStats &auto_KnockoutH = FS::auto_KnockoutH,
+                             &auto_KnockoutW = FS::auto_KnockoutW,
+                             &auto_KnockoutA = FS::auto_KnockoutA,
+                             &auto_PickaWinH = FS::auto_PickaWinH,
+                             &auto_PickaWinW = FS::auto_PickaWinW,
+                             &auto_PickaWinA = FS::auto_PickaWinA,
+                             &auto_JewelTrainH = FS::auto_JewelTrainH,
+                             &auto_JewelTrainW = FS::auto_JewelTrainW,
+                             &auto_JewelTrainA = FS::auto_JewelTrainA,
+                             &auto_TopGameH = FS::auto_TopGameH, &auto_TopGameW = FS::auto_TopGameW,
+                             &auto_TopGameA = FS::auto_TopGameA;
 
   // Set in the scene.
   Weak<GameObject> LevelObject;
