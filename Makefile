@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test play bench bench-server fuzz install package
+.PHONY: deps configure build test test-sanitize play bench bench-server fuzz install package
 
 deps:
 	scripts/install-deps
@@ -16,6 +16,14 @@ build: configure
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+
+# Every test again on a build with the address, undefined-behaviour and float-cast sanitizers
+# (its own build folder); CI runs it after `make test`.
+SANITIZE_BUILD ?= build-sanitize
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DBV_SANITIZE=ON
+	ninja -C $(SANITIZE_BUILD)
+	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j$(JOBS)
 
 # The game in a window; pass options with ARGS="--seed 7". A local game server starts beside it
 # unless the configuration names one (server_url).

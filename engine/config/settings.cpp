@@ -128,7 +128,8 @@ std::string Settings::print() const {
     out[key] = entry.spec.secret ? nlohmann::ordered_json(kSecretMask)
                                  : nlohmann::ordered_json(entry.value);
   }
-  return out.dump(2);
+  // A --set value is whatever bytes the shell passed; invalid UTF-8 prints as U+FFFD.
+  return out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 std::string Settings::help() const {
