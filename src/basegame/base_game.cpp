@@ -186,6 +186,11 @@ bool BaseGame::WAITST() {
       lamp(Button::Start, FlashState::LIT);
       Sounds::PlaySFX(Sfx_StartPressed);
       Gen::Flow = FlowState::STDONE;
+      // A glass on its way down (as at each launch) arrives while the reels spin.
+      if (SlideGlass::targety < 0) {
+        start_routine(SlideDownForStart());
+        return false;
+      }
       return true;
     }
     Autoplay_checkbutton(true);
@@ -229,6 +234,7 @@ bool BaseGame::STDONE() {
   // The outcome is fixed and stored with the stake before a reel moves.
   DecrementCredit();
   BaseReels::StartSpin();
+  LightSpinningButtons();
   numwinninglines = 0;
   Gen::Flow = FlowState::SPINNING;
   return false;
@@ -241,6 +247,8 @@ bool BaseGame::SPINNING() {
 }
 
 bool BaseGame::REELWIN() {
+  // Auto-play is switched during the spin; the count takes no presses.
+  lamp(Button::AutoStart, FlashState::OFF);
   start_routine(_ReelWin());
   Gen::Flow = FlowState::DOFEATURE1;
   return false;
@@ -352,6 +360,12 @@ Routine BaseGame::LoadScene(std::string scene) {
 void BaseGame::ExitFullscreen() {
   Platform::get().set_fullscreen(false);
   if (auto* button = ExitFSButton.get()) button->set_active(false);
+}
+
+Routine BaseGame::SlideDownForStart() {
+  FlowHold hold("glass_down");
+  SlideGlass::SlideToBot();
+  co_await until([] { return SlideGlass::AtDestination && SlideGlass::Position() >= 0; });
 }
 
 void BaseGame::OnGoTopButton() {
