@@ -54,9 +54,11 @@ std::optional<Run> parse(int argc, char** argv) {
   bool protocol_ok = run.protocol == "hmac" || run.protocol == "md5";
   bool fault_ok =
       run.fault == "none" || run.fault == "kill" || (run.fault == "db-restart" && run.postgres);
-  if (run.requests <= 0 || run.connections <= 0 || run.servers <= 0 || !storage_ok ||
-      !protocol_ok || !fault_ok || (!run.postgres && run.servers > 1) ||
-      (run.fault == "kill" && run.servers < 2)) {
+  // Each connection's scores are distinct and within the scores' range up to 200 connections.
+  bool sized = run.requests > 0 && run.connections > 0 && run.connections <= 200 &&
+               run.requests / run.connections < 20'000'000;
+  if (!sized || run.servers <= 0 || !storage_ok || !protocol_ok || !fault_ok ||
+      (!run.postgres && run.servers > 1) || (run.fault == "kill" && run.servers < 2)) {
     return std::nullopt;
   }
   return run;
