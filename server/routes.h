@@ -3,9 +3,9 @@
 // form fields and the per-address rate limit.
 #include <cstddef>
 
-#include "server/http.h"
 #include "server/pot_service.h"
 #include "server/rate_limiter.h"
+#include "server/router.h"
 #include "server/score_service.h"
 
 namespace bv::server {
@@ -21,10 +21,6 @@ struct Services {
   std::size_t max_field_bytes;
 };
 
-// The form fields of a post, url-encoded or multipart. A repeated or oversized field refuses
-// the whole request.
-Checked<Fields> read_form(const httplib::Request& request, std::size_t max_field_bytes);
-
-void install_routes(httplib::Server& server, Services services);
+void install_routes(Router& router, Services services);
 
 }  // namespace bv::server

@@ -1,26 +1,33 @@
 #include "server/server_app.h"
 
-#include <sys/socket.h>
-
-#include <stdexcept>
-
 #include "server/routes.h"
 
 namespace bv::server {
 namespace {
 
-constexpr std::size_t kKeepAliveRequests = 100'000;
-// An idle connection holds a worker thread, and a stopping server waits for it.
-constexpr time_t kKeepAliveSeconds = 2;
+HttpServer make_listener(const ServerOptions& options, Router router) {
+  if (options.tls_cert.empty())
+    return HttpServer(options.http, std::move(router), nullptr, options.threads);
+  TlsFiles files{options.tls_cert, options.tls_key};
+  return HttpServer(options.http, std::move(router), &files, options.threads);
+}
 
-std::unique_ptr<httplib::Server> make_listener(const ServerOptions& options) {
-  if (options.tls_cert.empty()) return std::make_unique<httplib::Server>();
-  auto server =
-      std::make_unique<httplib::SSLServer>(options.tls_cert.c_str(), options.tls_key.c_str());
-  if (!server->is_valid()) {
-    throw std::runtime_error("tls_cert and tls_key: cannot load the certificate and key");
-  }
-  return server;
+std::int64_t unix_now() {
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+PostCheck check_for(const ServerOptions& options, const char* path, ReplayGuard& replays,
+                    PostCheck md5_check) {
+  if (options.protocol == Protocol::Md5) return md5_check;
+  return hmac_check(path, options.hmac_secret, replays, unix_now);
+}
+
+Router make_router(Services services) {
+  Router router;
+  install_routes(router, services);
+  return router;
 }
 
 }  // namespace
@@ -33,48 +40,30 @@ ServerApp::ServerApp(const ServerOptions& options)
       writer_(write_store_, [this](WriteStore& store) { bank_.restore(store.load_pots()); }),
       read_store_(options.db),
       checkpointer_(options.db),
-      pots_(writer_, bank_, options.pot_secret, options.message),
-      scores_(writer_, read_store_, options.score_secret),
+      replays_(options.replay_window, unix_now()),
+      pots_(writer_, bank_,
+            check_for(options, kPotPath, replays_, md5_pot_check(options.pot_secret)),
+            options.message, options.pot_asks_per_minute),
+      scores_(writer_, read_store_,
+              check_for(options, kPostScorePath, replays_, md5_score_check(options.score_secret))),
       limiter_(options.rate_limit),
-      http_(make_listener(options)) {
-  // The library is prebuilt, so the header's default does not reach its constructor.
-  http_->set_tcp_nodelay(true);
-  http_->set_keep_alive_max_count(kKeepAliveRequests);
-  http_->set_keep_alive_timeout(kKeepAliveSeconds);
-  http_->set_payload_max_length(options.max_body_bytes);
-  int threads = options.threads;
-  http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-  // The library listens with a backlog of 5, which drops connections that arrive together
-  // before the first accept; the socket is kept so bind() can widen it.
-  http_->set_socket_options([this](socket_t socket) {
-    int yes = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    listen_socket_ = socket;
-  });
-  install_routes(*http_, {pots_, scores_, limiter_, options.max_field_bytes});
-}
+      http_(make_listener(options,
+                          make_router({pots_, scores_, limiter_, options.max_field_bytes}))) {}
 
 ServerApp::~ServerApp() {
   stop();
 }
 
 int ServerApp::bind() {
-  int port = options_.port;
-  if (port == 0) {
-    port = http_->bind_to_any_port(options_.listen);
-  } else if (!http_->bind_to_port(options_.listen, port)) {
-    port = -1;
-  }
-  if (port >= 0) ::listen(listen_socket_, SOMAXCONN);
-  return port;
+  return http_.bind(options_.listen, options_.port);
 }
 
 void ServerApp::run() {
-  http_->listen_after_bind();
+  http_.run();
 }
 
 void ServerApp::stop() {
-  http_->stop();
+  http_.stop();
 }
 
 }  // namespace bv::server

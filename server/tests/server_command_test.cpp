@@ -15,13 +15,31 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using testkit::run_server_command;
 
+constexpr const char* kKeys[] = {"listen",
+                                 "port",
+                                 "tls_cert",
+                                 "tls_key",
+                                 "db",
+                                 "pot_secret",
+                                 "score_secret",
+                                 "pot_seeds",
+                                 "pot_share",
+                                 "pot_win_chance",
+                                 "message_number",
+                                 "message_text",
+                                 "rate_limit",
+                                 "max_body_bytes",
+                                 "max_field_bytes",
+                                 "request_timeout",
+                                 "idle_timeout",
+                                 "max_connections",
+                                 "max_connections_per_address",
+                                 "threads"};
+
 TEST(ServerCommandTest, HelpListsEveryKeyWithoutRevealingSecrets) {
   auto help = run_server_command({"--help"});
   EXPECT_EQ(help.exit_code, 0);
-  for (const char* key :
-       {"listen", "port", "tls_cert", "tls_key", "db", "pot_secret", "score_secret", "pot_seeds",
-        "pot_share", "pot_win_chance", "message_number", "message_text", "rate_limit",
-        "max_body_bytes", "max_field_bytes", "threads"}) {
+  for (const char* key : kKeys) {
     EXPECT_THAT(help.output, HasSubstr("  " + std::string(key) + " (")) << key;
   }
   EXPECT_THAT(help.output, HasSubstr("pot_secret (string, default \"***\")"));
@@ -58,18 +76,13 @@ TEST(ServerCommandTest, BadSettingsStopTheStartWithClearErrors) {
 }
 
 TEST_F(ServerTest, ServesHttpsWhenGivenACertificate) {
-  auto cert = dir_.path() / "cert.pem";
-  auto key = dir_.path() / "key.pem";
-  std::string make_cert =
-      "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost"
-      " -keyout " +
-      key.string() + " -out " + cert.string() + " 2>/dev/null";
-  ASSERT_EQ(std::system(make_cert.c_str()), 0);
-  start({"tls_cert=" + cert.string(), "tls_key=" + key.string()});
+  const FormFields kTlsPost = {{"CMD", "GetMaxPots"}, {"MODE", "LIVE"}, {"PAR", ""},
+                               {"PARI", "0"},         {"NAME", "tls"},  {"uniquedevice", "d"}};
+  start(tls_settings());
 
   httplib::SSLClient tls("127.0.0.1", server().port());
   tls.enable_server_certificate_verification(false);
-  auto reply = tls.Post(kPotPath, testkit::pot_form("GetMaxPots", 0, "tls", "11111"));
+  auto reply = tls.Post(kPotPath, testkit::hmac_form(kPotPath, kTlsPost, testkit::Secrets{}.hmac));
   ASSERT_TRUE(reply) << httplib::to_string(reply.error());
   EXPECT_THAT(reply->body, ::testing::StartsWith("OK,"));
   EXPECT_FALSE(client().get_max_pots(0)) << "no plain HTTP on a TLS port";

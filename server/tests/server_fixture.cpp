@@ -1,5 +1,8 @@
 #include "server/tests/server_fixture.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace bv::server {
 
 std::vector<std::string> split(const std::string& text, char separator) {
@@ -15,8 +18,11 @@ std::vector<std::string> split(const std::string& text, char separator) {
 
 void ServerTest::start(std::vector<std::string> sets) {
   testkit::Secrets secrets;
+  protocol_ = std::find(sets.begin(), sets.end(), "protocol=md5") != sets.end() ? Protocol::Md5
+                                                                                : Protocol::Hmac;
   sets.push_back("pot_secret=" + secrets.pot);
   sets.push_back("score_secret=" + secrets.score);
+  sets.push_back("hmac_secret=" + secrets.hmac);
   sets_ = std::move(sets);
   restart();
 }
@@ -25,12 +31,22 @@ void ServerTest::restart() {
   client_.reset();
   server_.reset();
   server_.emplace(db(), sets_);
-  client_.emplace(server_->port());
+  client_.emplace(server_->port(), protocol_);
 }
 
 int ServerTest::stop() {
   client_.reset();
   return server_->stop();
+}
+
+std::vector<std::string> ServerTest::tls_settings() {
+  auto cert = dir_.path() / "cert.pem";
+  auto key = dir_.path() / "key.pem";
+  std::string make_cert =
+      "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost -keyout " +
+      key.string() + " -out " + cert.string() + " 2>/dev/null";
+  EXPECT_EQ(std::system(make_cert.c_str()), 0);
+  return {"tls_cert=" + cert.string(), "tls_key=" + key.string()};
 }
 
 std::string ServerTest::body(const httplib::Result& result) {

@@ -18,6 +18,7 @@
 #include "src/cabinet/lines.h"
 #include "src/cabinet/slide_glass.h"
 #include "src/cabinet/sounds.h"
+#include "src/cabinet/symbol_window.h"
 #include "src/cabinet/total_bet.h"
 #include "src/cabinet/win.h"
 #include "src/core/d.h"
@@ -179,7 +180,7 @@ bool BaseGame::WAITST() {
   if (Bet::WaitStart()) LightAllowedButtons();
   if (Lines::WaitStart()) LightAllowedButtons();
   FlashState getcredit_lamp = FlashState::FLASH;
-  if (credit_covers_stake() || free_games_left()) {
+  if ((credit_covers_stake() || free_games_left()) && SavingWorks()) {
     if (pressed(Button::Start) || InAutoPlay) {
       Lines::CycleStop();
       clear(Button::Start);
@@ -261,7 +262,9 @@ bool BaseGame::DOFEATURE1() {
 }
 
 bool BaseGame::DOFEATURE2() {
-  const bool none = FeatureSelect::GotFeature();
+  const bool none = FeatureSelect::GotFeature(
+      {[](int32_t reel, int32_t row) { return BaseReels::GetSymbol(reel, row); },
+       [this](int32_t reel, int32_t row) { light_cell(reel, row); }});
   Gen::Flow = FlowState::GAMBLEINIT;
   return none;
 }
@@ -395,8 +398,11 @@ void BaseGame::start() {
   if (free_games_left()) Sounds::PlayMUSWithIntro({Sfx_FGbackground[0], Sfx_FGbackground[1]});
   NameAnimTime = Time::time() + kNameAnimStart;
   find_cell_emitters();
+  SymbolWindow::Symbol = &BaseReels::GetSymbol;
+  SymbolWindow::Highlight = &BaseGame::light_cell;
   InAutoPlay = false;
   give_free_credit();
+  start_routine(ShowRestoreNotes());
   GameInProgress::Load();
   if (GameInProgress::InProgress()) start_routine(ResumeGame());
   CommsLine::SetText(First::WelcomeText);
@@ -456,12 +462,6 @@ void BaseGame::reset() {
   state = IN_PROGRESS;
   excluderc.clear();
   for (auto& row : appparticle) row.fill(nullptr);
-  auto_featwin = auto_features = auto_TopGames = 0;
-  for (auto* stats : {&auto_KnockoutH, &auto_KnockoutW, &auto_KnockoutA, &auto_PickaWinH,
-                      &auto_PickaWinW, &auto_PickaWinA, &auto_JewelTrainH, &auto_JewelTrainW,
-                      &auto_JewelTrainA, &auto_TopGameH, &auto_TopGameW, &auto_TopGameA}) {
-    stats->fill(0);
-  }
 }
 
 }  // namespace bv::game

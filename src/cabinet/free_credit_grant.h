@@ -4,6 +4,8 @@
 // cleared, "FirstRun" set) in ONE save of the secured store: a crash before it leaves the credit
 // waiting for the next launch, a crash after it has given it once. Whoever shows the grant (the
 // free-credit pop-up when it ends, or the base game at once without one) calls GrantFreeCredit.
+// The welcome gift is the device's once (First::FirstRunGiftRecorded), whatever happens to the
+// saved game.
 #include <cstdint>
 
 namespace bv::game {

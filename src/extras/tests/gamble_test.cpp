@@ -303,6 +303,64 @@ TEST_F(GambleTest, TheStakeIsStoredWithEachCardAndEachCollectStep) {
   }
 }
 
+// Every pick through the whole routine, won and lost, and a crash at each step: what the player
+// holds (the bank and the stored stake the next launch banks) is the pick's own multiple, never
+// another pick's.
+TEST_F(GambleTest, EachPickWonOrLostOrCrashedAtAnyStepKeepsItsOwnMultiple) {
+  struct Case {
+    Button button;
+    int32_t pays, wins_on, loses_on;
+  };
+  enum class Ending { Collected, CrashAwaitingNext, CrashWinningLight, CrashLosingLight, Lost };
+  const Case cases[] = {{Button::GamRed, 2, 0, 1},
+                        {Button::GamBlack, 2, 1, 0},
+                        {Button::GamJQKA, 3, 8, 7},
+                        {Button::GamKA, 6, 10, 9},
+                        {Button::GamA, 12, 11, 10}};
+  for (const Case& c : cases) {
+    for (Ending ending : {Ending::Collected, Ending::CrashAwaitingNext, Ending::CrashWinningLight,
+                          Ending::CrashLosingLight, Ending::Lost}) {
+      SCOPED_TRACE(std::string(button_name(c.button)) + " ending " +
+                   std::to_string(static_cast<int>(ending)));
+      store("Bank", 0);
+      Bank::instance->load();
+      {
+        MeterChange change;  // as the base game hands the win over
+        GameRecord game;
+        game.phase = FlowState::GAMBLING;
+        game.gamble_stake = 100;
+        GameInProgress::Begin(change, game);
+      }
+      enter(100);
+      const bool wins = ending != Ending::CrashLosingLight && ending != Ending::Lost;
+      const int32_t owed = wins ? 100 * c.pays : 0;
+      if (ending == Ending::CrashWinningLight || ending == Ending::CrashLosingLight) {
+        const int32_t final = wins ? c.wins_on : c.loses_on;
+        Random::set_override([final](int32_t, int32_t) { return final; });
+        press(c.button);
+        step(5);  // the light is running
+        ASSERT_NE(gamble->pending_final, Gamble::kNoPick);
+      } else {
+        pick(c.button, 3, wins ? c.wins_on : c.loses_on);
+        EXPECT_EQ(gamble->Winval, owed);
+        if (ending == Ending::Lost) {
+          ASSERT_TRUE(run_until([] { return BaseGame::GambleFinished; }));
+        } else {
+          ASSERT_TRUE(run_until([&] { return lamp(Button::GamRed) == FlashState::FLASH; }));
+          if (ending == Ending::Collected) {
+            press(Button::GamCollect);
+            bank_until_finished();
+          }
+        }
+      }
+      persist::SecuredPlayerPrefs::SetSecretKey(kSecret);  // what a launch now reads
+      GameInProgress::Load();
+      EXPECT_EQ(after_crash("Bank") + GameInProgress::Get().gamble_stake, owed);
+      gamble->stop_all_routines();
+    }
+  }
+}
+
 TEST_F(GambleTest, ALongRunOnRedStopsAtTheMeterLimitInsteadOfWrapping) {
   enter(100);
   gamble->Winval = 60000000;

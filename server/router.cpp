@@ -1,0 +1,30 @@
+#include "server/router.h"
+
+#include "engine/log/log.h"
+
+namespace bv::server {
+
+void Router::post(const std::string& path, RouteHandler handler) {
+  routes_[{path, "POST"}] = std::move(handler);
+}
+
+void Router::get(const std::string& path, RouteHandler handler) {
+  routes_[{path, "GET"}] = std::move(handler);
+}
+
+Reply Router::dispatch(const HttpRequest& request) const {
+  auto route = routes_.find({request.path, request.method});
+  if (route == routes_.end()) {
+    auto same_path = routes_.lower_bound({request.path, ""});
+    bool known = same_path != routes_.end() && same_path->first.first == request.path;
+    return known ? error_reply(405, "method not allowed") : error_reply(404, "not found");
+  }
+  try {
+    return route->second(request);
+  } catch (const std::exception& error) {
+    Log::error(std::string("request failed: ") + error.what());
+    return error_reply(500, "server error");
+  }
+}
+
+}  // namespace bv::server
