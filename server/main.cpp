@@ -7,16 +7,11 @@
 
 #include "engine/config/settings.h"
 #include "engine/log/log.h"
+#include "server/hmac_secret.h"
 #include "server/server_app.h"
 #include "server/server_settings.h"
 
 namespace {
-
-constexpr const char* kUsage =
-    "usage: brightvault-server [--config FILE] [--set key=value]... [--print-config]\n"
-    "Serves the pot script and the score scripts of Brightvault over HTTP(S).\n"
-    "Settings come from their defaults, then FILE (JSON), then each --set.\n\n"
-    "settings:\n";
 
 int fail(const std::vector<std::string>& errors) {
   for (const auto& error : errors) std::cerr << "brightvault-server: " << error << "\n";
@@ -45,7 +40,7 @@ std::optional<int> configure(int argc, char** argv, bv::server::ServerOptions& o
   bool print_config = false;
   for (const auto& arg : line.rest) {
     if (arg == "--help" || arg == "-h") {
-      std::cout << kUsage << settings.help();
+      std::cout << config::usage_text(server::server_help()) << settings.help();
       return 0;
     }
     if (arg == "--print-config") {
@@ -65,9 +60,24 @@ std::optional<int> configure(int argc, char** argv, bv::server::ServerOptions& o
   return std::nullopt;
 }
 
-int serve(const bv::server::ServerOptions& options) {
+// Under the hmac protocol without a given secret: the one kept beside the database, made and
+// shown once at the first start.
+void complete_secret(bv::server::ServerOptions& options) {
+  using namespace bv::server;
+  if (options.protocol != Protocol::Hmac || !options.hmac_secret.empty()) return;
+  auto file = hmac_secret_file(options.db);
+  auto stored = stored_hmac_secret(file);
+  options.hmac_secret = stored.secret;
+  if (stored.made) {
+    std::cout << "brightvault-server: made hmac_secret " << stored.secret << " (kept in "
+              << file.string() << "; give the game the same value)" << std::endl;
+  }
+}
+
+int serve(bv::server::ServerOptions options) {
   using namespace bv;
   sigset_t signals = stop_signals();
+  complete_secret(options);
   server::ServerApp app(options);
   int port = app.bind();
   if (port < 0) {

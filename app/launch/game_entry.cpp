@@ -49,7 +49,8 @@ std::vector<config::Spec> game_setting_specs() {
                          "the secret shared with the game server's pot script")
           .masked(),
       config::string_key("server_ca_file", "",
-                         "a CA certificate file to trust for the game server (a self-signed one)"),
+                         "PEM certificates trusted for an https server_url instead of the "
+                         "system's (make play's local server has its own)"),
       config::bool_key("frig", false, "enable the test placement of the reels (console: frig)"),
   };
 }
@@ -62,8 +63,9 @@ void register_scenes(const config::Settings& settings) {
   game::GameSceneSettings::InFrig = settings.get_bool("frig");
   game::GameSettings::server_url = settings.get_string("server_url");
   game::GameSettings::pot_secret = settings.get_string("pot_secret");
-  if (auto ca = settings.get_string("server_ca_file"); !ca.empty())
-    HttpClient::get().set_ca_file(ca);
+  if (auto ca_file = settings.get_string("server_ca_file"); !ca_file.empty()) {
+    HttpClient::get().set_ca_file(ca_file);
+  }
   // Replies to form posts complete when the client is polled, once per frame.
   World::add_frame_end_hook([] { HttpClient::get().poll(); });
   game::register_game_scenes();

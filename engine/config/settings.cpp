@@ -1,18 +1,20 @@
 #include "engine/config/settings.h"
 
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "engine/platform/files.h"
+#include "engine/text/text_encoding.h"
 
 namespace bv::config {
 namespace {
 
 using nlohmann::json;
 
-constexpr const char* kMask = "***";
-
+// Keys and values come from the user's file or command line, of any length: errors quote a
+// short prefix.
 std::string problem(const std::string& source, const std::string& key, const std::string& what) {
-  return source + ": key \"" + key + "\": " + what;
+  return source + ": key " + text::quoted_prefix(key) + ": " + what;
 }
 
 }  // namespace
@@ -46,27 +48,37 @@ std::vector<std::string> Settings::load(const CommandLine& line,
 
 std::vector<std::string> Settings::apply_file(const std::filesystem::path& path) {
   const std::string source = "config file " + path.string();
-  std::ifstream in(path);
-  if (!in) return {source + ": cannot be read"};
-  json document = json::parse(in, nullptr, false);
+  const files::FileRead read = files::read_regular(path, kFileLimit);
+  if (!read.bytes) {
+    return {source + ": cannot be read (" + (read.error.empty() ? "no such file" : read.error) +
+            ")"};
+  }
+  json document = json::parse(*read.bytes, nullptr, false);
   if (document.is_discarded() || !document.is_object()) {
     return {source + ": expected a JSON object of settings"};
   }
   std::vector<std::string> errors;
+  size_t unknown = 0;
   for (const auto& [key, value] : document.items()) {
     auto found = entries_.find(key);
     if (found == entries_.end()) {
-      errors.push_back(problem(source, key, "unknown key"));
+      if (++unknown <= kUnknownKeysShown) {
+        errors.push_back(problem(source, key, "unknown key"));
+      }
       continue;
     }
     Entry& entry = found->second;
     std::string expected = check_value(entry.spec, value);
     if (!expected.empty()) {
-      std::string got = entry.spec.secret ? "" : ", got " + value.dump();
+      std::string got = entry.spec.secret ? "" : ", got " + text::prefix(value.dump());
       errors.push_back(problem(source, key, "expected " + expected + got));
       continue;
     }
     entry.value = value;
+  }
+  if (unknown > kUnknownKeysShown) {
+    errors.push_back(source + ": " + std::to_string(unknown) + " unknown keys in all (the first " +
+                     std::to_string(kUnknownKeysShown) + " above)");
   }
   return errors;
 }
@@ -77,7 +89,7 @@ std::vector<std::string> Settings::apply_override(const std::string& key, const 
   Entry& entry = found->second;
   Parsed parsed = parse_text(entry.spec, text);
   if (!parsed.error.empty()) {
-    std::string got = entry.spec.secret ? "" : ", got \"" + text + "\"";
+    std::string got = entry.spec.secret ? "" : ", got " + text::quoted_prefix(text);
     return {problem("--set", key, "expected " + parsed.error + got)};
   }
   entry.value = std::move(parsed.value);
@@ -109,18 +121,15 @@ std::vector<std::int64_t> Settings::get_int_list(const std::string& key) const {
   return value_of(key, Type::IntList).get<std::vector<std::int64_t>>();
 }
 
-std::string Settings::shown(const Spec& spec, const json& value) {
-  return spec.secret ? json(kMask).dump() : value.dump();
-}
-
 std::string Settings::print() const {
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
   for (const auto& key : order_) {
     const Entry& entry = entries_.at(key);
-    out[key] =
-        entry.spec.secret ? nlohmann::ordered_json(kMask) : nlohmann::ordered_json(entry.value);
+    out[key] = entry.spec.secret ? nlohmann::ordered_json(kSecretMask)
+                                 : nlohmann::ordered_json(entry.value);
   }
-  return out.dump(2);
+  // A --set value is whatever bytes the shell passed; invalid UTF-8 prints as U+FFFD.
+  return out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 std::string Settings::help() const {
@@ -128,7 +137,7 @@ std::string Settings::help() const {
   for (const auto& key : order_) {
     const Spec& spec = entries_.at(key).spec;
     out << "  " << key << " (" << type_name(spec.type) << ", default "
-        << shown(spec, spec.default_value) << ")\n      " << spec.help << "\n";
+        << shown_value(spec, spec.default_value) << ")\n      " << spec.help << "\n";
   }
   return out.str();
 }

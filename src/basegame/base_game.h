@@ -22,10 +22,12 @@
 #include "engine/widgets/label.h"
 #include "src/basegame/cell_emitter.h"
 #include "src/basegame/rules/base_data.h"
+#include "src/cabinet/meter.h"
 #include "src/cabinet/panel_types.h"
 #include "src/core/control.h"
 #include "src/core/cycle_flags.h"
 #include "src/core/developer_switches.h"
+#include "src/core/feature_statistics.h"
 #include "src/core/gen.h"
 #include "src/features/top_game.h"
 
@@ -34,7 +36,7 @@ namespace bv::game {
 class BaseGame : public Component {
  public:
   enum State : int32_t { IN_PROGRESS = 0, IN_HIGHSCORES = 1 };
-  using FeatureStats = std::array<int32_t, 3>;  // by trigger length 3, 4, 5
+  using FeatureStats = FeatureStatistics::ByLength;
 
   static constexpr int kRows = 3;
   static constexpr int kWinSounds = 35;
@@ -52,15 +54,20 @@ class BaseGame : public Component {
   static inline std::array<std::array<Weak<CellEmitter>, BaseData::MAXGAMEREELS_COUNT>, kRows>
       appparticle;
   static const std::array<TABLEDEC_TAB, 14> goldencherry_seedtbl;
-  static inline int32_t auto_featwin = 0, auto_features = 0;
-  static inline FeatureStats auto_KnockoutH{}, auto_KnockoutW{}, auto_KnockoutA{}, auto_PickaWinH{},
-      auto_PickaWinW{}, auto_PickaWinA{}, auto_JewelTrainH{}, auto_JewelTrainW{},
-      auto_JewelTrainA{};
-  // The top game keeps its own counts (reset with it).
-  static inline int32_t& auto_TopGames = TopGame::auto_TopGames;
-  static inline FeatureStats& auto_TopGameH = TopGame::auto_TopGameH;
-  static inline FeatureStats& auto_TopGameW = TopGame::auto_TopGameW;
-  static inline FeatureStats& auto_TopGameA = TopGame::auto_TopGameA;
+  using FS = FeatureStatistics;
+  static inline int32_t &auto_featwin = FS::auto_featwin, &auto_features = FS::auto_features,
+                        &auto_TopGames = FS::auto_TopGames;
+  static inline FeatureStats &auto_KnockoutH = FS::auto_KnockoutH,
+                             &auto_KnockoutW = FS::auto_KnockoutW,
+                             &auto_KnockoutA = FS::auto_KnockoutA,
+                             &auto_PickaWinH = FS::auto_PickaWinH,
+                             &auto_PickaWinW = FS::auto_PickaWinW,
+                             &auto_PickaWinA = FS::auto_PickaWinA,
+                             &auto_JewelTrainH = FS::auto_JewelTrainH,
+                             &auto_JewelTrainW = FS::auto_JewelTrainW,
+                             &auto_JewelTrainA = FS::auto_JewelTrainA,
+                             &auto_TopGameH = FS::auto_TopGameH, &auto_TopGameW = FS::auto_TopGameW,
+                             &auto_TopGameA = FS::auto_TopGameA;
 
   // Set in the scene.
   Weak<GameObject> LevelObject;
@@ -112,9 +119,19 @@ class BaseGame : public Component {
 
   void DecrementCredit();
   void LightAllowedButtons();
+  // While the reels spin only AutoStart does something (it switches auto-play).
+  void LightSpinningButtons();
+  // A credit the stake cannot use: the banner says what lets the player play on.
+  void ShowStakeAdvice();
+  static constexpr const char* kAdviceLines = "Press LINES to play 20 lines";
+  static constexpr const char* kAdvicePayout = "Press PAYOUT to play the bank";
+  static constexpr const char* kAdviceGetCredit = "Too little to play: GET CREDIT";
+  bool StakeAdviceShown = false;
   void ChangeBetToFitCredit();
   Routine BetTrill(int32_t newidx);
   Routine LoadScene(std::string scene);
+  // A start from the top glass: the lower glass slides into view before the reels move.
+  Routine SlideDownForStart();
   void ExitFullscreen();
   void OnGoTopButton();
   void OnGoBotButton();
@@ -146,6 +163,15 @@ class BaseGame : public Component {
   static void Comms_QueueMessage(int32_t number, const std::string& message);
   static void Comms_CheckShowMessage();
 
+  // The secured store's news on the banner (store_notices.cpp): what the start restored, and
+  // that no stake is taken while saves fail (retried every kSaveRetrySeconds).
+  static constexpr double kSaveRetrySeconds = 1, kRestoreNoteSeconds = 5;
+  static constexpr const char* kSaveFailedText = "CANNOT SAVE - PLAY STOPPED";
+  Routine ShowRestoreNotes();
+  bool SavingWorks();
+  bool SaveStopped = false;
+  double NextSaveTry = 0;
+
   // Developer statistics (statistics.cpp).
   static std::string StatisticsSummary();
 
@@ -166,7 +192,14 @@ class BaseGame : public Component {
   void give_free_credit();
   void leave_waiting_state();
   void bank_collected_win();
-  void bank_unbanked_win();
+  // Interrupted-game recovery (game_recovery.cpp).
+  Routine ResumeGame();
+  void record_reel_wins_paid();
+  void record_gamble_offer();
+  // The pending win (or the gamble's stake) into the bank; the record then waits for TMNATE.
+  void bank_pending_win(MeterChange& change);
+  void end_game_record();
+  void settle_on_quit();
   void light_emitters(int32_t line, int32_t row_index);
   // The highlight of one window cell with its symbol's picture (the features' SymbolWindow).
   static void light_cell(int32_t reel, int32_t row);

@@ -61,8 +61,8 @@ void BaseGame::light_emitters(int32_t line, int32_t row_index) {
   if (InFastAuto) return;
   const auto& row = BaseData::Wintable[static_cast<size_t>(row_index)];
   for (int32_t reel = 0; reel < BaseData::BASEGAMEREELS_COUNT; ++reel) {
-    if ((row.WinMask & (BaseData::RL1 << reel)) == 0) continue;
-    light_cell(reel, BaseData::winline_offsets[line][reel]);
+    if ((row.WinMask & (BaseData::RL1 << reel)) != 0)
+      light_cell(reel, BaseData::winline_offsets[line][reel]);
   }
 }
 
@@ -94,6 +94,7 @@ Routine BaseGame::_ReelWin() {
     WinVal = BaseReels::win_analysis(BaseData::LINE1) * Bet::ValueGet();
     if (WinVal > 0) co_await HighlightLine1Win(WinVal);
   }
+  record_reel_wins_paid();
 }
 
 bool BaseGame::HighlightWins(int32_t winline) {

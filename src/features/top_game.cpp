@@ -225,11 +225,7 @@ const char* TopGame::state_name(WheelState s) {
 
 void TopGame::reset() {
   instance = nullptr;
-  auto_TopGames = 0;
   auto_TopGameFreeGames = 0;
-  auto_TopGameH.fill(0);
-  auto_TopGameW.fill(0);
-  auto_TopGameA.fill(0);
 }
 
 }  // namespace bv::game

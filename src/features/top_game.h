@@ -16,6 +16,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/statics.h"
 #include "src/cabinet/wheel.h"
+#include "src/core/feature_statistics.h"
 #include "src/features/top_game_tables.h"
 
 namespace bv::game {
@@ -29,16 +30,18 @@ class TopGame : public Component {
     IN_RUNNING = 3,
     IN_END = 4
   };
-  using FeatureStats = std::array<int32_t, 3>;  // by trigger length 3, 4, 5
+  using FeatureStats = FeatureStatistics::ByLength;
 
   static constexpr int MAXBULBS = WheelMechanism::kBulbs;
   // The pot celebration lasts this long before the glass slides down.
   static constexpr double kPotWinSeconds = 5.1;
 
   static inline TopGame* instance = nullptr;
-  // The developer statistics (the base game's auto_TopGame… names refer to these).
-  static inline int32_t auto_TopGames = 0;
-  static inline FeatureStats auto_TopGameH{}, auto_TopGameW{}, auto_TopGameA{};
+  // The developer statistics, kept with the features' (reset with them).
+  static inline int32_t& auto_TopGames = FeatureStatistics::auto_TopGames;
+  static inline FeatureStats& auto_TopGameH = FeatureStatistics::auto_TopGameH;
+  static inline FeatureStats& auto_TopGameW = FeatureStatistics::auto_TopGameW;
+  static inline FeatureStats& auto_TopGameA = FeatureStatistics::auto_TopGameA;
   // Free games won on the wheel since the statistics were reset.
   static inline int64_t auto_TopGameFreeGames = 0;
 

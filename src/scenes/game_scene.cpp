@@ -24,6 +24,7 @@
 #include "src/extras/gamble.h"
 #include "src/extras/gc_multiplier.h"
 #include "src/extras/gc_win.h"
+#include "src/scenes/feature_scene.h"
 #include "src/scenes/gamble_board.h"
 #include "src/scenes/game_scene_banner_options.h"
 #include "src/scenes/game_scene_builder.h"
@@ -55,6 +56,8 @@ void GameSceneBuilder::build() {
   attach_cabinet();
   attach_top_game();
   attach_base_game();
+  build_feature_select(*root_);
+  register_feature_prefabs();
   build_banner_and_options(*root_);
   attach_glass();
   build_gamble_board(*gamble_);

@@ -18,6 +18,10 @@
 #include "src/extras/gc_multiplier.h"
 #include "src/extras/gc_win.h"
 #include "src/features/top_game.h"
+#include "src/features/feature_select.h"
+#include "src/features/jewel_train.h"
+#include "src/features/knockouts.h"
+#include "src/features/pickawin.h"
 
 namespace bv::game {
 namespace {
@@ -80,8 +84,7 @@ void wire_cabinet(GameObject& root) {
 
 void wire_extras(GameObject& root) {
   if (auto* gc = root.get_component_in_children<GCMultiplier>(true)) BV_WIRE(*gc, SFX_GCAdd);
-  // The panel rings with the multiplied-win sound.
-  if (auto* gc_win = root.get_component_in_children<GCWin>(true)) gc_win->Chime = clip("Sfx_gcwon");
+  if (auto* gc_win = root.get_component_in_children<GCWin>(true)) BV_WIRE(*gc_win, Chime);
   if (auto* gamble = root.get_component_in_children<Gamble>(true)) {
     BV_WIRE(*gamble, SFX_SlideOn);
     BV_WIRE(*gamble, SFX_GambleWait);
@@ -106,6 +109,36 @@ void wire_top_game(GameObject& root) {
   BV_WIRE(*top, SFX_Till);
 }
 
+void wire_select(FeatureSelect& select) {
+  BV_WIRE(select, SFX_HighlightSymbols);
+  BV_WIRE(select, SFX_CarouselOn);
+  BV_WIRE(select, SFX_CarouselOff);
+  BV_WIRE(select, SFX_ChooseWTS);
+  BV_WIRE(select, SFX_KeyTurn);
+  BV_WIRE(select, SFX_LatchUp);
+  BV_WIRE(select, SFX_LidUp);
+  BV_WIRE(select, SFX_Boing);
+}
+
+void wire_pickawin(PickawinFeaturePreFab& f) {
+  BV_WIRE(f, SFX_WaitStart);
+  BV_WIRE(f, SFX_TrayTurn);
+}
+
+void wire_knockouts(KnockoutsFeaturePreFab& f) {
+  BV_WIRE(f, SFX_WaitStart);
+  BV_WIRE(f, SFX_Trill);
+  BV_WIRE(f, SFX_TabletScatter);
+  BV_WIRE(f, SFX_TabletTurn);
+  BV_WIRE(f, SFX_TabletLand);
+}
+
+void wire_jewel_train(JewelTrainFeaturePreFab& f) {
+  BV_WIRE(f, SFX_WaitStart);
+  BV_WIRE(f, SFX_Trill);
+  BV_WIRE(f, SFX_TimeWarning);
+}
+
 #undef BV_WIRE
 
 }  // namespace
@@ -117,12 +150,22 @@ ClipRef game_scene_clip(std::string_view name) {
   return made;
 }
 
+void wire_feature_sounds(GameObject& object) {
+  if (GameSounds::all().empty()) make_game_sounds();
+  if (auto* f = object.get_component_in_children<FeatureSelect>(true)) wire_select(*f);
+  if (auto* f = object.get_component_in_children<PickawinFeaturePreFab>(true)) wire_pickawin(*f);
+  if (auto* f = object.get_component_in_children<KnockoutsFeaturePreFab>(true)) wire_knockouts(*f);
+  if (auto* f = object.get_component_in_children<JewelTrainFeaturePreFab>(true))
+    wire_jewel_train(*f);
+}
+
 void wire_game_scene_sounds(GameObject& root) {
   if (GameSounds::all().empty()) make_game_sounds();
   if (auto* game = root.get_component_in_children<BaseGame>(true)) wire_base_game(*game);
   wire_cabinet(root);
   wire_extras(root);
   wire_top_game(root);
+  wire_feature_sounds(root);
 }
 
 }  // namespace bv::game

@@ -37,12 +37,13 @@ class PotServerFixture : public TopGameFixture {
   void start_server(std::vector<std::string> sets = {}) {
     if (!sets.empty() || sets_.empty()) {
       sets.push_back("pot_secret=" + secrets_.pot);
+      sets.push_back("protocol=md5");  // what the game's pot client speaks
       sets_ = std::move(sets);
     }
     client_.reset();
     server_.reset();
     server_.emplace(dir.path() / "server.db", sets_);
-    client_.emplace(server_->port(), secrets_);
+    client_.emplace(server_->port(), server::Protocol::Md5, secrets_);
     GameSettings::server_url = url();
   }
   void stop_server() {

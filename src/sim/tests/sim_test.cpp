@@ -35,6 +35,15 @@ double line_winnings(const nlohmann::ordered_json& line, int bet) {
   return won;
 }
 
+// The features' wins, for a bet of `bet` per line.
+double feature_winnings(const nlohmann::ordered_json& line, int bet) {
+  double won = 0;
+  for (const char* feature : {"pickawin", "jewel_train", "knockouts"}) {
+    for (const auto& w : line["features"][feature]["won"]) won += w.get<double>() * bet;
+  }
+  return won;
+}
+
 // The mean of `values` and its standard error.
 std::pair<double, double> mean_and_error(const std::vector<double>& values) {
   double sum = 0, squares = 0;
@@ -60,11 +69,13 @@ TEST(Sim, TwentyLinesReturnWhatTheStripsAndTheWinTableImply) {
     const int64_t free_games = line["free_games"];
     ASSERT_EQ(line["vtp"], (kGames - free_games) * 20) << "free games are not charged";
     const double won = line_winnings(line, 1);
-    EXPECT_EQ(line["won"].get<double>(), won) << "every win is a line win: no pot in fast play";
+    const double all = won + feature_winnings(line, 1);
+    EXPECT_EQ(line["won"].get<double>(), all)
+        << "every win is a line or a feature win: no pot in fast play";
     EXPECT_EQ(line["pc"].get<double>(),
-              std::round(won * 10000.0 / ((kGames - free_games) * 20)) / 100.0);
-    // Twenty lines of one unit each, free games included: per game played the return is one
-    // line's mean.
+              std::round(all * 10000.0 / ((kGames - free_games) * 20)) / 100.0);
+    // Twenty lines of one unit each, free games included: per game played the line return is
+    // one line's mean.
     returns.push_back(won / (kGames * 20));
     top_games.push_back(line["top_games"].get<double>() / kGames);
     free_games_won.push_back(line["free_games_won"].get<double>() / kGames);
@@ -103,7 +114,7 @@ TEST(Sim, SameSeedSameRunAndTheStatisticsFileIsWritten) {
   std::ifstream stats(dir.path() / "stats.txt");
   const std::string text((std::istreambuf_iterator<char>(stats)), std::istreambuf_iterator<char>());
   EXPECT_NE(text.find("**************Summary**************"), std::string::npos);
-  EXPECT_NE(text.find("   003000 TOTVTP="), std::string::npos);
+  EXPECT_NE(text.find("003000 TOTVTP="), std::string::npos) << "the last game's line, paid or free";
   EXPECT_NE(text.find("FreeGames= " + std::to_string(first["free_games"].get<int64_t>())),
             std::string::npos);
   EXPECT_NE(text.find("TopGames "), std::string::npos);
