@@ -25,6 +25,7 @@
 #include "src/extras/gc_multiplier.h"
 #include "src/extras/gc_win.h"
 #include "src/scenes/gamble_board.h"
+#include "src/scenes/game_scene_advert.h"
 #include "src/scenes/game_scene_banner_options.h"
 #include "src/scenes/game_scene_builder.h"
 #include "src/scenes/game_scene_sounds.h"
@@ -57,6 +58,7 @@ void GameSceneBuilder::build() {
   attach_glass();
   build_gamble_board(*gamble_);
   build_keys_help(*root_);
+  build_advert_button(*root_);
   wire_game_scene_sounds(*root_);
 }
 

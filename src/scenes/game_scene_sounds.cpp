@@ -19,22 +19,25 @@
 #include "src/extras/gc_win.h"
 
 namespace bv::game {
-namespace {
 
-ClipRef clip(std::string_view name) {
+ClipRef scene_clip(std::string_view name) {
+  if (GameSounds::all().empty()) make_game_sounds();
   ClipRef made = GameSounds::get(name);
-  if (!made) D::warn("GameScene: no sound made for {0}", name);
+  if (!made) D::warn("Scenes: no sound made for {0}", name);
   return made;
 }
+
+namespace {
 
 // Element i of an array field is the sound "<field>_<i>"; `count` leaves the rest silent.
 template <size_t N>
 void wire_array(std::array<ClipRef, N>& field, std::string_view name, size_t count = N) {
-  for (size_t i = 0; i < count; ++i) field[i] = clip(std::string(name) + "_" + std::to_string(i));
+  for (size_t i = 0; i < count; ++i)
+    field[i] = scene_clip(std::string(name) + "_" + std::to_string(i));
 }
 
 // A field gets the sound of its own name.
-#define BV_WIRE(object, field) (object).field = clip(#field)
+#define BV_WIRE(object, field) (object).field = scene_clip(#field)
 
 void wire_base_game(BaseGame& game) {
   wire_array(game.Sfx_FGbackground, "Sfx_FGbackground");
@@ -82,7 +85,8 @@ void wire_cabinet(GameObject& root) {
 void wire_extras(GameObject& root) {
   if (auto* gc = root.get_component_in_children<GCMultiplier>(true)) BV_WIRE(*gc, SFX_GCAdd);
   // The panel rings with the multiplied-win sound.
-  if (auto* gc_win = root.get_component_in_children<GCWin>(true)) gc_win->Chime = clip("Sfx_gcwon");
+  if (auto* gc_win = root.get_component_in_children<GCWin>(true))
+    gc_win->Chime = scene_clip("Sfx_gcwon");
   if (auto* gamble = root.get_component_in_children<Gamble>(true)) {
     BV_WIRE(*gamble, SFX_SlideOn);
     BV_WIRE(*gamble, SFX_GambleWait);
@@ -99,7 +103,6 @@ void wire_extras(GameObject& root) {
 }  // namespace
 
 void wire_game_scene_sounds(GameObject& root) {
-  if (GameSounds::all().empty()) make_game_sounds();
   if (auto* game = root.get_component_in_children<BaseGame>(true)) wire_base_game(*game);
   wire_cabinet(root);
   wire_extras(root);
