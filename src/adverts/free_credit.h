@@ -36,7 +36,7 @@ class FreeCredit : public Component {
   void SetValue(int value);
   void DoneAnim();
 
-  void awake() override { hold_.emplace(); }
+  void awake() override { hold_.emplace("free_credit"); }
   void start() override;
   bool receive(std::string_view name, const MessageArg& arg) override;
 
