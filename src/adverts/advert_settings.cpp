@@ -43,12 +43,13 @@ std::string AdvertSettings::check_email(std::string_view address) {
 
 std::vector<std::string> AdvertSettings::split_test_devices(std::string_view list) {
   std::vector<std::string> ids;
-  while (!list.empty()) {
-    const size_t comma = std::min(list.find(','), list.size());
-    ids.emplace_back(list.substr(0, comma));
-    list.remove_prefix(std::min(comma + 1, list.size()));
+  if (list.empty()) return ids;
+  for (size_t from = 0;;) {
+    const size_t comma = list.find(',', from);
+    ids.emplace_back(list.substr(from, comma - from));
+    if (comma == std::string_view::npos) return ids;
+    from = comma + 1;
   }
-  return ids;
 }
 
 std::string AdvertSettings::check_test_devices(std::string_view list) {
