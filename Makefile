@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test play bench bench-server
+.PHONY: deps configure build test play bench bench-server fuzz
 
 deps:
 	scripts/install-deps
@@ -31,3 +31,9 @@ bench: build
 # Load run of the game server on 127.0.0.1: requests per second, latency, memory, nothing lost.
 bench-server: deps
 	server/bench/run.sh
+
+# Every fuzz target built with clang, libFuzzer and sanitizers in build-fuzz/, each run for
+# FUZZ_SECONDS (default 60); fails on any crash. CTest replays the seed corpora in every build.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz

@@ -70,7 +70,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     auto executor = stream_.get_executor();
     auto admission = shared_.registry.admit(address_, [weak, executor] {
       net::post(executor, [weak] {
-        if (auto self = weak.lock()) self->close_unless_writing();
+        if (auto self = weak.lock()) self->give_way();
       });
     });
     for (auto& close : admission.evicted) close();
@@ -93,13 +93,15 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 
   // Idle until the next request's first bytes; evictable meanwhile.
   void wait_for_request() {
-    if (shared_.stopping) return close();
+    if (leaving_ || shared_.stopping) return close();
     if (buffer_.size() > 0) return read_request();
+    idle_ = true;
     shared_.registry.set_idle(id_, true);
     lowest().expires_after(shared_.limits.idle_timeout);
     stream_.async_read_some(
         buffer_.prepare(kReadPiece),
         [self = this->shared_from_this()](beast::error_code error, std::size_t read) {
+          self->idle_ = false;
           self->buffer_.commit(read);
           if (error) return self->close();
           self->shared_.registry.set_idle(self->id_, false);
@@ -128,7 +130,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
       if (!malformed) return close();
       return reply(refusal_of(error), false);
     }
-    bool keep_alive = parser_->get().keep_alive();
+    bool keep_alive = parser_->get().keep_alive() && !leaving_;
     HttpRequest request = to_request(*parser_, address_);
     parser_.reset();
     reply(shared_.router.dispatch(request), keep_alive);
@@ -192,8 +194,12 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
         });
   }
 
-  void close_unless_writing() {
-    if (!writing_) close();
+  // Asked by the registry, when a new connection needs this one's place (it was idle then) or
+  // the server stops: an idle connection closes at once, one whose request has just begun
+  // after its reply; at a stop, anything but a reply being written closes at once.
+  void give_way() {
+    leaving_ = true;
+    if (idle_ || (shared_.stopping && !writing_)) close();
   }
 
   void close() {
@@ -208,7 +214,9 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   std::optional<http::response<http::string_body>> response_;
   std::string address_;
   std::uint64_t id_ = 0;
+  bool idle_ = false;
   bool writing_ = false;
+  bool leaving_ = false;
   std::size_t lingered_ = 0;
 };
 

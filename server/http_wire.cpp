@@ -34,17 +34,17 @@ Checked<HttpRequest> parse_request(std::string_view wire, const HttpLimits& limi
   apply_limits(parser, limits);
   parser.eager(true);
   boost::beast::error_code error;
-  std::size_t used = parser.put(boost::asio::buffer(wire.data(), wire.size()), error);
-  if (!error && !parser.is_done()) {
-    // Beast reads one piece at a time; what it has not used is offered again.
-    while (!error && used < wire.size() && !parser.is_done()) {
-      std::size_t more =
-          parser.put(boost::asio::buffer(wire.data() + used, wire.size() - used), error);
-      if (more == 0) break;
-      used += more;
-    }
+  // Beast takes the headers and the body in separate steps; what a step leaves is offered again.
+  std::size_t used = 0;
+  while (!error && !parser.is_done() && used < wire.size()) {
+    std::size_t step =
+        parser.put(boost::asio::buffer(wire.data() + used, wire.size() - used), error);
+    if (step == 0) break;
+    used += step;
   }
-  if (!error && !parser.is_done()) error = http::error::partial_message;
+  if (error == http::error::need_more || (!error && !parser.is_done())) {
+    error = http::error::partial_message;
+  }
   if (error) return {{}, refusal_of(error)};
   return {to_request(parser, {}), {}};
 }

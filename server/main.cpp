@@ -7,6 +7,7 @@
 
 #include "engine/config/settings.h"
 #include "engine/log/log.h"
+#include "server/hmac_secret.h"
 #include "server/server_app.h"
 #include "server/server_settings.h"
 
@@ -65,9 +66,24 @@ std::optional<int> configure(int argc, char** argv, bv::server::ServerOptions& o
   return std::nullopt;
 }
 
-int serve(const bv::server::ServerOptions& options) {
+// Under the hmac protocol without a given secret: the one kept beside the database, made and
+// shown once at the first start.
+void complete_secret(bv::server::ServerOptions& options) {
+  using namespace bv::server;
+  if (options.protocol != Protocol::Hmac || !options.hmac_secret.empty()) return;
+  auto file = hmac_secret_file(options.db);
+  auto stored = stored_hmac_secret(file);
+  options.hmac_secret = stored.secret;
+  if (stored.made) {
+    std::cout << "brightvault-server: made hmac_secret " << stored.secret << " (kept in "
+              << file.string() << "; give the game the same value)" << std::endl;
+  }
+}
+
+int serve(bv::server::ServerOptions options) {
   using namespace bv;
   sigset_t signals = stop_signals();
+  complete_secret(options);
   server::ServerApp app(options);
   int port = app.bind();
   if (port < 0) {

@@ -1,7 +1,5 @@
 #include "server/pot_protocol.h"
 
-#include "server/signature.h"
-
 namespace bv::server {
 namespace {
 
@@ -13,13 +11,10 @@ std::string pots_and_message(const PotValues& values, const Message& message) {
 
 }  // namespace
 
-Checked<PotRequest> parse_pot_request(const Fields& fields, const std::string& secret) {
-  auto required = require_fields<6>(fields, {"CMD", "MODE", "PAR", "PARI", "NAME", "hash"});
+Checked<PotRequest> parse_pot_request(const Fields& fields) {
+  auto required = require_fields<5>(fields, {"CMD", "MODE", "PAR", "PARI", "NAME"});
   if (!required.value) return {{}, required.error};
-  const auto& [cmd, mode, par, pari, name, hash] = *required.value;
-  if (!signature_matches(pot_signature(cmd, mode, par, pari, name, secret), hash)) {
-    return {{}, error_reply(403, "bad signature")};
-  }
+  const auto& [cmd, mode, par, pari, name] = *required.value;
   PotRequest request;
   if (cmd == "GetMaxPots") {
     request.command = PotCommand::GetMaxPots;
@@ -33,6 +28,7 @@ Checked<PotRequest> parse_pot_request(const Fields& fields, const std::string& s
   if (!stake) return {{}, error_reply(400, "PARI is not a stake from 0 to 100000000")};
   request.stake = *stake;
   request.name = std::string(name);
+  if (const std::string* device = find_field(fields, "uniquedevice")) request.device = *device;
   return {request, {}};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The pot script's requests and replies: "GetMaxPots" reports stake and fetches the pots,
-// "AskPotWin" asks whether this player wins a pot. Both are signed with the pot secret.
+// "AskPotWin" asks whether this player wins a pot. The post's signature is checked before (see
+// post_check.h).
 #include <optional>
 #include <string>
 
@@ -16,9 +17,10 @@ struct PotRequest {
   PotCommand command = PotCommand::GetMaxPots;
   std::int64_t stake = 0;  // "PARI"
   std::string name;        // "NAME"
+  std::string device;      // "uniquedevice", sent under the signed protocol; empty otherwise
 };
 
-Checked<PotRequest> parse_pot_request(const Fields& fields, const std::string& secret);
+Checked<PotRequest> parse_pot_request(const Fields& fields);
 
 // "OK", the four pots, the message number and text: seven fields.
 std::string max_pots_reply(const PotValues& values, const Message& message);

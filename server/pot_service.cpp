@@ -4,17 +4,24 @@
 
 namespace bv::server {
 
-PotService::PotService(Writer& writer, PotBank& bank, std::string secret, Message message)
+PotService::PotService(Writer& writer, PotBank& bank, PostCheck check, Message message,
+                       int asks_per_minute)
     : writer_(writer),
       bank_(bank),
-      secret_(std::move(secret)),
+      check_(std::move(check)),
       message_(std::move(message)),
+      asks_(asks_per_minute / 60.0, asks_per_minute),
       random_(std::random_device{}()) {}
 
 Reply PotService::handle(const Fields& fields) {
-  auto parsed = parse_pot_request(fields, secret_);
+  if (auto refused = check_(fields)) return *refused;
+  auto parsed = parse_pot_request(fields);
   if (!parsed.value) return parsed.error;
   const PotRequest& request = *parsed.value;
+  if (request.command == PotCommand::AskPotWin &&
+      !asks_.allow(request.device.empty() ? request.name : request.device)) {
+    return error_reply(429, "too many pot questions");
+  }
 
   std::optional<int> won;
   PotValues values{};

@@ -4,8 +4,10 @@
 #include <random>
 #include <string>
 
+#include "server/post_check.h"
 #include "server/pot_bank.h"
 #include "server/protocol.h"
+#include "server/rate_limiter.h"
 #include "server/server_settings.h"
 #include "server/writer.h"
 
@@ -13,16 +15,18 @@ namespace bv::server {
 
 class PotService {
  public:
-  // `bank` belongs to the writer thread from now on: only jobs touch it.
-  PotService(Writer& writer, PotBank& bank, std::string secret, Message message);
+  // `bank` belongs to the writer thread from now on: only jobs touch it. "AskPotWin" is limited
+  // to `asks_per_minute` per device (per NAME for posts without one); 0 is no limit.
+  PotService(Writer& writer, PotBank& bank, PostCheck check, Message message, int asks_per_minute);
 
   Reply handle(const Fields& fields);
 
  private:
   Writer& writer_;
   PotBank& bank_;
-  std::string secret_;
+  PostCheck check_;
   Message message_;
+  RateLimiter asks_;
   std::mt19937_64 random_;  // used by writer jobs only
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// Per-address request limit: a token bucket per remote address that refills at the set rate and
-// holds at most one second's worth. Shared by all worker threads.
+// A request limit per key (a remote address, a device): a token bucket per key that refills at the
+// set rate and holds at most `burst` tokens. Shared by all worker threads.
 #include <chrono>
 #include <mutex>
 #include <string>
@@ -12,9 +12,11 @@ class RateLimiter {
  public:
   using Clock = std::chrono::steady_clock;
 
-  explicit RateLimiter(int per_second);  // 0 lets everything through
+  // A rate of 0 lets everything through.
+  explicit RateLimiter(int per_second) : RateLimiter(per_second, per_second) {}
+  RateLimiter(double per_second, double burst);
 
-  bool allow(const std::string& address, Clock::time_point now = Clock::now());
+  bool allow(const std::string& key, Clock::time_point now = Clock::now());
 
  private:
   struct Bucket {
@@ -24,6 +26,7 @@ class RateLimiter {
   void forget_idle(Clock::time_point now);
 
   double rate_;
+  double burst_;
   std::mutex mutex_;
   std::unordered_map<std::string, Bucket> buckets_;
 };

@@ -3,18 +3,14 @@
 #include <algorithm>
 #include <limits>
 
-#include "server/signature.h"
+#include "engine/text/text_encoding.h"
 
 namespace bv::server {
 
-Checked<ScoreRequest> parse_score_request(const Fields& fields, const std::string& secret) {
-  auto required =
-      require_fields<6>(fields, {"name", "score", "score2", "uniquedevice", "cmd", "hash"});
+Checked<ScoreRequest> parse_score_request(const Fields& fields) {
+  auto required = require_fields<5>(fields, {"name", "score", "score2", "uniquedevice", "cmd"});
   if (!required.value) return {{}, required.error};
-  const auto& [name, score, score2, device, cmd, hash] = *required.value;
-  if (!signature_matches(score_signature(name, score, score2, device, cmd, secret), hash)) {
-    return {{}, error_reply(403, "bad signature")};
-  }
+  const auto& [name, score, score2, device, cmd] = *required.value;
   ScoreRequest request;
   if (cmd == "NEWSCORE") {
     request.command = ScoreCommand::NewScore;
@@ -42,7 +38,12 @@ Checked<int> parse_table_limit(const Fields& fields) {
 std::string format_table(const std::vector<ReadStore::Row>& rows) {
   std::string table;
   for (const auto& row : rows) {
-    std::string name = row.name;
+    // As the game's labels show text: U+FFFD for each byte that is not UTF-8, and for NUL,
+    // which would end a label early.
+    std::string name = text::valid_utf8(row.name);
+    for (std::size_t at = name.find('\0'); at != std::string::npos; at = name.find('\0', at)) {
+      name.replace(at, 1, "\xEF\xBF\xBD");
+    }
     std::replace_if(
         name.begin(), name.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
     table += name + "\t" + std::to_string(row.score) + "\t" + std::to_string(row.score2) + "\n";

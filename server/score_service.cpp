@@ -4,11 +4,12 @@
 
 namespace bv::server {
 
-ScoreService::ScoreService(Writer& writer, ReadStore& reads, std::string secret)
-    : writer_(writer), reads_(reads), secret_(std::move(secret)) {}
+ScoreService::ScoreService(Writer& writer, ReadStore& reads, PostCheck check)
+    : writer_(writer), reads_(reads), check_(std::move(check)) {}
 
 Reply ScoreService::post(const Fields& fields) {
-  auto parsed = parse_score_request(fields, secret_);
+  if (auto refused = check_(fields)) return *refused;
+  auto parsed = parse_score_request(fields);
   if (!parsed.value) return parsed.error;
   const ScoreEntry& entry = parsed.value->entry;
 

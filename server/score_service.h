@@ -3,6 +3,7 @@
 // for "VALIDATE", and reads the table.
 #include <string>
 
+#include "server/post_check.h"
 #include "server/protocol.h"
 #include "server/storage.h"
 #include "server/writer.h"
@@ -11,7 +12,7 @@ namespace bv::server {
 
 class ScoreService {
  public:
-  ScoreService(Writer& writer, ReadStore& reads, std::string secret);
+  ScoreService(Writer& writer, ReadStore& reads, PostCheck check);
 
   // "done" once a new score is stored; "valid" when the server's latest score from the device is
   // one below the posted score (the game posts its last saved score + 1), else "notvalid".
@@ -21,7 +22,7 @@ class ScoreService {
  private:
   Writer& writer_;
   ReadStore& reads_;
-  std::string secret_;
+  PostCheck check_;
 };
 
 }  // namespace bv::server

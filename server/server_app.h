@@ -9,6 +9,7 @@
 #include "server/pot_bank.h"
 #include "server/pot_service.h"
 #include "server/rate_limiter.h"
+#include "server/replay_guard.h"
 #include "server/score_service.h"
 #include "server/server_settings.h"
 #include "server/storage.h"
@@ -18,7 +19,8 @@ namespace bv::server {
 
 class ServerApp {
  public:
-  // Throws std::runtime_error when the database or the TLS files cannot be used.
+  // Throws std::runtime_error when the database or the TLS files cannot be used. Under the hmac
+  // protocol the options must hold the secret (see stored_hmac_secret).
   explicit ServerApp(const ServerOptions& options);
   ~ServerApp();
 
@@ -37,6 +39,7 @@ class ServerApp {
   Writer writer_;
   ReadStore read_store_;
   Checkpointer checkpointer_;
+  ReplayGuard replays_;
   PotService pots_;
   ScoreService scores_;
   RateLimiter limiter_;

@@ -15,10 +15,29 @@ std::vector<Spec> server_specs() {
       string_key("tls_cert", "", "PEM certificate file for HTTPS; plain HTTP when empty"),
       string_key("tls_key", "", "PEM private key file for HTTPS, given with tls_cert"),
       string_key("db", "brightvault-server.db", "SQLite file, created on first start"),
-      string_key("pot_secret", "27183", "secret shared with the game for the pot script")
+      string_key("protocol", "hmac",
+                 "how posts are signed: hmac (HMAC-SHA256 with time and nonce) or md5 (the "
+                 "original scripts' digests, for clients that speak only them)")
+          .check(one_of({"hmac", "md5"})),
+      string_key("hmac_secret", "",
+                 "secret shared with the game under the hmac protocol, 32 characters or more; "
+                 "made at first start and kept beside the database when empty")
+          .masked()
+          .check([](const nlohmann::json& value) -> std::string {
+            auto text = value.get<std::string>();
+            return text.empty() || text.size() >= 32 ? "" : "at least 32 characters, or empty";
+          }),
+      int_key("replay_window", 60,
+              "seconds a signed post's time may differ from the server's; each post is accepted "
+              "once within it")
+          .check(int_range(5, 3600)),
+      int_key("pot_asks_per_minute", 10,
+              "pot questions (AskPotWin) allowed per device and minute; 0 is no limit")
+          .check(int_range(0, 100000)),
+      string_key("pot_secret", "27183", "secret shared with the game for the pot script (md5)")
           .masked()
           .check(decimal_digits(5)),
-      string_key("score_secret", "31416", "secret shared with the game for the score script")
+      string_key("score_secret", "31416", "secret shared with the game for the score script (md5)")
           .masked()
           .check(decimal_digits(5)),
       int_list_key("pot_seeds", {10000, 5000, 2500, 1000},
@@ -63,6 +82,10 @@ std::vector<std::string> read_options(const Settings& settings, ServerOptions& o
   options.tls_cert = settings.get_string("tls_cert");
   options.tls_key = settings.get_string("tls_key");
   options.db = settings.get_string("db");
+  options.protocol = settings.get_string("protocol") == "md5" ? Protocol::Md5 : Protocol::Hmac;
+  options.hmac_secret = settings.get_string("hmac_secret");
+  options.replay_window = settings.get_int("replay_window");
+  options.pot_asks_per_minute = static_cast<int>(settings.get_int("pot_asks_per_minute"));
   options.pot_secret = settings.get_string("pot_secret");
   options.score_secret = settings.get_string("score_secret");
   auto seeds = settings.get_int_list("pot_seeds");
@@ -86,6 +109,10 @@ std::vector<std::string> read_options(const Settings& settings, ServerOptions& o
     errors.push_back("tls_cert and tls_key: give both for HTTPS, or neither for plain HTTP");
   }
   if (options.db.empty()) errors.push_back("db: expected the path of the SQLite file");
+  if (options.protocol == Protocol::Hmac && options.max_field_bytes < kHmacFieldBytes) {
+    errors.push_back("max_field_bytes: the hmac protocol's signature needs at least " +
+                     std::to_string(kHmacFieldBytes));
+  }
   return errors;
 }
 

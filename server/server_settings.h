@@ -7,6 +7,7 @@
 
 #include "engine/config/settings.h"
 #include "server/http_message.h"
+#include "server/post_check.h"
 #include "server/pot_bank.h"
 
 namespace bv::server {
@@ -22,6 +23,10 @@ struct ServerOptions {
   std::string tls_cert;
   std::string tls_key;
   std::string db;
+  Protocol protocol = Protocol::Hmac;
+  std::string hmac_secret;  // empty: made at first start (stored_hmac_secret)
+  std::int64_t replay_window = 0;
+  int pot_asks_per_minute = 0;
   std::string pot_secret;
   std::string score_secret;
   std::array<std::int64_t, kPotCount> pot_seeds{};

@@ -44,6 +44,9 @@ std::vector<config::Spec> game_setting_specs() {
           .check(exact_length(persist::kDefaultStoreSuffix.size())),
       config::string_key("server_url", "",
                          "the game server for pots and scores (make play starts a local one)"),
+      config::string_key("server_ca_file", "",
+                         "PEM certificates trusted for an https server_url instead of the "
+                         "system's (make play's local server has its own)"),
       config::bool_key("frig", false, "enable the test placement of the reels (console: frig)"),
   };
   for (auto& spec : advert_setting_specs()) specs.push_back(std::move(spec));
@@ -56,6 +59,9 @@ void register_scenes(const config::Settings& settings) {
                                          settings.get_string("store_suffix"));
   game::GameSettings::store_secret = settings.get_string("store_secret");
   game::GameSceneSettings::InFrig = settings.get_bool("frig");
+  if (auto ca_file = settings.get_string("server_ca_file"); !ca_file.empty()) {
+    HttpClient::get().set_ca_file(ca_file);
+  }
   apply_advert_settings(settings);
   // Replies to form posts complete when the client is polled, once per frame.
   World::add_frame_end_hook([] { HttpClient::get().poll(); });

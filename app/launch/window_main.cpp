@@ -25,7 +25,7 @@ ScriptEnd run_script_first(const std::string& path, const Content& shown) {
   }
   Console console(std::cout);
   shown.add_console_commands(console);
-  for (std::string line; !console.finished() && std::getline(file, line);) console.run_line(line);
+  console.run_lines(file);
   return console.finished() ? ScriptEnd::Quit : ScriptEnd::Ran;
 }
 

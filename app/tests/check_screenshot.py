@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Runs the window for a screenshot and checks the picture: a valid PNG of the window's size
-that is not blank. Usage: check_screenshot.py BRIGHTVAULT WORK_DIR FRAMES [OPTION...] (run it
-under xvfb-run)."""
+that is not blank, taken of the scene expected (the window reports the scene it saved).
+Usage: check_screenshot.py BRIGHTVAULT WORK_DIR FRAMES SCENE [OPTION...] (run it under
+xvfb-run)."""
 import os
 import shutil
 import struct
@@ -60,8 +61,8 @@ def read_png(path):
 
 
 def main():
-    exe, work, frames = sys.argv[1:4]
-    options = sys.argv[4:]
+    exe, work, frames, scene = sys.argv[1:5]
+    options = sys.argv[5:]
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     shot = os.path.join(work, "out.png")
@@ -72,6 +73,8 @@ def main():
         sys.exit(f"brightvault exited {run.returncode}\n{run.stderr}")
     if not os.path.exists(shot):
         sys.exit("no screenshot written")
+    if f"(scene {scene})" not in run.stderr + run.stdout:
+        sys.exit(f"the screenshot is not of the scene {scene}\n{run.stderr[-2000:]}")
     width, height, rows = read_png(shot)
     if (width, height) != (1024, 768):
         sys.exit(f"screenshot is {width}x{height}, expected the 1024x768 window")

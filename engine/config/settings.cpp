@@ -1,8 +1,10 @@
 #include "engine/config/settings.h"
 
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "engine/platform/files.h"
+#include "engine/text/text_encoding.h"
 
 namespace bv::config {
 namespace {
@@ -11,8 +13,10 @@ using nlohmann::json;
 
 constexpr const char* kMask = "***";
 
+// Keys and values come from the user's file or command line, of any length: errors quote a
+// short prefix.
 std::string problem(const std::string& source, const std::string& key, const std::string& what) {
-  return source + ": key \"" + key + "\": " + what;
+  return source + ": key " + text::quoted_prefix(key) + ": " + what;
 }
 
 }  // namespace
@@ -46,27 +50,37 @@ std::vector<std::string> Settings::load(const CommandLine& line,
 
 std::vector<std::string> Settings::apply_file(const std::filesystem::path& path) {
   const std::string source = "config file " + path.string();
-  std::ifstream in(path);
-  if (!in) return {source + ": cannot be read"};
-  json document = json::parse(in, nullptr, false);
+  const files::FileRead read = files::read_regular(path, kFileLimit);
+  if (!read.bytes) {
+    return {source + ": cannot be read (" + (read.error.empty() ? "no such file" : read.error) +
+            ")"};
+  }
+  json document = json::parse(*read.bytes, nullptr, false);
   if (document.is_discarded() || !document.is_object()) {
     return {source + ": expected a JSON object of settings"};
   }
   std::vector<std::string> errors;
+  size_t unknown = 0;
   for (const auto& [key, value] : document.items()) {
     auto found = entries_.find(key);
     if (found == entries_.end()) {
-      errors.push_back(problem(source, key, "unknown key"));
+      if (++unknown <= kUnknownKeysShown) {
+        errors.push_back(problem(source, key, "unknown key"));
+      }
       continue;
     }
     Entry& entry = found->second;
     std::string expected = check_value(entry.spec, value);
     if (!expected.empty()) {
-      std::string got = entry.spec.secret ? "" : ", got " + value.dump();
+      std::string got = entry.spec.secret ? "" : ", got " + text::prefix(value.dump());
       errors.push_back(problem(source, key, "expected " + expected + got));
       continue;
     }
     entry.value = value;
+  }
+  if (unknown > kUnknownKeysShown) {
+    errors.push_back(source + ": " + std::to_string(unknown) + " unknown keys in all (the first " +
+                     std::to_string(kUnknownKeysShown) + " above)");
   }
   return errors;
 }
@@ -77,7 +91,7 @@ std::vector<std::string> Settings::apply_override(const std::string& key, const 
   Entry& entry = found->second;
   Parsed parsed = parse_text(entry.spec, text);
   if (!parsed.error.empty()) {
-    std::string got = entry.spec.secret ? "" : ", got \"" + text + "\"";
+    std::string got = entry.spec.secret ? "" : ", got " + text::quoted_prefix(text);
     return {problem("--set", key, "expected " + parsed.error + got)};
   }
   entry.value = std::move(parsed.value);

@@ -3,6 +3,7 @@
 // Every problem in the sources (unknown key, wrong type, value out of range, unreadable file)
 // is collected as one message naming the key, the source and what was expected, so a program
 // can print them all and refuse to start.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -16,6 +17,11 @@ namespace bv::config {
 
 class Settings {
  public:
+  // A config file is a few kilobytes; a larger one is refused as unreadable.
+  static constexpr size_t kFileLimit = 1 << 20;
+  // Of a file's unknown keys, only the first few are reported one by one, then their count.
+  static constexpr size_t kUnknownKeysShown = 5;
+
   explicit Settings(std::vector<Spec> specs);
 
   // Applies the file named by "--config" (an error when missing), or else `default_file` when

@@ -9,6 +9,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
 #include "engine/core/world.h"
+#include "engine/platform/platform.h"
+#include "engine/text/text_encoding.h"
 #include "engine/widgets/ui_button.h"
 
 namespace bv {
@@ -21,16 +23,17 @@ constexpr int kPointer = 0;
 
 std::string find_button(const std::string& name, UIButton*& button) {
   GameObject* object = World::find(name);
-  if (!object) return "no object named \"" + name + "\"";
+  if (!object) return "no object named " + text::quoted_prefix(name);
   button = object->get_component<UIButton>();
-  if (!button) return "\"" + name + "\" is not a button";
+  if (!button) return text::quoted_prefix(name) + " is not a button";
   return {};
 }
 
 std::string press(const std::string& name, Weak<UIButton>& pressed) {
   UIButton* button = nullptr;
   if (auto error = find_button(name, button); !error.empty()) return error;
-  if (!button->press()) return "\"" + name + "\" does not take presses (hidden or disabled)";
+  if (!button->press())
+    return text::quoted_prefix(name) + " does not take presses (hidden or disabled)";
   pressed = button;
   return {};
 }
@@ -65,7 +68,7 @@ void Console::add_builtins() {
     if (auto e = expect_args(a, 1, "release NAME"); !e.empty()) return e;
     UIButton* button = nullptr;
     if (auto error = find_button(a[0], button); !error.empty()) return error;
-    if (!button->pressed()) return "\"" + a[0] + "\" is not pressed";
+    if (!button->pressed()) return text::quoted_prefix(a[0]) + " is not pressed";
     button->release();
     return {};
   });
@@ -83,6 +86,11 @@ void Console::add_builtins() {
     const auto x = parse_number(a[0]);
     const auto y = parse_number(a[1]);
     if (!x || !y) return "X and Y must be numbers (pixels, origin bottom left)";
+    const int width = Platform::get().screen_width(), height = Platform::get().screen_height();
+    if (*x < 0 || *x >= width || *y < 0 || *y >= height) {
+      return "X and Y must be on the screen (0 to " + std::to_string(width - 1) + ", 0 to " +
+             std::to_string(height - 1) + ")";
+    }
     Input::pointer_down(kPointer, {static_cast<float>(*x), static_cast<float>(*y)});
     return {};
   });

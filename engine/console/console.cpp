@@ -9,8 +9,28 @@
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
+#include "engine/text/text_encoding.h"
 
 namespace bv {
+
+namespace {
+
+// std::getline, but the line keeps only its first kMaxLineBytes + 1 bytes (the rest is read and
+// dropped), so an endless line costs no memory.
+bool read_line(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf* buffer = in.rdbuf();
+  bool any = false;
+  for (int c; (c = buffer->sbumpc()) != std::char_traits<char>::eof();) {
+    any = true;
+    if (c == '\n') return true;
+    if (line.size() <= Console::kMaxLineBytes) line.push_back(static_cast<char>(c));
+  }
+  in.setstate(std::ios::eofbit);
+  return any;
+}
+
+}  // namespace
 
 Console::Console(std::ostream& out) : out_(out) {
   add_builtins();
@@ -41,24 +61,39 @@ void Console::run_line(std::string_view line) {
   } catch (const std::exception& e) {
     error = words.front() + ": " + e.what();
   }
-  if (!error.empty()) {
-    ++errors_;
-    print({{"error", error}, {"line", line_number_}});
-  }
+  if (!error.empty()) report(error);
   // The game may ask to quit from inside any command (a pause, a press, a frame).
   if (!finished_ && Platform::get().quit_requested()) quit();
 }
 
+void Console::report(const std::string& error) {
+  ++errors_;
+  print({{"error", error}, {"line", line_number_}});
+}
+
 std::string Console::dispatch(const std::vector<std::string>& words) {
   const auto it = commands_.find(words.front());
-  if (it == commands_.end()) return "unknown command \"" + words.front() + "\" (try help)";
+  if (it == commands_.end())
+    return "unknown command " + text::quoted_prefix(words.front()) + " (try help)";
   const std::string error = it->second(Args(words.begin() + 1, words.end()));
   return error.empty() ? error : words.front() + ": " + error;
 }
 
-int Console::run(std::istream& in) {
+void Console::run_lines(std::istream& in) {
   std::string line;
-  while (!finished_ && std::getline(in, line)) run_line(line);
+  while (!finished_ && read_line(in, line)) {
+    if (line.size() <= kMaxLineBytes) {
+      run_line(line);
+      continue;
+    }
+    ++line_number_;
+    report("line longer than " + std::to_string(kMaxLineBytes) +
+           " bytes, not run: " + text::quoted_prefix(line));
+  }
+}
+
+int Console::run(std::istream& in) {
+  run_lines(in);
   quit();
   return errors_ == 0 ? 0 : 1;
 }

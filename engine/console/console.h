@@ -7,6 +7,7 @@
 // Built-in commands: frames N, seconds S, press NAME, release NAME, tap NAME, touch X Y,
 // untouch, pause, resume, state, help, quit. The game adds its own with add_command and its
 // state fields with add_state.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -37,9 +38,13 @@ class Console {
   // Runs one line; blank lines and comments do nothing, and so does every line once the
   // script has quit. Lines are numbered from 1 in the order they are given.
   void run_line(std::string_view line);
-  // Runs every line of `in` until it ends or the script quits, then ends the application
-  // (World::application_quit). Returns 0 when no line failed, else 1.
+  // Runs every line of `in` until it ends or the script quits. A line longer than
+  // kMaxLineBytes is not kept: it is an error (quoting its start) and the script goes on.
+  void run_lines(std::istream& in);
+  // run_lines, then ends the application (World::application_quit). Returns 0 when no line
+  // failed, else 1.
   int run(std::istream& in);
+  static constexpr size_t kMaxLineBytes = 4096;
 
   // Advances `n` fixed frames; stops early once the application asks to quit.
   void step_frames(int64_t n);
@@ -56,6 +61,7 @@ class Console {
 
  private:
   void add_builtins();
+  void report(const std::string& error);
   std::string dispatch(const std::vector<std::string>& words);
   void quit();
 

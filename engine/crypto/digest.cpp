@@ -1,6 +1,8 @@
 #include "engine/crypto/digest.h"
 
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/rand.h>
 
 #include <memory>
 #include <stdexcept>
@@ -27,6 +29,24 @@ std::string md5(std::string_view data) {
 }
 std::string sha1(std::string_view data) {
   return digest(EVP_sha1(), data);
+}
+
+std::string hmac_sha256(std::string_view key, std::string_view data) {
+  unsigned char out[EVP_MAX_MD_SIZE];
+  unsigned int len = 0;
+  if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+            reinterpret_cast<const unsigned char*>(data.data()), data.size(), out, &len)) {
+    throw std::runtime_error("hmac failed");
+  }
+  return std::string(reinterpret_cast<char*>(out), len);
+}
+
+std::string random_bytes(std::size_t count) {
+  std::string bytes(count, '\0');
+  if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<int>(count)) != 1) {
+    throw std::runtime_error("no random bytes");
+  }
+  return bytes;
 }
 
 std::string to_hex(std::string_view bytes) {

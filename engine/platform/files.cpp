@@ -1,13 +1,14 @@
 #include "engine/platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace bv::files {
 namespace {
@@ -33,6 +34,13 @@ std::string write_fd(int fd, std::string_view bytes) {
 // rename when path does not exist yet or the file system cannot exchange.
 std::string exchange_into_place(const std::filesystem::path& tmp,
                                 const std::filesystem::path& path) {
+  // An exchange would happily swap in a folder that sits where the file belongs (a rename
+  // refuses), and the folder would then block the next write's temporary file.
+  struct stat target {};
+  if (::lstat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) {
+    errno = EISDIR;
+    return errno_text("rename");
+  }
   if (::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
     ::unlink(tmp.c_str());  // now holds the previous contents
     return {};
@@ -48,6 +56,28 @@ void sync_folder(const std::filesystem::path& folder) {
     ::fsync(dfd);
     ::close(dfd);
   }
+}
+
+std::string too_large(size_t max_bytes) {
+  return "larger than " + std::to_string(max_bytes) + " bytes";
+}
+
+// Reads to the end, or until one byte past the cap (the file may have grown since its size
+// was taken).
+FileRead read_fd(int fd, size_t max_bytes) {
+  std::string bytes(std::min<size_t>(max_bytes + 1, 1 << 16), '\0');
+  size_t done = 0;
+  while (done <= max_bytes) {
+    if (done == bytes.size()) bytes.resize(std::min(max_bytes + 1, 2 * bytes.size()));
+    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return {std::nullopt, errno_text("read")};
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  if (done > max_bytes) return {std::nullopt, too_large(max_bytes)};
+  bytes.resize(done);
+  return {std::move(bytes), {}};
 }
 
 }  // namespace
@@ -76,12 +106,31 @@ std::string write_atomic(const std::filesystem::path& path, std::string_view byt
   return {};
 }
 
-std::optional<std::string> read_all(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+FileRead read_regular(const std::filesystem::path& path, size_t max_bytes) {
+  // Non-blocking, so opening a FIFO with no writer returns at once and is refused below.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    const bool missing =
+        errno == ENOENT || errno == ENOTDIR;  // ENOTDIR: a folder on the way is a file
+    return {std::nullopt, missing ? "" : errno_text("open")};
+  }
+  FileRead result;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    result.error = errno_text("stat");
+  } else if (!S_ISREG(info.st_mode)) {
+    result.error = "not a regular file";
+  } else if (static_cast<uintmax_t>(info.st_size) > max_bytes) {
+    result.error = too_large(max_bytes);
+  } else {
+    result = read_fd(fd, max_bytes);
+  }
+  ::close(fd);
+  return result;
+}
+
+std::optional<std::string> read_all(const std::filesystem::path& path, size_t max_bytes) {
+  return read_regular(path, max_bytes).bytes;
 }
 
 }  // namespace bv::files

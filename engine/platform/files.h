@@ -2,6 +2,7 @@
 // Whole-file helpers. Writes are atomic and durable: the new bytes go to a temporary file beside
 // the target, are flushed to disc, renamed over the target, and the folder is flushed, so a crash
 // leaves either the old file or the new one, never a torn mix.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,6 +21,19 @@ enum class Flush {
 // Returns an empty string on success, else the reason (the target is untouched on failure).
 std::string write_atomic(const std::filesystem::path& path, std::string_view bytes,
                          Flush flush = Flush::Durable);
-std::optional<std::string> read_all(const std::filesystem::path& path);
+// Reads stop at a size no real file of the game comes near, so a huge or endless file (a link to
+// /dev/zero) costs neither the memory nor the time to read it.
+inline constexpr size_t kReadLimit = 16 << 20;
+
+struct FileRead {
+  std::optional<std::string> bytes;
+  std::string error;  // why there are no bytes; empty when the file does not exist (nor its folder)
+};
+// Reads a whole regular file of at most `max_bytes`. Anything else (a folder, a FIFO, a device)
+// is refused without reading or waiting, as is a larger file.
+FileRead read_regular(const std::filesystem::path& path, size_t max_bytes = kReadLimit);
+// read_regular's bytes, for callers that treat every failure as a missing file.
+std::optional<std::string> read_all(const std::filesystem::path& path,
+                                    size_t max_bytes = kReadLimit);
 
 }  // namespace bv::files

@@ -54,10 +54,16 @@ void SettingsStore::bind(std::filesystem::path file) {
 }
 
 void SettingsStore::load() {
-  auto text = files::read_all(file_);
-  if (!text) return;
+  const files::FileRead read = files::read_regular(file_, kFileLimit);
+  if (!read.bytes) {
+    if (!read.error.empty()) {
+      Log::error("Settings file " + file_.string() + " cannot be read (" + read.error +
+                 "); starting empty");
+    }
+    return;
+  }
   try {
-    auto parsed = nlohmann::json::parse(*text);
+    auto parsed = nlohmann::json::parse(*read.bytes);
     if (parsed.is_object()) {
       values_ = std::move(parsed);
       return;

@@ -11,6 +11,7 @@
 // are written once, when it ends. A whole run (the simulator) can switch to deferred saves: changes
 // then only mark the store dirty until save_if_dirty() writes them. Write errors are logged with
 // the path and reason, never thrown; the store stays dirty and the next save tries again.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -22,8 +23,12 @@ class SettingsStore {
  public:
   static constexpr const char* kFileName = "settings.json";
 
-  // Loads `file`. A missing file is an empty store; a damaged one (not JSON, not an object) is
-  // logged with its path and replaced by an empty store on the next save.
+  // Far above any real settings file; a larger one counts as damaged.
+  static constexpr size_t kFileLimit = 1 << 20;
+
+  // Loads `file`. A missing file is an empty store; a damaged one (not JSON, not an object, not a
+  // regular file, larger than kFileLimit) is logged with its path and replaced by an empty store
+  // on the next save.
   explicit SettingsStore(std::filesystem::path file);
   // Writes pending deferred changes.
   ~SettingsStore();

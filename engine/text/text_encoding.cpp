@@ -71,6 +71,17 @@ std::string valid_utf8(std::string_view text) {
   return out;
 }
 
+std::string prefix(std::string_view text, size_t max_bytes) {
+  if (text.size() <= max_bytes) return std::string(text);
+  size_t cut = max_bytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut)) + "...";
+}
+
+std::string quoted_prefix(std::string_view text, size_t max_bytes) {
+  return "\"" + prefix(text, max_bytes) + "\"";
+}
+
 std::string percent_encode(std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;

@@ -34,8 +34,8 @@ struct Worker {
   int failures = 0;
 };
 
-void run_worker(int port, int id, int requests, Worker& worker) {
-  testkit::GameClient client(port);
+void run_worker(int port, Protocol protocol, int id, int requests, Worker& worker) {
+  testkit::GameClient client(port, protocol);
   worker.latencies_us.reserve(requests);
   for (int i = 0; i < requests; ++i) {
     auto start = Clock::now();
@@ -102,10 +102,12 @@ bool nothing_lost(const std::filesystem::path& db_path, const std::vector<Worker
 int main(int argc, char** argv) {
   int requests = argc > 1 ? std::atoi(argv[1]) : 200'000;
   int connections = argc > 2 ? std::atoi(argv[2]) : 8;
-  if (requests <= 0 || connections <= 0) {
-    std::fprintf(stderr, "usage: bench_server [REQUESTS] [CONNECTIONS]\n");
+  std::string protocol_name = argc > 3 ? argv[3] : "hmac";
+  if (requests <= 0 || connections <= 0 || (protocol_name != "hmac" && protocol_name != "md5")) {
+    std::fprintf(stderr, "usage: bench_server [REQUESTS] [CONNECTIONS] [hmac|md5]\n");
     return 2;
   }
+  Protocol protocol = protocol_name == "md5" ? Protocol::Md5 : Protocol::Hmac;
   auto dir = std::filesystem::temp_directory_path() / ("bv-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   auto db_path = dir / "bench.db";
@@ -113,14 +115,15 @@ int main(int argc, char** argv) {
   bool ok = false;
   {
     testkit::ServerProcess server(
-        db_path, {"pot_secret=" + secrets.pot, "score_secret=" + secrets.score,
+        db_path, {"protocol=" + protocol_name, "hmac_secret=" + secrets.hmac,
+                  "pot_secret=" + secrets.pot, "score_secret=" + secrets.score,
                   "pot_seeds=10000,5000,2500,1000", "pot_share=0.01", "pot_win_chance=0"});
     std::vector<Worker> workers(connections);
     std::vector<std::thread> threads;
     auto start = Clock::now();
     for (int c = 0; c < connections; ++c) {
       int share = requests / connections + (c < requests % connections ? 1 : 0);
-      threads.emplace_back(run_worker, server.port(), c, share, std::ref(workers[c]));
+      threads.emplace_back(run_worker, server.port(), protocol, c, share, std::ref(workers[c]));
     }
     for (auto& thread : threads) thread.join();
     std::chrono::duration<double> wall = Clock::now() - start;
@@ -134,8 +137,8 @@ int main(int argc, char** argv) {
       failures += worker.failures;
     }
     std::sort(all.begin(), all.end());
-    std::printf("requests: %zu over %d connections in %.2f s, %d failed\n", all.size(), connections,
-                wall.count(), failures);
+    std::printf("requests: %zu over %d connections in %.2f s, %d failed (%s protocol)\n",
+                all.size(), connections, wall.count(), failures, protocol_name.c_str());
     std::printf("throughput: %.0f requests/s (half GetMaxPots with stake, half NEWSCORE)\n",
                 all.size() / wall.count());
     std::printf("latency us: p50 %.0f  p90 %.0f  p99 %.0f  p99.9 %.0f  max %.0f\n",

@@ -1,5 +1,6 @@
 #include "server/testkit/game_client.h"
 
+#include "engine/http/signed_form.h"
 #include "server/routes.h"
 #include "server/signature.h"
 
@@ -26,26 +27,56 @@ httplib::Params score_form(const std::string& cmd, const std::string& name, std:
           {"hash", score_signature(name, score_text, score2_text, device, cmd, secret)}};
 }
 
-GameClient::GameClient(int port, Secrets secrets)
-    : client_("127.0.0.1", port), secrets_(std::move(secrets)) {
+httplib::Params hmac_form(const std::string& path, const FormFields& fields,
+                          const std::string& secret) {
+  httplib::Params params;
+  for (auto& [name, value] : signed_form(path, fields, secret)) params.emplace(name, value);
+  return params;
+}
+
+GameClient::GameClient(int port, Protocol protocol, Secrets secrets)
+    : client_("127.0.0.1", port), protocol_(protocol), secrets_(std::move(secrets)) {
   client_.set_keep_alive(true);
   client_.set_tcp_nodelay(true);
   client_.set_read_timeout(std::chrono::seconds(10));
 }
 
-httplib::Result GameClient::get_max_pots(std::int64_t stake, const std::string& name) {
-  return post(kPotPath, pot_form("GetMaxPots", stake, name, secrets_.pot));
+void GameClient::set_timeout(std::chrono::milliseconds timeout) {
+  client_.set_connection_timeout(timeout);
+  client_.set_read_timeout(timeout);
 }
 
-httplib::Result GameClient::ask_pot_win(const std::string& name) {
-  return post(kPotPath, pot_form("AskPotWin", 0, name, secrets_.pot));
+httplib::Result GameClient::get_max_pots(std::int64_t stake, const std::string& name,
+                                         const std::string& device) {
+  return post_pot("GetMaxPots", stake, name, device);
+}
+
+httplib::Result GameClient::ask_pot_win(const std::string& name, const std::string& device) {
+  return post_pot("AskPotWin", 0, name, device);
+}
+
+httplib::Result GameClient::post_pot(const std::string& cmd, std::int64_t stake,
+                                     const std::string& name, const std::string& device) {
+  if (protocol_ == Protocol::Md5) return post(kPotPath, pot_form(cmd, stake, name, secrets_.pot));
+  FormFields fields = {{"CMD", cmd},   {"MODE", "LIVE"},
+                       {"PAR", ""},    {"PARI", std::to_string(stake)},
+                       {"NAME", name}, {"uniquedevice", device}};
+  return post(kPotPath, hmac_form(kPotPath, fields, secrets_.hmac));
 }
 
 httplib::Result GameClient::post_score(const std::string& cmd, const std::string& name,
                                        std::int64_t score, const std::string& device,
                                        std::int64_t score2) {
-  return post(std::string(kPostScorePath) + "?",
-              score_form(cmd, name, score, score2, device, secrets_.score));
+  std::string path = std::string(kPostScorePath) + "?";
+  if (protocol_ == Protocol::Md5) {
+    return post(path, score_form(cmd, name, score, score2, device, secrets_.score));
+  }
+  FormFields fields = {{"name", name},
+                       {"score", std::to_string(score)},
+                       {"score2", std::to_string(score2)},
+                       {"uniquedevice", device},
+                       {"cmd", cmd}};
+  return post(path, hmac_form(kPostScorePath, fields, secrets_.hmac));
 }
 
 httplib::Result GameClient::table(const std::string& limit) {

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace bv::server::testkit {
@@ -45,7 +46,8 @@ std::string RawConnection::receive(std::chrono::milliseconds timeout) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
     pollfd poll_fd{fd_, POLLIN, 0};
-    if (left.count() <= 0 || ::poll(&poll_fd, 1, static_cast<int>(left.count())) <= 0) break;
+    // Polled at least once, so a zero timeout still sees what has arrived.
+    if (::poll(&poll_fd, 1, static_cast<int>(std::max<long>(left.count(), 0))) <= 0) break;
     char buffer[4096];
     ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
     if (n <= 0) {

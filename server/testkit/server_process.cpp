@@ -99,15 +99,20 @@ ServerProcess::ServerProcess(const std::filesystem::path& db,
     args.push_back(set);
   }
   pid_ = spawn_server(args, false, output_fd_);
-  std::string line = read_until(output_fd_, std::chrono::seconds(10), [](const std::string& text) {
-    return text.find('\n') != std::string::npos;
+  // Lines before it (a secret made at first start) are skipped.
+  std::string text = read_until(output_fd_, std::chrono::seconds(10), [](const std::string& text) {
+    auto at = text.find("listening on");
+    return at != std::string::npos && text.find('\n', at) != std::string::npos;
   });
+  auto at = text.find("listening on");
+  std::string line = at == std::string::npos ? text : text.substr(at, text.find('\n', at) - at);
   auto colon = line.rfind(':');
   if (line.find("listening on") == std::string::npos || colon == std::string::npos) {
     kill();
-    throw std::runtime_error("the server did not start: " + line);
+    throw std::runtime_error("the server did not start: " + text);
   }
   port_ = std::stoi(line.substr(colon + 1));
+  startup_output_ = text;
 }
 
 ServerProcess::~ServerProcess() {

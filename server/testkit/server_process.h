@@ -27,6 +27,8 @@ class ServerProcess {
   ServerProcess& operator=(const ServerProcess&) = delete;
 
   int port() const { return port_; }
+  // What the server printed before it was listening, that line included.
+  const std::string& startup_output() const { return startup_output_; }
   pid_t pid() const { return pid_; }
   // Peak resident memory of the running server, in kB.
   long peak_rss_kb() const;
@@ -42,6 +44,7 @@ class ServerProcess {
   int exit_code_ = -1;
   int output_fd_ = -1;
   int port_ = 0;
+  std::string startup_output_;
 };
 
 }  // namespace bv::server::testkit

@@ -20,10 +20,9 @@ std::string post_head(const std::string& path, const std::string& headers) {
 
 // A client with a short patience: a reply within a second or none.
 httplib::Result impatient_max_pots(int port) {
-  httplib::Client client("127.0.0.1", port);
-  client.set_connection_timeout(1s);
-  client.set_read_timeout(1s);
-  return client.Post(kPotPath, testkit::pot_form("GetMaxPots", 0, "patient", "11111"));
+  testkit::GameClient client(port);
+  client.set_timeout(1s);
+  return client.get_max_pots(0);
 }
 
 TEST_F(ServerTest, EveryBodyIsCutAtTheLimitWhileItIsRead) {

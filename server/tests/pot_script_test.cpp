@@ -37,7 +37,9 @@ TEST_F(PotScriptTest, GetMaxPotsReportsThePotsAndRaisesThemByTheShareOfTheStake)
 }
 
 TEST_F(PotScriptTest, RefusedRequestsGetAnErrorAndChangeNothing) {
-  start(kPotSettings);
+  auto settings = kPotSettings;
+  settings.push_back("protocol=md5");
+  start(settings);
   const std::string secret = client().secrets().pot;
   auto with = [](httplib::Params form, const std::string& field, const std::string& value) {
     form.erase(field);
@@ -116,8 +118,8 @@ TEST_F(PotScriptTest, AskPotWinWithCertainChanceGrantsAPotAndResetsIt) {
   EXPECT_FALSE(wins.step());
 }
 
-TEST_F(PotScriptTest, NonAsciiNamesAreSignedAsQuestionMarks) {
-  start(kPotSettings);
+TEST_F(PotScriptTest, NonAsciiNamesAreSignedAsQuestionMarksUnderMd5) {
+  start({"protocol=md5"});
   std::string name = "Bj\xC3\xB6rk";
   httplib::Params form = pot_form("GetMaxPots", 0, name, client().secrets().pot);
   EXPECT_EQ(form.find("hash")->second,

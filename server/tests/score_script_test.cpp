@@ -48,6 +48,22 @@ TEST_F(ScoreScriptTest, NewScoresAreStoredAsGivenAndListedBestFirst) {
   EXPECT_EQ(names.text_at(1), "dev");
 }
 
+TEST_F(ScoreScriptTest, TheTableServesValidUtf8WhateverTheNamesHold) {
+  start();
+  post_new(std::string("A\0B", 3), 30);
+  post_new("\xFF\xC3x", 20);  // a stray byte and a cut sequence
+  post_new("\xF0\x9F\x8E\xB0", 10);
+  EXPECT_THAT(table(), ElementsAre(ElementsAre("A\xEF\xBF\xBD"
+                                               "B",
+                                               "30", "0"),
+                                   ElementsAre("\xEF\xBF\xBD\xEF\xBF\xBDx", "20", "0"),
+                                   ElementsAre("\xF0\x9F\x8E\xB0", "10", "0")));
+  EXPECT_EQ(stop(), 0);
+  Connection db(this->db());
+  EXPECT_EQ(db.query_int("SELECT count(*) FROM scores WHERE hex(name) IN ('410042', 'FFC378')"), 2)
+      << "stored as posted";
+}
+
 TEST_F(ScoreScriptTest, TableLimitIsCappedAtOneHundred) {
   start();
   for (int i = 1; i <= 120; ++i) post_new("p" + std::to_string(i), i);
@@ -79,7 +95,7 @@ TEST_F(ScoreScriptTest, ValidateChecksTheDevicesLastStoredScore) {
 }
 
 TEST_F(ScoreScriptTest, RefusedPostsGetAnErrorAndStoreNothing) {
-  start();
+  start({"protocol=md5"});
   const std::string secret = client().secrets().score;
   auto good = score_form("NEWSCORE", "mallory", 900, 0, "dev", secret);
   auto changed = [&](const std::string& field, const std::string& value) {
@@ -118,14 +134,14 @@ TEST_F(ScoreScriptTest, RefusedPostsGetAnErrorAndStoreNothing) {
 }
 
 TEST_F(ScoreScriptTest, OversizedFieldsAndBodiesAreRefused) {
-  start({"max_field_bytes=32", "max_body_bytes=1024"});
-  auto long_name = client().post_score("NEWSCORE", std::string(33, 'n'), 10, "dev");
+  start({"max_field_bytes=64", "max_body_bytes=1024"});
+  auto long_name = client().post_score("NEWSCORE", std::string(65, 'n'), 10, "dev");
   EXPECT_EQ(long_name->status, 413);
   auto form = score_form("NEWSCORE", "ok", 10, 0, "dev", client().secrets().score);
   form.emplace("padding", std::string(2000, 'x'));
   EXPECT_EQ(client().post(kPostScorePath, form)->status, 413);
   EXPECT_TRUE(table().empty());
-  post_new(std::string(32, 'n'), 10);
+  post_new(std::string(64, 'n'), 10);
 }
 
 TEST_F(ScoreScriptTest, RateLimitRefusesAnAddressThatPostsTooFast) {

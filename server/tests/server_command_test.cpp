@@ -76,11 +76,13 @@ TEST(ServerCommandTest, BadSettingsStopTheStartWithClearErrors) {
 }
 
 TEST_F(ServerTest, ServesHttpsWhenGivenACertificate) {
+  const FormFields kTlsPost = {{"CMD", "GetMaxPots"}, {"MODE", "LIVE"}, {"PAR", ""},
+                               {"PARI", "0"},         {"NAME", "tls"},  {"uniquedevice", "d"}};
   start(tls_settings());
 
   httplib::SSLClient tls("127.0.0.1", server().port());
   tls.enable_server_certificate_verification(false);
-  auto reply = tls.Post(kPotPath, testkit::pot_form("GetMaxPots", 0, "tls", "11111"));
+  auto reply = tls.Post(kPotPath, testkit::hmac_form(kPotPath, kTlsPost, testkit::Secrets{}.hmac));
   ASSERT_TRUE(reply) << httplib::to_string(reply.error());
   EXPECT_THAT(reply->body, ::testing::StartsWith("OK,"));
   EXPECT_FALSE(client().get_max_pots(0)) << "no plain HTTP on a TLS port";

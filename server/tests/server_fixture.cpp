@@ -1,5 +1,6 @@
 #include "server/tests/server_fixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace bv::server {
@@ -17,8 +18,11 @@ std::vector<std::string> split(const std::string& text, char separator) {
 
 void ServerTest::start(std::vector<std::string> sets) {
   testkit::Secrets secrets;
+  protocol_ = std::find(sets.begin(), sets.end(), "protocol=md5") != sets.end() ? Protocol::Md5
+                                                                                : Protocol::Hmac;
   sets.push_back("pot_secret=" + secrets.pot);
   sets.push_back("score_secret=" + secrets.score);
+  sets.push_back("hmac_secret=" + secrets.hmac);
   sets_ = std::move(sets);
   restart();
 }
@@ -27,7 +31,7 @@ void ServerTest::restart() {
   client_.reset();
   server_.reset();
   server_.emplace(db(), sets_);
-  client_.emplace(server_->port());
+  client_.emplace(server_->port(), protocol_);
 }
 
 int ServerTest::stop() {

@@ -17,7 +17,8 @@ std::vector<std::string> split(const std::string& text, char separator);
 
 class ServerTest : public ::testing::Test {
  protected:
-  // Secrets come from the client's defaults; `sets` are further "key=value" settings.
+  // Secrets come from the client's defaults; `sets` are further "key=value" settings. The client
+  // speaks the md5 protocol when `sets` hold "protocol=md5", else hmac.
   void start(std::vector<std::string> sets = {});
   void restart();
   // Closes the client's connection first, so the server need not wait for it to idle out.
@@ -32,6 +33,7 @@ class ServerTest : public ::testing::Test {
 
   testing::TempDir dir_;
   std::vector<std::string> sets_;
+  Protocol protocol_ = Protocol::Hmac;
   std::optional<testkit::ServerProcess> server_;
   std::optional<testkit::GameClient> client_;
 };

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/core/clock.h"
+#include "engine/settings/settings_store.h"
 #include "src/persist/secured_player_prefs.h"
 
 namespace bv::game {
@@ -34,6 +35,15 @@ std::string parse_date(std::string_view date, year_month_day& ymd) {
   return "";
 }
 
+// The day of the last free credit is also recorded in the engine's settings, which losing the
+// saved game does not reset: a lost saved game does not earn the day's free credit again.
+constexpr const char* kDayRecord = "FreeCreditDay";
+
+int32_t last_day() {
+  return std::max(SecuredPlayerPrefs::GetInt("Day", 0),
+                  SettingsStore::get().get_int(kDayRecord, 0));
+}
+
 }  // namespace
 
 int32_t FreeCreditStart::DayNumber(double utc_seconds) {
@@ -46,13 +56,14 @@ int32_t FreeCreditStart::Today() {
 
 void FreeCreditStart::FreeCreditInit() {
   const int32_t day = Today();
-  const int32_t gap = std::min(day - SecuredPlayerPrefs::GetInt("Day", 0), kMaxDays);
+  const int32_t gap = std::min(day - last_day(), kMaxDays);
   if (gap >= 1) {
     SecuredPlayerPrefs::SetInt("FreeCredit",
                                SecuredPlayerPrefs::GetInt("FreeCredit", 0) + kCreditPerDay * gap);
     SecuredPlayerPrefs::SetInt("Day", day);
     SecuredPlayerPrefs::SetInt("FreeAdvertCredits", kNewDayAllowance);
     SecuredPlayerPrefs::Save();
+    SettingsStore::get().set_int(kDayRecord, day);
   } else if (SecuredPlayerPrefs::GetInt("FirstAdvert", 0) == 0) {
     SecuredPlayerPrefs::SetInt("FreeAdvertCredits", kSameDayAllowance);
     SecuredPlayerPrefs::SetInt("FirstAdvert", 1);

@@ -3,7 +3,8 @@
 // FreeCreditInit works out what a return on a later calendar day earns: 200 credits a day away,
 // at most 400, waiting in "FreeCredit" until the game scene pays it; and the shop wheel's
 // allowance "FreeAdvertCredits" (400 on a new day, 300 once on the first same-day launch).
-// Days are counted in UTC from 1 January 2013 on the engine's calendar clock (Time::utc_seconds),
+// The day of the last free credit is recorded in the settings too, so a lost saved game does not
+// earn it again. Days are counted in UTC from 1 January 2013 on the engine's calendar clock (Time::utc_seconds),
 // which a tester moves with set_date.
 #include <cstdint>
 #include <string>

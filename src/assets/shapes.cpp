@@ -124,13 +124,6 @@ Shape outline(Shape s, float width) {
           }};
 }
 
-Shape inflated(Shape s, float by) {
-  float pad = std::max(by, 0.f);
-  return {{s.min.x - pad, s.min.y - pad},
-          {s.max.x + pad, s.max.y + pad},
-          [d = s.distance, by](Vec2 p) { return d(p) - by; }};
-}
-
 Shape rotated(Shape s, Vec2 pivot, float degrees) {
   float a = degrees * kPi / 180.f, c = std::cos(a), sn = std::sin(a);
   // Bounds: turn the four corners.

@@ -27,8 +27,6 @@ Shape rays(Vec2 center, int count, float extent);
 Shape stroke(std::vector<Vec2> points, float radius);
 // A band of `width` centred on the shape's edge.
 Shape outline(Shape shape, float width);
-// The shape grown outwards by `by` pixels (negative shrinks it).
-Shape inflated(Shape shape, float by);
 // Turned clockwise (on screen) by `degrees` about `pivot`.
 Shape rotated(Shape shape, Vec2 pivot, float degrees);
 

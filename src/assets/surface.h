@@ -30,13 +30,6 @@ class Surface {
     float k = 1 - a;
     d = {c.r * a + d.r * k, c.g * a + d.g * k, c.b * a + d.b * k, a + d.a * k};
   }
-  // Adds light: brightens without darkening; the sum is clamped when converted.
-  void blend_add(int x, int y, Color c, float amount) {
-    float a = c.a * amount;
-    if (a <= 0) return;
-    Premul& d = at(x, y);
-    d = {d.r + c.r * a, d.g + c.g * a, d.b + c.b * a, std::min(1.f, d.a + a)};
-  }
   // Copies `other` over this surface with its top-left corner at (x, y).
   void draw(const Surface& other, int x, int y);
   // Writes the surface into `image` at (x, y) as straight alpha.

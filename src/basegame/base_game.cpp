@@ -178,7 +178,7 @@ bool BaseGame::WAITST() {
   if (Bet::WaitStart()) LightAllowedButtons();
   if (Lines::WaitStart()) LightAllowedButtons();
   FlashState getcredit_lamp = FlashState::FLASH;
-  if (credit_covers_stake() || free_games_left()) {
+  if ((credit_covers_stake() || free_games_left()) && SavingWorks()) {
     if (pressed(Button::Start) || InAutoPlay) {
       Lines::CycleStop();
       clear(Button::Start);
@@ -384,6 +384,7 @@ void BaseGame::start() {
   find_cell_emitters();
   InAutoPlay = false;
   FreeCredit::Give();
+  start_routine(ShowRestoreNotes());
   CommsLine::SetText(First::WelcomeText);
   Comms_CheckShowMessage();
   auto& settings = SettingsStore::get();

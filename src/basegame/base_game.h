@@ -139,6 +139,15 @@ class BaseGame : public Component {
   static void Comms_QueueMessage(int32_t number, const std::string& message);
   static void Comms_CheckShowMessage();
 
+  // The secured store's news on the banner (store_notices.cpp): what the start restored, and
+  // that no stake is taken while saves fail (retried every kSaveRetrySeconds).
+  static constexpr double kSaveRetrySeconds = 1, kRestoreNoteSeconds = 5;
+  static constexpr const char* kSaveFailedText = "CANNOT SAVE - PLAY STOPPED";
+  Routine ShowRestoreNotes();
+  bool SavingWorks();
+  bool SaveStopped = false;
+  double NextSaveTry = 0;
+
   // Developer statistics (statistics.cpp).
   static std::string StatisticsSummary();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
+#include "src/core/d.h"
 #include "src/persist/secured_player_prefs.h"
 
 namespace bv::game {
@@ -41,7 +42,12 @@ void Meter::show_text(const std::string& text) {
 }
 
 void StoredMeter::load() {
-  Value = SecuredPlayerPrefs::GetInt(key(), 0);
+  const int32_t stored = SecuredPlayerPrefs::GetInt(key(), 0);
+  Value = std::clamp(stored, 0, limit());
+  if (Value != stored) {
+    D::warn("{0}: the stored {1} is outside 0 to {2}; the meter starts at {3}", key(), stored,
+            limit(), Value);
+  }
   show_value();
 }
 

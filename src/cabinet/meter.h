@@ -56,7 +56,8 @@ class StoredMeter : public Meter {
   static inline bool DeferSaves = false;
   static inline const StaticReset registered_reset{[] { DeferSaves = false; }};
 
-  // Reads `Value` from the store (default 0) and shows it.
+  // Reads `Value` from the store (default 0), clamped to 0 … limit() with a log line, and shows
+  // it: a stored value outside the meter's range is damage, whatever the file's signature says.
   void load();
   // `Value` = `value` (not clamped), stored and saved; shown when `show_it`.
   void set(int32_t value, bool show_it = true);

@@ -68,8 +68,4 @@ constexpr std::array<std::string_view, 5> kFlashStateNames{"OFF", "LIT", "FLASH"
 constexpr std::string_view button_name(Button b) {
   return kButtonNames[button_index(b)];
 }
-constexpr std::string_view dashboard_name(DashBoard d) {
-  return kDashBoardNames[static_cast<int>(d)];
-}
-
 }  // namespace bv::game

@@ -1,28 +1,75 @@
 #include "src/cabinet/plain_copy.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
 #include "engine/settings/settings_store.h"
+#include "src/core/d.h"
 #include "src/core/developer_switches.h"
 #include "src/core/first.h"
 #include "src/persist/secured_player_prefs.h"
 
 namespace bv::game {
+namespace {
+
+using persist::SecuredPlayerPrefs;
+
+std::string signature_key(const char* plain_key) {
+  return std::string(plain_key) + "Sig";
+}
+
+std::string plain_signature(const char* plain_key, int32_t value) {
+  return SecuredPlayerPrefs::Sign(std::string(plain_key) + "=" + std::to_string(value));
+}
+
+}  // namespace
 
 void load_with_plain_copy(StoredMeter& meter, const char* plain_key, int32_t fast_value) {
   if (DeveloperSwitches::InFastAuto) {
-    persist::SecuredPlayerPrefs::SetInt(meter.key(), fast_value);
-    persist::SecuredPlayerPrefs::Save();
+    SecuredPlayerPrefs::SetInt(meter.key(), fast_value);
+    SecuredPlayerPrefs::Save();
   }
   meter.load();
-  if (meter.Value > 0) {
+  if (meter.Value > 0 || !First::RestoreValues) {
     keep_plain_copy(meter, plain_key);
-  } else if (First::RestoreValues) {
-    meter.set(SettingsStore::get().get_int(plain_key, 0));
-    SettingsStore::get().set_int(plain_key, 0);
+    return;
   }
+  const std::optional<int32_t> copy = trusted_plain_copy(meter, plain_key);
+  if (!copy || *copy <= 0) return;
+  meter.set(*copy);
+  D::warn("{0}: {1} restored from the signed copy in {2}", meter.key(), *copy,
+          SettingsStore::get().file().string());
+  std::string name = meter.key();
+  std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::toupper(c); });
+  SecuredPlayerPrefs::AddRestoreNote(name + " " + std::to_string(*copy) +
+                                     " RESTORED FROM SETTINGS");
 }
 
 void keep_plain_copy(const StoredMeter& meter, const char* plain_key) {
-  if (meter.Value > 0) SettingsStore::get().set_int(plain_key, meter.Value);
+  auto& settings = SettingsStore::get();
+  SettingsStore::Batch one_write(settings);
+  settings.set_int(plain_key, meter.Value);
+  settings.set_string(signature_key(plain_key), plain_signature(plain_key, meter.Value));
+}
+
+std::optional<int32_t> trusted_plain_copy(const StoredMeter& meter, const char* plain_key) {
+  const auto& settings = SettingsStore::get();
+  if (!settings.has_key(plain_key)) return std::nullopt;
+  const int32_t value = settings.get_int(plain_key, -1);
+  const char* fault = nullptr;
+  if (value < 0 || value > meter.limit()) {
+    fault = "out of range";
+  } else if (settings.get_string(signature_key(plain_key)) != plain_signature(plain_key, value)) {
+    fault = "not signed by this device";
+  } else if (!First::FirstRunGiftRecorded()) {
+    fault = "without the first-run gift's record";  // removed to have the gift again
+  } else {
+    return value;
+  }
+  D::warn("{0}: the plain copy {1} in {2} is {3}; ignored", meter.key(), plain_key,
+          settings.file().string(), fault);
+  return std::nullopt;
 }
 
 }  // namespace bv::game

@@ -1,18 +1,24 @@
 #pragma once
-// Credit and bank keep their last positive value as a plain copy in the engine's settings
-// store, from which they are restored once when the start-up code reports a change of the
-// device's operating system (the secured store does not survive such a change).
+// Credit and bank keep a plain copy of their value in the engine's settings store, from which
+// they are restored when the start-up code reports that the secured store did not carry over
+// (a change of the device's operating system, or the store's files lost). The copy is signed with
+// the secured store's key material and only believed beside the record of the first-run gift
+// (First::FirstRunGiftRecorded), so neither an edited value nor a removed gift record makes money.
 #include <cstdint>
+#include <optional>
 
 #include "src/cabinet/meter.h"
 
 namespace bv::game {
 
 // The set-up of a meter with a plain copy under `plain_key`: in the fast test mode the stored
-// value is forced to `fast_value` first; then the value is read, and either copied (when
-// positive) or restored from the copy once (when First::RestoreValues), clearing the copy.
+// value is forced to `fast_value` first; then the value is read, and when the store holds none
+// and First::RestoreValues is set, restored from a trusted copy (the copy stays: it is the value).
 void load_with_plain_copy(StoredMeter& meter, const char* plain_key, int32_t fast_value);
-// After every change: a positive value becomes the plain copy.
+// After every change: the value becomes the plain copy, signed.
 void keep_plain_copy(const StoredMeter& meter, const char* plain_key);
+// The copy when it is signed by this device's store and within the meter's range; otherwise
+// nothing, logged when a copy was there.
+std::optional<int32_t> trusted_plain_copy(const StoredMeter& meter, const char* plain_key);
 
 }  // namespace bv::game

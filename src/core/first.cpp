@@ -15,6 +15,8 @@
 namespace bv::game {
 namespace {
 
+constexpr const char* kFirstRunGiftKey = "FirstRunGift";
+
 using persist::SecuredPlayerPrefs;
 
 void check_operating_system() {
@@ -22,6 +24,11 @@ void check_operating_system() {
   const std::string current = Platform::get().os_string();
   First::RestoreValues = stored != current;
   D::logx("OSVER = {0} Restore {1}", current, First::RestoreValues);
+  if (stored.empty() && First::FirstRunGiftRecorded()) {
+    D::warn(
+        "First: this device has played before but its saved game is gone; the meters "
+        "restore their signed plain copies");
+  }
   if (!First::RestoreValues) return;  // already stored: no save at every launch
   SecuredPlayerPrefs::SetString("OSVER", current);
   SecuredPlayerPrefs::Save();
@@ -40,6 +47,14 @@ void sign_in() {
 
 void First::SetKey() {
   SecuredPlayerPrefs::SetSecretKey(GameSettings::store_secret);
+}
+
+bool First::FirstRunGiftRecorded() {
+  return SettingsStore::get().has_key(kFirstRunGiftKey);
+}
+
+void First::RecordFirstRunGift() {
+  SettingsStore::get().set_int(kFirstRunGiftKey, 1);
 }
 
 void First::start() {

@@ -26,6 +26,11 @@ class First : public Component {
   bool done = false;
 
   static void SetKey();
+  // The first-run gift is given once per device: besides "FirstRun" in the secured store it is
+  // recorded as "FirstRunGift" in the engine's settings store, which losing the secured store's
+  // files does not reset.
+  static bool FirstRunGiftRecorded();
+  static void RecordFirstRunGift();
 
   void start() override;
   void update() override;

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/crypto/cipher.h"
+#include "engine/crypto/digest.h"
 #include "engine/log/log.h"
 #include "engine/text/text_encoding.h"
 #include "src/persist/signature.h"
@@ -26,6 +28,9 @@ struct StoreState {
   std::string suffix{kDefaultStoreSuffix};
   std::string derived_key;
   StoreCipherKey cipher_key;
+  StoreWriteErrors write_errors;  // of the last save, to log each change once
+  bool save_failing = false;
+  std::vector<std::string> restore_notes;
 };
 
 StoreState& store() {
@@ -42,6 +47,35 @@ bool keyed() {
 const json* find_entry(std::string_view key) {
   const auto it = store().table.find(key);
   return it == store().table.end() ? nullptr : &*it;
+}
+
+// The load's own news: which member it fell back to, or that nothing was usable.
+void report_load(const LoadedStore& loaded) {
+  if (loaded.backup > 0) {
+    Log::warn("SecuredPlayerPrefs: restored the saved game from " +
+              store_file(store().folder, loaded.backup).string());
+    SecuredPlayerPrefs::AddRestoreNote("SAVE RESTORED FROM BACKUP " +
+                                       std::to_string(loaded.backup));
+  } else if (loaded.backup < 0 && loaded.rejected > 0) {
+    Log::error("SecuredPlayerPrefs: no file of the saved game in " + store().folder.string() +
+               " could be read; starting empty");
+    SecuredPlayerPrefs::AddRestoreNote("SAVED GAME LOST");
+  }
+}
+
+// Logs each member whose outcome changed since the last save.
+void report_writes(const StoreWriteErrors& errors) {
+  StoreState& state = store();
+  for (size_t i = 0; i < errors.size(); ++i) {
+    if (errors[i] == state.write_errors[i]) continue;
+    const std::string path = store_file(state.folder, static_cast<int>(i)).string();
+    if (errors[i].empty()) {
+      Log::info("SecuredPlayerPrefs: saved " + path + " again");
+    } else {
+      Log::error("SecuredPlayerPrefs: could not save " + path + ": " + errors[i]);
+    }
+  }
+  state.write_errors = errors;
 }
 
 int32_t clamp_to_int32(double real) {
@@ -68,7 +102,9 @@ void SecuredPlayerPrefs::SetSecretKey(std::string_view key) {
   state.derived_key = derive_store_key(key, state.device_id, state.suffix);
   state.cipher_key = store_cipher_key(state.derived_key);
   state.keyed = true;
-  state.table = load_store_table(state.folder, state.derived_key, state.cipher_key);
+  LoadedStore loaded = load_store_table(state.folder, state.derived_key, state.cipher_key);
+  state.table = std::move(loaded.table);
+  report_load(loaded);
 }
 
 bool SecuredPlayerPrefs::HasKey(std::string_view key) {
@@ -105,16 +141,45 @@ void SecuredPlayerPrefs::SetString(std::string_view key, std::string_view value)
   if (keyed()) store().table[text::valid_utf8(key)] = text::valid_utf8(value);
 }
 
-void SecuredPlayerPrefs::Save() {
-  if (!keyed()) return;
+bool SecuredPlayerPrefs::Save() {
+  if (!keyed()) return false;
   StoreState& state = store();
+  const int32_t count = GetInt(kSaveCountKey, 0);
+  state.table[std::string(kSaveCountKey)] =
+      count < std::numeric_limits<int32_t>::max() ? count + 1 : count;
   state.table[std::string(kSignatureKey)] = signature(state.table, state.derived_key);
   const std::string cipher_text =
       crypto::aes256cbc_encrypt(state.table.dump(), state.cipher_key.key, state.cipher_key.iv);
-  const std::string error = cipher_text.empty()
-                                ? store_file(state.folder, 0).string() + ": encryption failed"
-                                : write_store_files(state.folder, cipher_text);
-  if (!error.empty()) Log::error("SecuredPlayerPrefs: could not save " + error);
+  StoreWriteErrors errors;
+  if (cipher_text.empty()) {
+    errors.fill("encryption failed");
+  } else {
+    errors = write_store_files(state.folder, cipher_text);
+  }
+  report_writes(errors);
+  state.save_failing = std::ranges::all_of(errors, [](const auto& e) { return !e.empty(); });
+  return !state.save_failing;
+}
+
+bool SecuredPlayerPrefs::SaveFailing() {
+  return store().save_failing;
+}
+
+std::string SecuredPlayerPrefs::Sign(std::string_view text) {
+  std::string material;
+  text::append_ascii(material, store().derived_key);
+  text::append_ascii(material, text);
+  text::append_ascii(material, store().derived_key);
+  return crypto::sha1_hex(material);
+}
+
+void SecuredPlayerPrefs::AddRestoreNote(const std::string& note) {
+  auto& notes = store().restore_notes;
+  if (std::ranges::find(notes, note) == notes.end()) notes.push_back(note);
+}
+
+std::vector<std::string> SecuredPlayerPrefs::TakeRestoreNotes() {
+  return std::exchange(store().restore_notes, {});
 }
 
 }  // namespace bv::persist

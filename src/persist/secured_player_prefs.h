@@ -2,14 +2,16 @@
 // SecuredPlayerPrefs: the game's store for everything that matters to the player's money and
 // progress. All entries live in memory; Save() writes them as one JSON object, signed and
 // AES-256-CBC encrypted, to "SecuredPlayerPrefs.json" in the configured folder and to its five
-// backups (see store_files.h). Loading takes the first of those files that decrypts, parses and
-// carries a valid signature (see signature.h; its key order is part of the file format).
+// backups (see store_files.h). Loading takes the newest of those files that decrypts, parses and
+// carries a valid signature (see store_load.h, and signature.h: its key order is part of the file
+// format).
 // The keys depend on the game's secret and the device identifier, so a file is only readable on
 // the device that wrote it. Failures are logged to bv::Log, never thrown. Main thread only.
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "src/persist/store_defaults.h"
 
@@ -39,9 +41,22 @@ class SecuredPlayerPrefs {
   // Invalid UTF-8 in keys and strings is stored with U+FFFD in its place.
   static void SetString(std::string_view key, std::string_view value);
 
-  // Signs, encrypts and writes the file set; nothing reaches the disc without it. A failure is
-  // logged with the path and the reason and leaves the files on disc readable.
-  static void Save();
+  // Signs, encrypts and writes the file set; nothing reaches the disc without it. A member that
+  // cannot be written is logged with the path and the reason when it starts failing (and again
+  // when it works again) and leaves the file on disc readable; the others are still written.
+  // Returns whether any member was written, which the game needs before it takes a stake.
+  static bool Save();
+  // The last Save wrote nothing: what is in memory would be lost by a restart.
+  static bool SaveFailing();
+
+  // A digest of `text` under the store's key material, for values kept outside the store (its
+  // plain copies) that must not be believed unless this device's store wrote them.
+  static std::string Sign(std::string_view text);
+
+  // What the loads since the last Reset restored, and from where ("SAVE RESTORED FROM BACKUP 2"),
+  // each once; the log has said it with the paths. Others (the meters' plain copies) add theirs.
+  static void AddRestoreNote(const std::string& note);
+  static std::vector<std::string> TakeRestoreNotes();
 };
 
 }  // namespace bv::persist

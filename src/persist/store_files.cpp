@@ -10,14 +10,16 @@ std::filesystem::path store_file(const std::filesystem::path& folder, int backup
   return path;
 }
 
-std::string write_store_files(const std::filesystem::path& folder, std::string_view bytes) {
+StoreWriteErrors write_store_files(const std::filesystem::path& folder, std::string_view bytes) {
+  StoreWriteErrors errors;
+  bool flushed = false;
   for (int backup = 0; backup <= kStoreBackups; ++backup) {
-    const std::filesystem::path path = store_file(folder, backup);
-    const std::string error =
-        files::write_atomic(path, bytes, backup == 0 ? files::Flush::Durable : files::Flush::None);
-    if (!error.empty()) return path.string() + ": " + error;
+    std::string& error = errors[static_cast<size_t>(backup)];
+    error = files::write_atomic(store_file(folder, backup), bytes,
+                                flushed ? files::Flush::None : files::Flush::Durable);
+    flushed = flushed || error.empty();
   }
-  return {};
+  return errors;
 }
 
 }  // namespace bv::persist

@@ -44,11 +44,17 @@ void log_corrupted(const std::filesystem::path& path, std::string_view detail) {
   Log::error("Dumped data is corrupted <" + path.string() + ">" + std::string(detail));
 }
 
-std::optional<json> read_table(const std::filesystem::path& path, std::string_view derived_key,
-                               const StoreCipherKey& cipher_key) {
-  const std::optional<std::string> bytes = files::read_all(path);
-  if (!bytes) return std::nullopt;
-  const auto plain = crypto::aes256cbc_decrypt(*bytes, cipher_key.key, cipher_key.iv);
+int32_t save_count(const json& table) {
+  const auto found = table.find(kSaveCountKey);
+  return found != table.end() && found->is_number_integer() ? found->get<int32_t>() : 0;
+}
+
+}  // namespace
+
+std::optional<json> table_from_bytes(const std::filesystem::path& path, std::string_view bytes,
+                                     std::string_view derived_key,
+                                     const StoreCipherKey& cipher_key) {
+  const auto plain = crypto::aes256cbc_decrypt(bytes, cipher_key.key, cipher_key.iv);
   if (!plain) {
     log_corrupted(path, " - decryption failed: wrong key, bad padding or truncated file");
     return std::nullopt;
@@ -73,16 +79,29 @@ std::optional<json> read_table(const std::filesystem::path& path, std::string_vi
   return table;
 }
 
-}  // namespace
-
-json load_store_table(const std::filesystem::path& folder, std::string_view derived_key,
-                      const StoreCipherKey& cipher_key) {
+LoadedStore load_store_table(const std::filesystem::path& folder, std::string_view derived_key,
+                             const StoreCipherKey& cipher_key) {
+  LoadedStore loaded;
+  int32_t newest = 0;
   for (int backup = 0; backup <= kStoreBackups; ++backup) {
-    if (auto table = read_table(store_file(folder, backup), derived_key, cipher_key)) {
-      return std::move(*table);
+    const std::filesystem::path path = store_file(folder, backup);
+    const files::FileRead read = files::read_regular(path, kStoreFileLimit);
+    if (!read.bytes && read.error.empty()) continue;  // missing
+    std::optional<json> table;
+    if (read.bytes) {
+      table = table_from_bytes(path, *read.bytes, derived_key, cipher_key);
+    } else {
+      log_corrupted(path, " - " + read.error);
+    }
+    if (!table) {
+      ++loaded.rejected;
+    } else if (loaded.backup < 0 || save_count(*table) > newest) {
+      newest = save_count(*table);
+      loaded.table = std::move(*table);
+      loaded.backup = backup;
     }
   }
-  return json::object();
+  return loaded;
 }
 
 }  // namespace bv::persist

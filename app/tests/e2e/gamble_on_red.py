@@ -49,7 +49,8 @@ class Game:
     def quit(self):
         self.proc.stdin.write("quit\n")
         self.proc.stdin.close()
-        self.proc.wait(timeout=30)
+        if self.proc.wait(timeout=30) != 0:
+            fail(f"the game exited {self.proc.returncode}")
 
 
 def fail(message, state=None):

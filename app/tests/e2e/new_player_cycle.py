@@ -81,6 +81,8 @@ def main():
     errors = [s for s in states if "error" in s]
     if errors:
         fail(f"script lines failed: {errors}\nstderr:\n{run.stderr[-2000:]}")
+    if run.returncode != 0:
+        fail(f"the game exited {run.returncode}\nstderr:\n{run.stderr[-2000:]}")
     first = states.pop(0)
     if first["scene"] != "GameScene" or first["flow"] != "WAITSTART":
         fail("the game did not come up waiting for Start", first)

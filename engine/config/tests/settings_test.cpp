@@ -116,6 +116,42 @@ TEST_F(SettingsTest, FileErrorsNameTheFileAndEveryBadKey) {
   EXPECT_THAT(errors[0], HasSubstr("expected a JSON object"));
 }
 
+// What a user can point --config at by mistake, or fill with junk: each gives one clear error
+// (the programs exit 2 with it) instead of an abort or a flood of lines.
+TEST_F(SettingsTest, AConfigThatIsNotASaneFileIsOneError) {
+  const auto folder = dir_.path() / "folder";
+  std::filesystem::create_directory(folder);
+  auto huge = write_file("{}");
+  std::filesystem::resize_file(huge, Settings::kFileLimit + 1);
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {folder.string(), "not a regular file"},
+      {huge.string(), "larger than " + std::to_string(Settings::kFileLimit) + " bytes"}};
+  for (const auto& [path, reason] : cases) {
+    const auto errors = load({"--config", path.c_str()});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "config file " + path + ": cannot be read (" + reason + ")");
+  }
+}
+
+TEST_F(SettingsTest, ManyUnknownKeysAreCountedAndLongTextsCut) {
+  nlohmann::json many = {{"port", 9000}};
+  for (int i = 0; i < 20000; ++i) many["junk" + std::to_string(i)] = i;
+  many[std::string(1000, 'k')] = 1;
+  auto file = write_file(many.dump());
+  auto errors = load({"--config", file.c_str()});
+  ASSERT_EQ(errors.size(), Settings::kUnknownKeysShown + 1);
+  EXPECT_EQ(errors.back(), "config file " + file.string() +
+                               ": 20001 unknown keys in all (the first " +
+                               std::to_string(Settings::kUnknownKeysShown) + " above)");
+  EXPECT_EQ(settings_.get_int("port"), 9000);
+
+  const std::string long_value = "port=" + std::string(10 << 20, '9');
+  const std::string long_key = std::string(1 << 20, 'x') + "=1";
+  errors = load({"--set", long_value.c_str(), "--set", long_key.c_str()});
+  ASSERT_EQ(errors.size(), 2u);
+  for (const auto& error : errors) EXPECT_LT(error.size(), 200u) << error.substr(0, 200);
+}
+
 TEST_F(SettingsTest, SecretsAreMaskedInPrintHelpAndErrors) {
   auto errors = load({"--set", "secret=98765", "--set", "port=1"});
   EXPECT_TRUE(errors.empty());

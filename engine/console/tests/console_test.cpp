@@ -150,6 +150,23 @@ TEST_F(ConsoleTest, BadLinesPrintAnErrorAndTheScriptGoesOn) {
   EXPECT_EQ(out[12], R"({"scene":"","frame":2,"time":0.033333})");
 }
 
+// A huge line is neither kept nor echoed: it is one error quoting its start, and so is a huge
+// word in a line of normal length. Touches off the screen (1024 x 768 headless) are refused
+// before they reach a float.
+TEST_F(ConsoleTest, HugeLinesAndOffScreenTouchesAreShortErrors) {
+  const std::string huge(64 << 20, 'x');
+  const std::string long_name(Console::kMaxLineBytes - 10, 'n');
+  const auto out = run(huge + "\n" + "press " + long_name + "\n" +
+                       "touch 1e39 1e39\ntouch -1 5\ntouch 1024 0\ntouch 1023 767\nstate\n");
+  ASSERT_EQ(out.size(), 6u);
+  const std::string start = "\"" + std::string(40, 'x') + "...\"";
+  EXPECT_EQ(out[0], error_line("line longer than 4096 bytes, not run: " + start, 1));
+  EXPECT_EQ(out[1], error_line("press: no object named \"" + std::string(40, 'n') + "...\"", 2));
+  const std::string off = "touch: X and Y must be on the screen (0 to 1023, 0 to 767)";
+  for (int i : {2, 3, 4}) EXPECT_EQ(out[i], error_line(off, i + 1));
+  EXPECT_TRUE(out[5].starts_with(R"({"scene")"));
+}
+
 TEST_F(ConsoleTest, TapPressesForOneFrameThroughTheButton) {
   run("frames 1\ntap Button_Start\npress Button_Start\nframes 2\nrelease Button_Start\n");
   EXPECT_EQ(Journal::events, (std::vector<std::string>{"press@1", "release@2", "click", "press@2",

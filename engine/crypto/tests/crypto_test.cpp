@@ -2,6 +2,7 @@
 
 #include "engine/crypto/cipher.h"
 #include "engine/crypto/digest.h"
+#include "engine/crypto/signed_fields.h"
 
 namespace bv::crypto {
 namespace {
@@ -48,6 +49,31 @@ TEST(Cipher, WrongKeyOrDamageIsRejectedNotThrown) {
   std::string other(32, 'x');
   auto wrong = aes256cbc_decrypt(out, other, iv);
   EXPECT_TRUE(!wrong || *wrong != "hello world");
+}
+
+TEST(Hmac, MatchesTheReferenceVector) {
+  // RFC 4231, test case 2.
+  EXPECT_EQ(hmac_sha256_hex("Jefe", "what do ya want for nothing?"),
+            "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+}
+
+TEST(SignedFields, MovingBytesBetweenFieldsChangesTheSignedText) {
+  // Pairs of posts that the same joined text would sign alike.
+  const struct {
+    SignedFields a, b;
+  } cases[] = {
+      {{{"score", "23"}, {"score2", "45"}}, {{"score", "234"}, {"score2", "5"}}},
+      {{{"NAME", "00Bob"}, {"PARI", "5"}}, {{"NAME", "Bob"}, {"PARI", "500"}}},
+      {{{"a", "1:b"}}, {{"a", "1"}, {"b", ""}}},
+      {{{"ab", ""}}, {{"a", "b"}}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NE(framed_fields("/p", c.a), framed_fields("/p", c.b));
+    EXPECT_NE(sign_fields("secret", "/p", c.a), sign_fields("secret", "/p", c.b));
+  }
+  SignedFields fields = {{"score", "23"}, {"hash", "ignored"}};
+  EXPECT_EQ(framed_fields("/p", fields), "2:/p5:score2:23") << "the signature is not signed";
+  EXPECT_NE(sign_fields("secret", "/p", fields), sign_fields("secret", "/q", fields));
 }
 
 TEST(Base64, RoundTripAndRejection) {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <limits>
 #include <random>
 #include <thread>
@@ -77,6 +79,33 @@ TEST_F(SettingsStoreTest, DamagedFileIsLoggedAndReplacedByAnEmptyStore) {
     EXPECT_FALSE(store.has_key("a")) << text;
     store.set_int("a", 2);
     EXPECT_EQ(file_json(), nlohmann::json({{"a", 2}})) << text;
+  }
+}
+
+// A FIFO would hang the start and a link to /dev/zero fill the memory: both, and a file over the
+// cap, are logged as damaged without being read, and the next save puts a real file in place.
+TEST_F(SettingsStoreTest, AnythingButASaneRegularFileIsLoggedAndReplaced) {
+  const struct {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> put;
+  } cases[] = {
+      {"fifo", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+      {"device", [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+      {"huge",
+       [](const auto& p) { std::filesystem::resize_file(p, SettingsStore::kFileLimit + 1); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_file("{}");
+    if (std::string(c.what) != "huge") std::filesystem::remove(file());
+    c.put(file());
+    testing::LogCapture log;
+    SettingsStore store(file());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.lines()[0].starts_with("Settings file " + file().string() + " cannot be read"))
+        << log.lines()[0];
+    store.set_int("a", 2);
+    EXPECT_EQ(file_json(), nlohmann::json({{"a", 2}}));
   }
 }
 

@@ -30,6 +30,14 @@ TEST(TextEncodingTest, NonAsciiAndInvalidBytesBecomeQuestionMarksOrReplacements)
   }
 }
 
+TEST(TextEncodingTest, QuotedPrefixCutsLongTextAtACharacterBoundary) {
+  EXPECT_EQ(quoted_prefix("tap", 5), "\"tap\"");
+  EXPECT_EQ(quoted_prefix("abcde", 5), "\"abcde\"");
+  EXPECT_EQ(quoted_prefix("abcdef", 5), "\"abcde...\"");
+  EXPECT_EQ(quoted_prefix("abcd\xC3\xABz", 5), "\"abcd...\"");  // never half of the ë
+  EXPECT_EQ(quoted_prefix(std::string(200 << 20, 'x')).size(), kQuotedPrefix + 5);
+}
+
 TEST(TextEncodingTest, PercentEncodingKeepsOnlyTheUnreservedBytes) {
   struct Case {
     std::string in, out;

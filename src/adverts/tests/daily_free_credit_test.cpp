@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/clock.h"
 #include "src/adverts/tests/adverts_fixture.h"
 
@@ -53,6 +55,7 @@ TEST_F(DailyFreeCreditTest, ALaunchWorksOutTheDaysFreeCredit) {
   ASSERT_EQ(FreeCreditStart::set_date("2027-03-10"), "");
   const int32_t today = FreeCreditStart::Today();
   for (const Launch& l : launches) {
+    SettingsStore::get().set_int("FreeCreditDay", 0);  // the device's record: no later than "Day"
     store("Day", l.never ? 0 : today + l.day_offset);
     store("FreeCredit", l.waiting);
     store("FirstAdvert", l.first_advert);
@@ -74,6 +77,22 @@ TEST_F(DailyFreeCreditTest, TwoLaunchesOnOneDayGiveFreeCreditOnce) {
   ASSERT_EQ(FreeCreditStart::set_date("2027-03-11"), "");
   FreeCreditStart::FreeCreditInit();
   EXPECT_EQ(after_crash("FreeCredit"), 400) << "the next day gives again";
+}
+
+TEST_F(DailyFreeCreditTest, ALostSavedGameDoesNotEarnTheDaysFreeCreditAgain) {
+  ASSERT_EQ(FreeCreditStart::set_date("2027-03-10"), "");
+  FreeCreditStart::FreeCreditInit();
+  ASSERT_EQ(after_crash("FreeCredit"), 400);
+  for (const auto& file : std::filesystem::directory_iterator(dir.path())) {
+    if (file.path().filename().string().starts_with("SecuredPlayerPrefs"))
+      std::filesystem::remove(file.path());
+  }
+  ASSERT_EQ(after_crash("FreeCredit"), 0) << "the saved game is gone";
+  FreeCreditStart::FreeCreditInit();
+  EXPECT_EQ(after_crash("FreeCredit"), 0);
+  ASSERT_EQ(FreeCreditStart::set_date("2027-03-11"), "");
+  FreeCreditStart::FreeCreditInit();
+  EXPECT_EQ(after_crash("FreeCredit"), 200) << "the next day counts from the record";
 }
 
 TEST_F(DailyFreeCreditTest, TakingTheFreeCreditClearsItOnlyWhenAsked) {

@@ -69,6 +69,7 @@ TEST_F(FlowTest, AutoPlayChargesAndSpinsInTheFrameOfItsZcainit) {
   step();
   EXPECT_EQ(flow(), FlowState::SPINNING);
   EXPECT_EQ(Credit::ValueGet(), 980);
+  EXPECT_EQ(after_crash("Credit"), 980) << "the stake is on the disc before the reels move";
   ASSERT_TRUE(run_until(FlowState::ZCAINIT));
   EXPECT_EQ(Credit::ValueGet(), 980);
   step();

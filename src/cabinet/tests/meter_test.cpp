@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -37,15 +39,33 @@ TEST_F(MeterTest, AdjustClampsStoresAndSavesAtOnce) {
   }
 }
 
-TEST_F(MeterTest, PlainCopyKeepsTheLastPositiveValue) {
+// The copy is the value, zero included: a copy left at the last positive value would give back
+// credit already spent (or a bank already paid out) when the store is lost.
+TEST_F(MeterTest, PlainCopyFollowsTheValueZeroIncluded) {
   make_meter<Credit>("Credit");
   World::flush();
   step();
   Credit::ValueSet(200);
+  EXPECT_EQ(SettingsStore::get().get_int("SafeCredit", -1), 200);
   Credit::ValueAdj(-500);
   EXPECT_EQ(Credit::ValueGet(), 0);
   EXPECT_EQ(after_crash("Credit"), 0);
-  EXPECT_EQ(SettingsStore::get().get_int("SafeCredit", -1), 200);
+  EXPECT_EQ(SettingsStore::get().get_int("SafeCredit", -1), 0);
+}
+
+// Stored values outside a meter's range are damage: each meter starts clamped, with a log line.
+TEST_F(MeterTest, StoredValuesOutsideTheRangeStartClamped) {
+  store("Credit", INT_MAX);
+  store("Bank", -5000);
+  testing::LogCapture log;
+  make_meter<Credit>("Credit");
+  make_meter<Bank>("Bank");
+  World::flush();
+  step();
+  EXPECT_EQ(Credit::ValueGet(), StoredMeter::kMoneyLimit);
+  EXPECT_EQ(Bank::ValueGet(), 0);
+  EXPECT_TRUE(log.contains("Credit: the stored 2147483647 is outside 0 to 100000000"));
+  EXPECT_TRUE(log.contains("Bank: the stored -5000 is outside 0 to 100000000"));
 }
 
 TEST_F(MeterTest, NoShowChangesStoreButNotTheLabel) {
@@ -61,35 +81,65 @@ TEST_F(MeterTest, NoShowChangesStoreButNotTheLabel) {
   EXPECT_EQ(Win::ValueGet(), 100);
 }
 
+// A device that has played (gift recorded) keeps credit 350 with its signed copy; then the
+// copy is tampered with as a case says, the secured store's files are lost and the game starts
+// again. Only an untouched copy beside the gift record is believed, and it stays the copy.
 struct RestoreCase {
-  bool stored;  // "Credit" present in the secured store
-  int32_t credit;
-  bool restore;
-  int32_t safe;
-  int32_t expected_credit, expected_safe;
+  const char* what;
+  std::function<void(SettingsStore&)> tamper;
+  int32_t expected_credit;
 };
 
 class MeterRestoreTest : public CabinetTest, public ::testing::WithParamInterface<RestoreCase> {};
 
-TEST_P(MeterRestoreTest, StartReadsTheStoreAndRestoresThePlainCopyOnce) {
+TEST_P(MeterRestoreTest, ALostStoreIsRestoredOnlyFromATrustedCopy) {
   const auto& c = GetParam();
-  if (c.stored) store("Credit", c.credit);
-  SettingsStore::get().set_int("SafeCredit", c.safe);
-  First::RestoreValues = c.restore;
+  First::RecordFirstRunGift();
+  make_meter<Credit>("Credit");
+  World::flush();
+  step();
+  Credit::ValueSet(350);
+  StaticState::reset_all();  // the first run ends (the store's key and files stay)
+  c.tamper(SettingsStore::get());
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    if (entry.path().filename().string().starts_with("SecuredPlayerPrefs")) {
+      std::filesystem::remove(entry.path());
+    }
+  }
+  persist::SecuredPlayerPrefs::SetSecretKey(kSecret);
+  First::RestoreValues = true;  // the store's "OSVER" is gone with it
+
+  testing::LogCapture log;
   auto& credit = make_meter<Credit>("Credit");
   World::flush();
   step();
   EXPECT_EQ(Credit::ValueGet(), c.expected_credit);
   EXPECT_EQ(label_text(credit), std::to_string(c.expected_credit));
-  EXPECT_EQ(SettingsStore::get().get_int("SafeCredit", -1), c.expected_safe);
   EXPECT_EQ(after_crash("Credit"), c.expected_credit);
+  if (c.expected_credit > 0) {
+    EXPECT_EQ(SettingsStore::get().get_int("SafeCredit", -1), c.expected_credit);
+    EXPECT_EQ(persist::SecuredPlayerPrefs::TakeRestoreNotes(),
+              std::vector<std::string>{"CREDIT 350 RESTORED FROM SETTINGS"});
+  } else {
+    EXPECT_TRUE(log.contains("Credit: the plain copy SafeCredit in ")) << c.what;
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MeterRestoreTest,
-                         ::testing::Values(RestoreCase{false, 0, true, 350, 350, 0},
-                                           RestoreCase{true, 0, false, 350, 0, 350},
-                                           RestoreCase{true, 120, true, 350, 120, 120},
-                                           RestoreCase{true, 0, true, 0, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MeterRestoreTest,
+    ::testing::Values(
+        RestoreCase{"untouched", [](SettingsStore&) {}, 350},
+        RestoreCase{"raised", [](SettingsStore& s) { s.set_int("SafeCredit", 100000000); }, 0},
+        RestoreCase{"too high", [](SettingsStore& s) { s.set_int("SafeCredit", INT_MAX); }, 0},
+        RestoreCase{"below zero", [](SettingsStore& s) { s.set_int("SafeCredit", -5000); }, 0},
+        RestoreCase{"unsigned", [](SettingsStore& s) { s.delete_key("SafeCreditSig"); }, 0},
+        RestoreCase{"gift record removed", [](SettingsStore& s) { s.delete_key("FirstRunGift"); },
+                    0}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      std::erase(name, ' ');
+      return name;
+    });
 
 TEST_F(MeterTest, FastAutoForcesCreditAndBank) {
   store("Credit", 5);
@@ -158,10 +208,12 @@ TEST_F(MeterTest, MoveIsOneSaveAndKeepsTheSum) {
   EXPECT_EQ(after_crash("Credit") + after_crash("Bank"), 12355);
 
   // Every step of a payout leaves a consistent store behind it.
-  while (Bank::ValueGet() > 0) {
-    StoredMeter::Move(*Bank::instance, *Credit::instance, 1000);
+  // Bounded: a move that takes nothing fails here instead of spinning to the test's timeout.
+  for (int step = 0; step < 20 && Bank::ValueGet() > 0; ++step) {
+    ASSERT_GT(StoredMeter::Move(*Bank::instance, *Credit::instance, 1000), 0);
     EXPECT_EQ(after_crash("Credit") + after_crash("Bank"), 12355);
   }
+  EXPECT_EQ(Bank::ValueGet(), 0);
   EXPECT_EQ(Credit::ValueGet(), 12355);
 }
 

@@ -282,6 +282,57 @@ TEST_F(GambleTest, QuittingMidGambleBanksWhatIsThePlayers) {
   }
 }
 
+// Every pick through the whole routine, won and lost, and a quit at each step: the stake that
+// reaches the bank is the pick's own multiple, never another pick's.
+TEST_F(GambleTest, EachPickWonOrLostOrQuitAtAnyStepBanksItsOwnMultiple) {
+  struct Case {
+    Button button;
+    int32_t pays, wins_on, loses_on;
+  };
+  enum class Ending { Collected, QuitAwaitingNext, QuitWinningLight, QuitLosingLight, Lost };
+  const Case cases[] = {{Button::GamRed, 2, 0, 1},
+                        {Button::GamBlack, 2, 1, 0},
+                        {Button::GamJQKA, 3, 8, 7},
+                        {Button::GamKA, 6, 10, 9},
+                        {Button::GamA, 12, 11, 10}};
+  for (const Case& c : cases) {
+    for (Ending ending : {Ending::Collected, Ending::QuitAwaitingNext, Ending::QuitWinningLight,
+                          Ending::QuitLosingLight, Ending::Lost}) {
+      SCOPED_TRACE(std::string(button_name(c.button)) + " ending " +
+                   std::to_string(static_cast<int>(ending)));
+      store("Bank", 0);
+      Bank::instance->load();
+      enter(100);
+      const bool wins = ending != Ending::QuitLosingLight && ending != Ending::Lost;
+      const int32_t owed = wins ? 100 * c.pays : 0;
+      if (ending == Ending::QuitWinningLight || ending == Ending::QuitLosingLight) {
+        const int32_t final = wins ? c.wins_on : c.loses_on;
+        Random::set_override([final](int32_t, int32_t) { return final; });
+        press(c.button);
+        step(5);  // the light is running
+        ASSERT_NE(gamble->pending_final, Gamble::kNoPick);
+        gamble->on_application_quit();
+      } else {
+        pick(c.button, 3, wins ? c.wins_on : c.loses_on);
+        EXPECT_EQ(gamble->Winval, owed);
+        if (ending == Ending::Lost) {
+          ASSERT_TRUE(run_until([] { return BaseGame::GambleFinished; }));
+        } else {
+          ASSERT_TRUE(run_until([&] { return lamp(Button::GamRed) == FlashState::FLASH; }));
+          if (ending == Ending::QuitAwaitingNext) {
+            gamble->on_application_quit();
+          } else {
+            press(Button::GamCollect);
+            bank_until_finished();
+          }
+        }
+      }
+      EXPECT_EQ(after_crash("Bank"), owed);
+      gamble->stop_all_routines();
+    }
+  }
+}
+
 TEST_F(GambleTest, ALongRunOnRedStopsAtTheMeterLimitInsteadOfWrapping) {
   enter(100);
   gamble->Winval = 60000000;

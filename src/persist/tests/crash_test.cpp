@@ -48,13 +48,16 @@ class CrashTest : public StoreTest {
       run_saver(fds[1]);
     }
     ::close(fds[1]);
+    // The clock starts once the saver is saving, so the kill lands among saves, not in its
+    // start-up, however loaded the machine is.
+    std::vector<SaveRecord> records;
+    SaveRecord record;
+    if (::read(fds[0], &record, sizeof record) == sizeof record) records.push_back(record);
     std::this_thread::sleep_for(delay);
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-    std::vector<SaveRecord> records;
-    SaveRecord record;
     while (::read(fds[0], &record, sizeof record) == sizeof record) records.push_back(record);
     ::close(fds[0]);
     return records;
@@ -76,15 +79,16 @@ TEST_F(CrashTest, KillingASaverAtRandomMomentsNeverLosesOrGarblesTheCredit) {
   std::mt19937 random(seed);
   std::uniform_int_distribution<int> delay_us(0, 8000);
   int32_t credit = 0;
-  int completed_saves = 0;
+  int completed_saves = 0, killed_mid_save = 0;
   for (int round = 0; round < 100; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     int32_t last_completed = credit, last_started = credit;
-    for (const SaveRecord& record :
-         save_until_killed(std::chrono::microseconds(delay_us(random)))) {
+    const auto records = save_until_killed(std::chrono::microseconds(delay_us(random)));
+    for (const SaveRecord& record : records) {
       (record.completed ? last_completed : last_started) = record.credit;
       completed_saves += record.completed;
     }
+    killed_mid_save += !records.empty() && !records.back().completed;
     bv::testing::LogCapture log;
     restart();
     EXPECT_TRUE(log.lines().empty());
@@ -95,9 +99,10 @@ TEST_F(CrashTest, KillingASaverAtRandomMomentsNeverLosesOrGarblesTheCredit) {
     EXPECT_LE(last_started, last_completed + 1);
     expect_every_file_whole_and_signed();
   }
-  // The kills must have landed among real saves, not only before the first one; how many
-  // complete depends on the machine's load.
+  // The kills must land in the middle of saves (a saver spends nearly all its time saving),
+  // or the test proves little; how many saves complete depends on the machine's load.
   EXPECT_GT(completed_saves, 0);
+  EXPECT_GT(killed_mid_save, 50) << "of 100 kills";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "src/persist/signature.h"
+#include "src/persist/store_load.h"
 #include "src/persist/tests/store_fixture.h"
 
 namespace bv::persist {
@@ -61,6 +62,7 @@ TEST_F(JsonKindsTest, OtherKindsAreWrittenOutAgainAndStillVerify) {
   Prefs::Save();
   json expected = kept;
   expected["Credit"] = 11;
+  expected[std::string(kSaveCountKey)] = 1;
   json written = decrypt(0);
   written.erase(std::string(kSignatureKey));
   EXPECT_EQ(written, expected);

@@ -41,7 +41,7 @@ TEST_F(StoreTest, OpensslDecryptsTheFilesAndHashlibVerifiesTheirSignature) {
   Prefs::Save();
   const std::string expected =
       R"({"0LScore": -5, "0LScoreName": "- Empty -", "Credit": 1234, "Quote": "it's \"fine\"", )"
-      R"("SaveName": "Zoë"})"
+      R"("SaveName": "Zoë", "secured-player-prefs-saves": 1})"
       "\n";
   for (int backup : {0, kStoreBackups}) {
     EXPECT_EQ(check_with_command_line(file(backup), kSecret, kDevice, kSuffix), expected);

@@ -1,13 +1,16 @@
 // Behaviour of the store through its public interface: load, save, backups, fallback, type
-// mismatches, calls before the key, and failed writes.
+// mismatches, calls before the key, failed writes and files that are not files.
 #include "src/persist/secured_player_prefs.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "src/persist/signature.h"
+#include "src/persist/store_load.h"
 #include "src/persist/tests/store_fixture.h"
 
 namespace bv::persist {
@@ -89,7 +92,9 @@ TEST_F(FallbackTest, OneChangedByteInTheCurrentFileFallsBackToTheFirstBackup) {
     bv::testing::LogCapture log;
     restart();
     EXPECT_EQ(Prefs::GetInt("A", 0), 2);
-    ASSERT_EQ(log.lines().size(), 1u);
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(log.lines()[1],
+              "SecuredPlayerPrefs: restored the saved game from " + file(1).string());
     const std::string& line = log.lines()[0];
     const bool corrupted = line.starts_with("Dumped data is corrupted <" + file(0).string() + ">");
     const bool unsigned_ =
@@ -109,8 +114,9 @@ TEST_F(FallbackTest, ASignatureMismatchIsLoggedAndTheFileSkipped) {
     restart();
     EXPECT_EQ(Prefs::GetInt("A", 0), 2);
     EXPECT_EQ(log.lines(),
-              std::vector<std::string>{"SecuredPrefs: Signature failed - Data is not readable: " +
-                                       file(0).string()});
+              (std::vector<std::string>{
+                  "SecuredPrefs: Signature failed - Data is not readable: " + file(0).string(),
+                  "SecuredPlayerPrefs: restored the saved game from " + file(1).string()}));
   }
 }
 
@@ -119,8 +125,11 @@ TEST_F(FallbackTest, ContentThatIsNotAnObjectIsLoggedWithTheText) {
   bv::testing::LogCapture log;
   restart();
   EXPECT_EQ(Prefs::GetInt("A", 0), 2);
-  EXPECT_EQ(log.lines(), std::vector<std::string>{"Dumped data is corrupted <" + file(0).string() +
-                                                  "> contains: [1,2]"});
+  EXPECT_EQ(log.lines(),
+            (std::vector<std::string>{
+                "Dumped data is corrupted <" + file(0).string() + "> contains: [1,2]",
+                "SecuredPlayerPrefs: restored the saved game from " + file(1).string()}));
+  EXPECT_EQ(Prefs::TakeRestoreNotes(), std::vector<std::string>{"SAVE RESTORED FROM BACKUP 1"});
 }
 
 TEST_F(StoreTest, AForeignDeviceOrSecretFailsEveryFileAndStartsEmpty) {
@@ -135,10 +144,12 @@ TEST_F(StoreTest, AForeignDeviceOrSecretFailsEveryFileAndStartsEmpty) {
     restart(run.device, run.secret);
     EXPECT_FALSE(Prefs::HasKey("Credit"));
     EXPECT_EQ(Prefs::GetInt("Credit", 0), 0);
-    ASSERT_EQ(log.lines().size(), 6u);
+    ASSERT_EQ(log.lines().size(), 7u);
     for (int backup = 0; backup <= kStoreBackups; ++backup) {
       EXPECT_EQ(count_lines(log, "Dumped data is corrupted <" + file(backup).string() + ">"), 1u);
     }
+    EXPECT_EQ(log.lines().back(), "SecuredPlayerPrefs: no file of the saved game in " +
+                                      dir.path().string() + " could be read; starting empty");
   }
 }
 
@@ -175,32 +186,121 @@ TEST_F(StoreTest, EveryCallBeforeSetSecretKeyLogsAndDoesNothing) {
   EXPECT_EQ(Prefs::GetInt("Credit", 0), 5);
 }
 
-// Blocks the temporary file of one member of the set with a folder of the same name, so that
-// member cannot be written; the save must stop there and leave that and later members alone.
-TEST_F(StoreTest, AFailedWriteIsLoggedAndLeavesTheFilesOnDiscReadable) {
-  for (int blocked : {0, 3}) {
-    SCOPED_TRACE(blocked);
-    Prefs::SetInt("Credit", 100);
+// Blocks one member of the set: its temporary file with a folder (the member stays readable but
+// old), or the member itself with a folder. The save reports that member once and still writes
+// the others; every restart then loads the newest good member, so nothing rolls back.
+TEST_F(StoreTest, AnUnwritableMemberIsReportedOnceAndTheOthersAreStillWritten) {
+  for (const bool block_temporary : {true, false}) {
+    for (const int blocked : {0, 1, 3}) {
+      SCOPED_TRACE(std::to_string(blocked) + (block_temporary ? " temporary" : " member"));
+      Prefs::SetInt("Credit", 100);
+      Prefs::Save();
+      std::filesystem::path in_the_way = file(blocked);
+      if (block_temporary) {
+        in_the_way += ".tmp";
+      } else {
+        std::filesystem::remove(in_the_way);
+      }
+      std::filesystem::create_directory(in_the_way);
+      const std::string old_bytes = bytes(blocked);
+
+      bv::testing::LogCapture log;
+      Prefs::SetInt("Credit", 200);
+      EXPECT_TRUE(Prefs::Save());
+      Prefs::SetInt("Credit", 300);
+      EXPECT_TRUE(Prefs::Save());
+      EXPECT_FALSE(Prefs::SaveFailing());
+      ASSERT_EQ(log.lines().size(), 1u);
+      EXPECT_TRUE(log.lines()[0].starts_with("SecuredPlayerPrefs: could not save " +
+                                             file(blocked).string() + ": "))
+          << log.lines()[0];
+      for (int backup = 0; backup <= kStoreBackups; ++backup) {
+        EXPECT_EQ(bytes(backup) == old_bytes, backup == blocked) << backup;
+      }
+      restart();
+      EXPECT_EQ(Prefs::GetInt("Credit", 0), 300);
+
+      Prefs::Save();
+      std::filesystem::remove(in_the_way);
+      log.clear();
+      Prefs::Save();
+      EXPECT_EQ(log.lines(), std::vector<std::string>{"SecuredPlayerPrefs: saved " +
+                                                      file(blocked).string() + " again"});
+    }
+  }
+}
+
+// The newest good member wins whatever its place in the set: an older current file that is still
+// readable does not undo the saves that reached the backups.
+TEST_F(StoreTest, TheNewestGoodMemberLoadsWhereverItIs) {
+  Prefs::SetInt("Credit", 100);
+  Prefs::Save();
+  const std::string older = bytes(0);
+  Prefs::SetInt("Credit", 250);
+  Prefs::Save();
+  const std::string newer = bytes(0);
+  for (int newest : {1, 5}) {
+    SCOPED_TRACE(newest);
+    for (int backup = 0; backup <= kStoreBackups; ++backup) {
+      ASSERT_EQ(files::write_atomic(file(backup), backup == newest ? newer : older), "");
+    }
+    restart();
+    EXPECT_EQ(Prefs::GetInt("Credit", 0), 250);
+    EXPECT_EQ(Prefs::TakeRestoreNotes(),
+              std::vector<std::string>{"SAVE RESTORED FROM BACKUP " + std::to_string(newest)});
+  }
+}
+
+// What a failing disc or a curious player can put in place of a member: each is refused at once
+// as damaged (a FIFO would hang the start, /dev/zero fill the memory) and the next one loads.
+TEST_F(StoreTest, MembersThatAreNotSaneFilesAreRefusedAndTheNextLoads) {
+  Prefs::SetInt("Credit", 700);
+  Prefs::Save();
+  const struct {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> put;
+    std::string reason;
+  } cases[] = {
+      {"folder", [](const auto& p) { std::filesystem::create_directory(p); }, "not a regular file"},
+      {"fifo", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       "not a regular file"},
+      {"device", [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); },
+       "not a regular file"},
+      {"huge",
+       [](const auto& p) {
+         std::filesystem::resize_file(p, 0);
+         std::filesystem::resize_file(p, kStoreFileLimit + 1);
+       },
+       "larger than " + std::to_string(kStoreFileLimit) + " bytes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (std::string(c.what) != "huge") std::filesystem::remove(file(0));
+    c.put(file(0));
+    bv::testing::LogCapture log;
+    restart();
+    EXPECT_EQ(Prefs::GetInt("Credit", 0), 700);
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_EQ(log.lines()[0], "Dumped data is corrupted <" + file(0).string() + "> - " + c.reason);
+    std::filesystem::remove(file(0));
     Prefs::Save();
-    std::vector<std::string> old_bytes;
-    for (int backup = 0; backup <= kStoreBackups; ++backup) old_bytes.push_back(bytes(backup));
-    std::filesystem::path temporary = file(blocked);
+  }
+}
+
+// Nothing can be written: the save says so, and says it once however often the game tries.
+TEST_F(StoreTest, ASaveThatWritesNothingFailsAndIsLoggedOnce) {
+  Prefs::SetInt("Credit", 5);
+  Prefs::Save();
+  for (int backup = 0; backup <= kStoreBackups; ++backup) {
+    std::filesystem::path temporary = file(backup);
     temporary += ".tmp";
     std::filesystem::create_directory(temporary);
-
-    Prefs::SetInt("Credit", 200);
-    bv::testing::LogCapture log;
-    Prefs::Save();
-    EXPECT_EQ(log.lines(),
-              std::vector<std::string>{"SecuredPlayerPrefs: could not save " +
-                                       file(blocked).string() + ": open: Is a directory"});
-    for (int backup = 0; backup <= kStoreBackups; ++backup) {
-      EXPECT_EQ(bytes(backup) == old_bytes[backup], backup >= blocked) << backup;
-    }
-    std::filesystem::remove(temporary);
-    restart();
-    EXPECT_EQ(Prefs::GetInt("Credit", 0), blocked == 0 ? 100 : 200);
   }
+  bv::testing::LogCapture log;
+  EXPECT_FALSE(Prefs::Save());
+  EXPECT_FALSE(Prefs::Save());
+  EXPECT_TRUE(Prefs::SaveFailing());
+  EXPECT_EQ(log.lines().size(), 6u);
 }
 
 TEST_F(StoreTest, AFolderThatCannotExistIsLoggedNotThrown) {
@@ -211,10 +311,10 @@ TEST_F(StoreTest, AFolderThatCannotExistIsLoggedNotThrown) {
   Prefs::SetSecretKey(kSecret);
   Prefs::SetInt("Credit", 1);
   bv::testing::LogCapture log;
-  Prefs::Save();
-  EXPECT_EQ(log.lines(), std::vector<std::string>{"SecuredPlayerPrefs: could not save " +
-                                                  (folder / kStoreFileName).string() +
-                                                  ": open: Not a directory"});
+  EXPECT_FALSE(Prefs::Save());
+  ASSERT_EQ(log.lines().size(), 6u);
+  EXPECT_EQ(log.lines()[0], "SecuredPlayerPrefs: could not save " +
+                                (folder / kStoreFileName).string() + ": open: Not a directory");
 }
 
 }  // namespace

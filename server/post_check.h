@@ -1,0 +1,30 @@
+#pragma once
+// Who may post: every signed post is checked before anything else reads it. Under the signed
+// protocol (the default) that is the HMAC over the path and every field, with the post's time
+// and nonce checked against the replay window; under the md5 protocol, for clients that speak
+// only the original scripts, the MD5 digest of each script.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "server/protocol.h"
+#include "server/replay_guard.h"
+
+namespace bv::server {
+
+enum class Protocol { Hmac, Md5 };
+
+// The longest field the hmac protocol itself sends: the signature's hex digits (the nonce's
+// are at most as many).
+inline constexpr std::size_t kHmacFieldBytes = 64;
+
+// The refusal of a post, or nothing when it may go on.
+using PostCheck = std::function<std::optional<Reply>(const Fields&)>;
+
+// `now` gives the Unix time in seconds.
+PostCheck hmac_check(std::string path, std::string secret, ReplayGuard& guard,
+                     std::function<std::int64_t()> now);
+PostCheck md5_pot_check(std::string secret);
+PostCheck md5_score_check(std::string secret);
+
+}  // namespace bv::server

@@ -1,0 +1,18 @@
+#include "server/replay_guard.h"
+
+namespace bv::server {
+
+ReplayGuard::ReplayGuard(std::int64_t window_seconds, std::int64_t started_at)
+    : window_(window_seconds), started_at_(started_at) {}
+
+ReplayGuard::Verdict ReplayGuard::admit(std::int64_t post_time, std::uint64_t key,
+                                        std::int64_t now) {
+  if (post_time < now - window_ || post_time > now + window_ || post_time < started_at_) {
+    return Verdict::Stale;
+  }
+  std::lock_guard lock(mutex_);
+  seen_.erase(seen_.begin(), seen_.lower_bound(now - window_));
+  return seen_[post_time].insert(key).second ? Verdict::Fresh : Verdict::Replayed;
+}
+
+}  // namespace bv::server

@@ -1,0 +1,29 @@
+#pragma once
+// Remembers the signed posts seen within the replay window, so each is accepted once. A post
+// carries its own time; one whose time is outside the window around the server's clock, or
+// before the server started (it may have been seen by an earlier run), is refused, so only the
+// posts of the window need remembering. Shared by every thread.
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <unordered_set>
+
+namespace bv::server {
+
+class ReplayGuard {
+ public:
+  ReplayGuard(std::int64_t window_seconds, std::int64_t started_at);
+
+  enum class Verdict { Fresh, Stale, Replayed };
+  // `key` identifies the post (its signature); times are Unix seconds.
+  Verdict admit(std::int64_t post_time, std::uint64_t key, std::int64_t now);
+
+ private:
+  std::int64_t window_;
+  std::int64_t started_at_;
+  std::mutex mutex_;
+  std::map<std::int64_t, std::unordered_set<std::uint64_t>> seen_;  // by post time
+};
+
+}  // namespace bv::server
