@@ -4,8 +4,8 @@
 // at most 400, waiting in "FreeCredit" until the game scene pays it; and the shop wheel's
 // allowance "FreeAdvertCredits" (400 on a new day, 300 once on the first same-day launch).
 // The day of the last free credit is recorded in the settings too, so a lost saved game does not
-// earn it again. Days are counted in UTC from 1 January 2013 on the engine's calendar clock (Time::utc_seconds),
-// which a tester moves with set_date.
+// earn it again. Days are counted in UTC from 1 January 2013 on the engine's calendar clock
+// (Time::utc_seconds), which a tester moves with set_date.
 #include <cstdint>
 #include <string>
 #include <string_view>

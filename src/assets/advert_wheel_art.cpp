@@ -32,15 +32,15 @@ void area(Surface& s, const Mask& disc, Vec2 c, float r, int index) {
        Paint::radial(c, {r, r},
                      {{0, lighten(colour, -0.4f)}, {0.7f, colour}, {1, lighten(colour, 0.35f)}}));
   const std::string label = credits ? std::to_string(credits) : "ADVERT";
-  const Vec2 where = towards(c, r * 0.64f, mid);
+  const Vec2 where = towards(c, r * 0.7f, mid);
   const Mask text =
-      rotated(text_mask(label, where, {Face::Bold, credits ? 44.f : 26.f, credits ? 110.f : 120.f}),
+      rotated(text_mask(label, where, {Face::Bold, credits ? 44.f : 28.f, credits ? 90.f : 88.f}),
               where, -mid + 90);  // reading outwards along the radius
   fill(s, grown(text, 2), Paint::solid(hex(0x000000, 0.6f)));
   fill(s, text, Paint::solid(credits ? hex(0xFFE040) : hex(0xFFFFFF)));
-  const Vec2 foot = towards(c, r * 0.34f, mid);
+  const Vec2 foot = towards(c, r * 0.3f, mid);
   const Mask caption = rotated(
-      text_mask(credits ? "CREDITS" : "WATCH", foot, {Face::Condensed, 16, 70}), foot, -mid + 90);
+      text_mask(credits ? "CREDITS" : "WATCH", foot, {Face::Condensed, 17, 56}), foot, -mid + 90);
   fill(s, caption, Paint::solid(hex(0xFFFFFF)));
 }
 

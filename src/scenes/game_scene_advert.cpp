@@ -10,8 +10,8 @@ namespace bv::game {
 void build_advert_button(GameObject& root) {
   auto& object = kit::node("Advert", &root);
   auto& advert = object.add_component<Advert>();
-  advert.Button = &shop_kit::button("AdvertButton", object, glass::lower(70, 742), "MORE\nGAMES",
-                                    shop_kit::kBlue, object, "OnPress", {110, 44});
+  advert.Button = &shop_kit::button("AdvertButton", object, glass::lower(915, 430), "MORE GAMES",
+                                    shop_kit::kBlue, object, "OnPress", {104, 40});
 }
 
 }  // namespace bv::game

@@ -1,5 +1,6 @@
 #include "src/scenes/shop_kit.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "src/cabinet/ui_button_ex.h"
@@ -11,7 +12,9 @@ GameObject& sign(std::string name, GameObject& parent, Vec3 at, std::string text
   auto& object = kit::node(std::move(name), &parent, at);
   kit::panel(object, size + Vec2{6, 6}, kButtonDepth, {1, 1, 1, 0.8f});
   kit::panel(kit::node("Face", &object), size, kButtonDepth + 1, kGrey);
-  kit::label(kit::node("Text", &object), std::move(text), size - Vec2{12, 8}, 30, kButtonDepth + 2);
+  // Two lines fill the button's height.
+  kit::label(kit::node("Text", &object), std::move(text), size - Vec2{12, 8},
+             std::min(28.f, size.y / 2.8f), kButtonDepth + 2);
   return object;
 }
 

@@ -13,7 +13,7 @@ inline constexpr Color kGreen{0.1f, 0.55f, 0.2f, 1};
 inline constexpr Color kBlue{0.15f, 0.3f, 0.75f, 1};
 inline constexpr Color kRed{0.65f, 0.1f, 0.15f, 1};
 inline constexpr Color kGrey{0.3f, 0.3f, 0.38f, 1};
-inline constexpr Vec2 kButtonSize{300, 96};
+inline constexpr Vec2 kButtonSize{340, 96};
 inline constexpr int kButtonDepth = 20;
 
 // A button under `parent` that sends `method` to `target` when clicked.

@@ -53,9 +53,9 @@ void build_bulbs(GameObject& panel) {
     auto& bulb = kit::node("Sphere." + std::to_string(i + 1), &panel, on_ring(kBulbRing, angle));
     kit::art(bulb, art::kCabinetAtlas, "BulbOff", kBulbDepth);
     auto& glow = kit::node("bulb1", &bulb);
-    auto& halo = kit::art(glow, art::kCabinetAtlas, "SegmentLight", kBulbDepth + 1);
-    halo.size = {44, 44};
-    halo.alpha = 0.7f;
+    auto& halo = kit::art(glow, art::kCabinetAtlas, "BulbOn", kBulbDepth - 1);
+    halo.size = halo.size * 1.8f;
+    halo.alpha = 0.35f;
   }
 }
 
