@@ -44,6 +44,9 @@ std::vector<config::Spec> game_setting_specs() {
           .check(exact_length(persist::kDefaultStoreSuffix.size())),
       config::string_key("server_url", "",
                          "the game server for pots and scores (make play starts a local one)"),
+      config::string_key("pot_secret", game::GameSettings::kDefaultPotSecret,
+                         "the secret shared with the game server's pot script")
+          .masked(),
       config::string_key("server_ca_file", "",
                          "PEM certificates trusted for an https server_url instead of the "
                          "system's (make play's local server has its own)"),
@@ -59,6 +62,8 @@ void register_scenes(const config::Settings& settings) {
                                          settings.get_string("store_suffix"));
   game::GameSettings::store_secret = settings.get_string("store_secret");
   game::GameSceneSettings::InFrig = settings.get_bool("frig");
+  game::GameSettings::server_url = settings.get_string("server_url");
+  game::GameSettings::pot_secret = settings.get_string("pot_secret");
   if (auto ca_file = settings.get_string("server_ca_file"); !ca_file.empty()) {
     HttpClient::get().set_ca_file(ca_file);
   }

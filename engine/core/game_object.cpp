@@ -106,6 +106,12 @@ float GameObject::world_z_rotation() const {
   return rotation;
 }
 
+float GameObject::world_y_rotation() const {
+  float rotation = 0;
+  for (const GameObject* g = this; g; g = g->parent_) rotation += g->transform.local_euler.y;
+  return rotation;
+}
+
 void GameObject::attach(std::unique_ptr<Component> c) {
   c->object_ = this;
   Component* raw = c.get();

@@ -45,6 +45,9 @@ class GameObject : public Entity {
   Vec3 world_scale() const;
   // The turn on screen, in degrees: this object's z rotation and its parents', summed.
   float world_z_rotation() const;
+  // The turn about the vertical axis, in degrees, summed the same way: flat widgets show it as
+  // a narrowing (widget.h).
+  float world_y_rotation() const;
 
   template <class T, class... Args>
   T& add_component(Args&&... args);

@@ -1,17 +1,36 @@
 #include "engine/widgets/widget.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 
 namespace bv {
 
+namespace {
+constexpr float kDegrees = std::numbers::pi_v<float> / 180;
+constexpr float kBackShade = 0.55f;
+}  // namespace
+
 Quad Widget::world_quad() const {
   const GameObject& o = game_object();
   const Vec3 p = o.world_position();
   const Vec3 s = o.world_scale();
-  return Quad{{p.x, p.y}, {size.x * s.x, size.y * s.y}, o.world_z_rotation()};
+  const float turn = o.world_y_rotation();
+  const float narrowing = turn == 0 ? 1 : std::abs(std::cos(turn * kDegrees));
+  return Quad{{p.x, p.y}, {size.x * s.x * narrowing, size.y * s.y}, o.world_z_rotation()};
+}
+
+bool Widget::shows_back() const {
+  const float turn = game_object().world_y_rotation();
+  return turn != 0 && std::cos(turn * kDegrees) < 0;
+}
+
+Color Widget::draw_color() const {
+  const float shade = shows_back() ? kBackShade : 1;
+  return {color.r * shade, color.g * shade, color.b * shade, color.a * alpha};
 }
 
 void draw_list(std::vector<const Widget*>& out) {

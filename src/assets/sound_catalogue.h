@@ -42,6 +42,17 @@ AudioClip gamble_lose();
 AudioClip change_tone();
 AudioClip wheel_stopped();
 AudioClip sparkle();
+AudioClip carousel(bool on);
+AudioClip key_turn();
+AudioClip latch_up();
+AudioClip lid_up();
+AudioClip boing();
+AudioClip tray_turn();
+AudioClip tablet_scatter();
+AudioClip tablet_turn();
+AudioClip tablet_land();
+AudioClip time_warning();
+AudioClip chime();
 }  // namespace sfx
 
 namespace music {

@@ -13,10 +13,12 @@
 #include "src/cabinet/buttons.h"
 #include "src/cabinet/comms_line.h"
 #include "src/cabinet/credit.h"
+#include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/levels.h"
 #include "src/cabinet/lines.h"
 #include "src/cabinet/slide_glass.h"
 #include "src/cabinet/sounds.h"
+#include "src/cabinet/symbol_window.h"
 #include "src/cabinet/total_bet.h"
 #include "src/cabinet/win.h"
 #include "src/core/d.h"
@@ -222,27 +224,15 @@ bool BaseGame::WAITST() {
 
 bool BaseGame::STDONE() {
   Pots::STDONE(TotalBet::ValueGet());
-  DecrementCredit();
   EndHoldOffer();
   const int32_t reels = Lines::Reel6Active ? BaseData::RL123456 : BaseData::RL12345;
   BaseReels::SetSpin(reels & ~HeldMask);
+  // The outcome is fixed and stored with the stake before a reel moves.
+  DecrementCredit();
   BaseReels::StartSpin();
   numwinninglines = 0;
   Gen::Flow = FlowState::SPINNING;
   return false;
-}
-
-void BaseGame::DecrementCredit() {
-  ++auto_gamenum;
-  if (!free_games_left()) {
-    if (!InFastAuto) Credit::ValueAdj(-TotalBet::ValueGet());
-    auto_vtp += TotalBet::ValueGet();
-    statistic("   {0:000000}", auto_gamenum);
-  } else {
-    ++auto_freegames;
-    if (FreeGames::ValueAdj(-1) <= 0) Sounds::StopMUS();
-    statistic("FG {0:000000}", auto_gamenum);
-  }
 }
 
 bool BaseGame::SPINNING() {
@@ -264,7 +254,9 @@ bool BaseGame::DOFEATURE1() {
 }
 
 bool BaseGame::DOFEATURE2() {
-  const bool none = FeatureSelect::GotFeature();
+  const bool none = FeatureSelect::GotFeature(
+      {[](int32_t reel, int32_t row) { return BaseReels::GetSymbol(reel, row); },
+       [this](int32_t reel, int32_t row) { light_cell(reel, row); }});
   Gen::Flow = FlowState::GAMBLEINIT;
   return none;
 }
@@ -276,6 +268,7 @@ bool BaseGame::GAMBLEINIT() {
     lamp(Button::AutoStart, FlashState::FLASH);
     Sounds::PlayMUS(Sfx_NudgeNow);
     Buttons::ChangeImage(Button::AutoStart, "Gam");
+    record_gamble_offer();
     Gen::Flow = FlowState::GAMBLEORNOT;
   } else {
     Gen::Flow = FlowState::TMNATE;
@@ -288,7 +281,10 @@ void BaseGame::bank_collected_win() {
   Sounds::StopMUS();
   Buttons::ChangeImage(Button::AutoStart, "06");
   Sounds::PlaySFX(Sfx_till);
-  Bank::ValueAdj(Win::ValueGet());
+  {
+    MeterChange change;
+    bank_pending_win(change);
+  }
   Bank::BringToFront();
 }
 
@@ -308,12 +304,17 @@ bool BaseGame::GAMBLEORNOTWAITST() {
     GambleFinished = false;
     Gamble::SetPreGambleWin(Win::ValueGet());
     Buttons::ButtonsOff();
+    MeterChange change;
     if (auto* object = GambleObject.get()) {
+      // From here the win is the gamble's stake.
+      GameInProgress::SetGambleStake(change, Win::ValueGet());
+      GameInProgress::SetPhase(change, FlowState::GAMBLING);
+      change.commit();
       object->set_active(true);
       if (auto* gamble = object->get_component<Gamble>()) gamble->Init();
     } else {
       D::warn("BaseGame: no gamble object; the win is banked");
-      Bank::ValueAdj(Win::ValueGet());
+      bank_pending_win(change);
       GambleFinished = true;
     }
     Gen::Flow = FlowState::GAMBLING;
@@ -333,6 +334,7 @@ bool BaseGame::TMNATE() {
   const int32_t win = Win::ValueGet();
   Levels::PointsAdj(win);
   record_game_end(*this, win);
+  end_game_record();
   if (Levels::CalcUnlocked()) {
     if (auto* label = AwardedLevelText.get()) label->text = std::to_string(Levels::CurrentLevel);
     const auto level = static_cast<size_t>(Levels::CurrentLevel);
@@ -382,9 +384,13 @@ void BaseGame::start() {
   if (free_games_left()) Sounds::PlayMUSWithIntro({Sfx_FGbackground[0], Sfx_FGbackground[1]});
   NameAnimTime = Time::time() + kNameAnimStart;
   find_cell_emitters();
+  SymbolWindow::Symbol = &BaseReels::GetSymbol;
+  SymbolWindow::Highlight = &BaseGame::light_cell;
   InAutoPlay = false;
   FreeCredit::Give();
   start_routine(ShowRestoreNotes());
+  GameInProgress::Load();
+  if (GameInProgress::InProgress()) start_routine(ResumeGame());
   CommsLine::SetText(First::WelcomeText);
   Comms_CheckShowMessage();
   auto& settings = SettingsStore::get();
@@ -429,27 +435,8 @@ void BaseGame::on_destroy() {
 }
 
 void BaseGame::on_application_quit() {
-  bank_unbanked_win();
+  settle_on_quit();
   statistic("#CLOSE#");
-}
-
-// The win meter is only money once it is banked, and the next start clears it. Quitting between
-// the paying lines and the collect (going to the background quits too, and the gamble offer
-// waits for the player) banks what the meter holds, as collect would. The gamble settles its
-// own stake.
-void BaseGame::bank_unbanked_win() {
-  switch (Gen::Flow) {
-    case FlowState::REELWIN:
-    case FlowState::DOFEATURE1:
-    case FlowState::DOFEATURE2:
-    case FlowState::GAMBLEINIT:
-    case FlowState::GAMBLEORNOT:
-      break;
-    default:
-      return;
-  }
-  if (Win::ValueGet() > 0) Bank::ValueAdj(Win::ValueGet());
-  Gen::Flow = FlowState::TMNATE;
 }
 
 bool BaseGame::receive(std::string_view name, const MessageArg& arg) {
@@ -461,12 +448,6 @@ void BaseGame::reset() {
   state = IN_PROGRESS;
   excluderc.clear();
   for (auto& row : appparticle) row.fill(nullptr);
-  auto_featwin = auto_features = auto_TopGames = 0;
-  for (auto* stats : {&auto_KnockoutH, &auto_KnockoutW, &auto_KnockoutA, &auto_PickaWinH,
-                      &auto_PickaWinW, &auto_PickaWinA, &auto_JewelTrainH, &auto_JewelTrainW,
-                      &auto_JewelTrainA, &auto_TopGameH, &auto_TopGameW, &auto_TopGameA}) {
-    stats->fill(0);
-  }
 }
 
 }  // namespace bv::game

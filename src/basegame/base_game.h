@@ -22,18 +22,21 @@
 #include "engine/widgets/label.h"
 #include "src/basegame/cell_emitter.h"
 #include "src/basegame/rules/base_data.h"
+#include "src/cabinet/meter.h"
 #include "src/cabinet/panel_types.h"
 #include "src/core/control.h"
 #include "src/core/cycle_flags.h"
 #include "src/core/developer_switches.h"
+#include "src/core/feature_statistics.h"
 #include "src/core/gen.h"
+#include "src/features/top_game.h"
 
 namespace bv::game {
 
 class BaseGame : public Component {
  public:
   enum State : int32_t { IN_PROGRESS = 0, IN_HIGHSCORES = 1 };
-  using FeatureStats = std::array<int32_t, 3>;  // by trigger length 3, 4, 5
+  using FeatureStats = FeatureStatistics::ByLength;
 
   static constexpr int kRows = 3;
   static constexpr int kWinSounds = 35;
@@ -50,10 +53,20 @@ class BaseGame : public Component {
   static inline std::array<std::array<Weak<CellEmitter>, BaseData::MAXGAMEREELS_COUNT>, kRows>
       appparticle;
   static const std::array<TABLEDEC_TAB, 14> goldencherry_seedtbl;
-  static inline int32_t auto_featwin = 0, auto_features = 0, auto_TopGames = 0;
-  static inline FeatureStats auto_KnockoutH{}, auto_KnockoutW{}, auto_KnockoutA{}, auto_PickaWinH{},
-      auto_PickaWinW{}, auto_PickaWinA{}, auto_JewelTrainH{}, auto_JewelTrainW{},
-      auto_JewelTrainA{}, auto_TopGameH{}, auto_TopGameW{}, auto_TopGameA{};
+  using FS = FeatureStatistics;
+  static inline int32_t &auto_featwin = FS::auto_featwin, &auto_features = FS::auto_features,
+                        &auto_TopGames = FS::auto_TopGames;
+  static inline FeatureStats &auto_KnockoutH = FS::auto_KnockoutH,
+                             &auto_KnockoutW = FS::auto_KnockoutW,
+                             &auto_KnockoutA = FS::auto_KnockoutA,
+                             &auto_PickaWinH = FS::auto_PickaWinH,
+                             &auto_PickaWinW = FS::auto_PickaWinW,
+                             &auto_PickaWinA = FS::auto_PickaWinA,
+                             &auto_JewelTrainH = FS::auto_JewelTrainH,
+                             &auto_JewelTrainW = FS::auto_JewelTrainW,
+                             &auto_JewelTrainA = FS::auto_JewelTrainA,
+                             &auto_TopGameH = FS::auto_TopGameH, &auto_TopGameW = FS::auto_TopGameW,
+                             &auto_TopGameA = FS::auto_TopGameA;
 
   // Set in the scene.
   Weak<GameObject> LevelObject;
@@ -167,8 +180,17 @@ class BaseGame : public Component {
   void find_cell_emitters();
   void leave_waiting_state();
   void bank_collected_win();
-  void bank_unbanked_win();
+  // Interrupted-game recovery (game_recovery.cpp).
+  Routine ResumeGame();
+  void record_reel_wins_paid();
+  void record_gamble_offer();
+  // The pending win (or the gamble's stake) into the bank; the record then waits for TMNATE.
+  void bank_pending_win(MeterChange& change);
+  void end_game_record();
+  void settle_on_quit();
   void light_emitters(int32_t line, int32_t row_index);
+  // The highlight of one window cell with its symbol's picture (the features' SymbolWindow).
+  static void light_cell(int32_t reel, int32_t row);
   static bool free_games_left();
   static bool credit_covers_stake();
 };

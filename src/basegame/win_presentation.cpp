@@ -61,14 +61,17 @@ void BaseGame::light_emitters(int32_t line, int32_t row_index) {
   if (InFastAuto) return;
   const auto& row = BaseData::Wintable[static_cast<size_t>(row_index)];
   for (int32_t reel = 0; reel < BaseData::BASEGAMEREELS_COUNT; ++reel) {
-    if ((row.WinMask & (BaseData::RL1 << reel)) == 0) continue;
-    const int32_t cell = BaseData::winline_offsets[line][reel];
-    auto* emitter = appparticle[static_cast<size_t>(cell)][static_cast<size_t>(reel)].get();
-    if (!emitter) continue;
-    emitter->MainTex =
-        BaseReels::GetHLSymbolImage(BaseData::image_of(BaseReels::GetSymbol(reel, cell)));
-    emitter->Play();
+    if ((row.WinMask & (BaseData::RL1 << reel)) != 0)
+      light_cell(reel, BaseData::winline_offsets[line][reel]);
   }
+}
+
+void BaseGame::light_cell(int32_t reel, int32_t row) {
+  auto* emitter = appparticle[static_cast<size_t>(row)][static_cast<size_t>(reel)].get();
+  if (!emitter) return;
+  emitter->MainTex =
+      BaseReels::GetHLSymbolImage(BaseData::image_of(BaseReels::GetSymbol(reel, row)));
+  emitter->Play();
 }
 
 Routine BaseGame::_ReelWin() {
@@ -91,6 +94,7 @@ Routine BaseGame::_ReelWin() {
     WinVal = BaseReels::win_analysis(BaseData::LINE1) * Bet::ValueGet();
     if (WinVal > 0) co_await HighlightLine1Win(WinVal);
   }
+  record_reel_wins_paid();
 }
 
 bool BaseGame::HighlightWins(int32_t winline) {

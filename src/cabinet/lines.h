@@ -65,6 +65,9 @@ class Lines : public Component {
   static bool LineChangeAllowed();
   // Each frame while waiting for a start: true when the Line button changed the choice.
   static bool WaitStart();
+  // Selects entry `entry` (a stored game's choice put back); out of range changes nothing.
+  static void SetIndex(int32_t entry);
+  static int32_t GetIndex() { return instance ? instance->idx : 0; }
   // Frames (or unframes) the cells of line `winline` (0-based) on the five main reels.
   static void Highlight(int32_t winline, bool state);
   static void CycleLines(bool changed);
@@ -86,6 +89,8 @@ class Lines : public Component {
   void open_sixth_reel();
   void close_sixth_reel(bool was_open);
   void show_marks(int32_t count);
+  // Value, sixth reel, marks, total stake and the stored choice for `idx`.
+  void apply_choice();
   void show_value();
   static void set_box(int reel, int row, bool on);
 };

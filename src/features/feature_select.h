@@ -1,18 +1,90 @@
 #pragma once
-// FeatureSelect (interim): the pick-a-box feature select's face towards the base game while the
-// features are waiting for their own piece of work. Until then no feature ever starts:
-// GotFeature always answers "no feature", so the flow runs straight on to the gamble offer.
+// FeatureSelect: three or more feature symbols on consecutive reels from the left stop the cycle
+// after the win presentation and offer three closed boxes on a turning carousel ("Pick a box").
+// The picked box opens on one of the three bonus features; its object ("Pickawin", "JewelTrain"
+// or "Knockouts" followed by "PreFab") is created at FeaturePoint, told how many symbols started
+// it ("InitFeature"), played ("Play"), and destroyed once it has paid and cleared Playing. The
+// first three feature selects of a new player give the three features in a fixed order
+// ("NextFeature" in the secured store); later ones are drawn from What_Feature.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/component.h"
+#include "engine/core/entity.h"
+#include "engine/core/message.h"
+#include "engine/core/routine.h"
 #include "engine/core/statics.h"
+#include "engine/widgets/animation.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/tweens.h"
+#include "src/core/control.h"
+#include "src/features/reel_window.h"
+
 namespace bv::game {
 
-class FeatureSelect {
+class FeatureSelect : public Component {
  public:
-  static inline bool Playing = false;
+  static constexpr int kBoxes = 3;
+  static constexpr int kReels = 5;
+  static constexpr const char* kNextFeatureKey = "NextFeature";
 
-  // True: no feature was triggered (the flow goes on in the same frame).
-  static bool GotFeature() { return true; }
-  static void reset() { Playing = false; }
+  static inline FeatureSelect* instance = nullptr;
+  static inline bool Playing = false;
+  static inline bool Selected = false;
+  static inline int32_t oak = 0;
+  static constexpr std::array<const char*, kBoxes> FeatureNames{"Pickawin", "JewelTrain",
+                                                                "Knockouts"};
+  static constexpr std::array<TABLEDEC_TAB, 4> What_Feature{
+      {{0, 330}, {1, 330}, {2, 340}, {0, 1000}}};
+
+  // Set in the scene.
+  Weak<GameObject> FeatureCarousel;
+  Weak<GameObject> FeaturePoint;
+  ClipRef SFX_HighlightSymbols, SFX_CarouselOn, SFX_CarouselOff, SFX_ChooseWTS, SFX_KeyTurn,
+      SFX_LatchUp, SFX_LidUp, SFX_Boing;
+  std::array<Weak<GameObject>, kBoxes> FeatureBoxes;
+  std::array<Weak<Animation>, kBoxes> BoxAnimations;
+  std::array<Weak<Sprite>, kBoxes> FeatureSprites;
+  std::array<Weak<TweenPosition>, kBoxes> FeatureTweens;
+
+  // Set by the code.
+  Weak<TweenRotation> FeatureCarouselTween;
+  std::array<int32_t, kReels> Found{-1, -1, -1, -1, -1};
+  bool Showing = false;
+  int32_t FeatureChosenIdx = 0;
+  Weak<GameObject> Feature;
+
+  // Once per spin: true when no feature select starts (the flow goes on in the same frame).
+  static bool GotFeature(const ReelWindow& window);
+  // The feature object in play, or null.
+  static GameObject* FeatureObject();
+
+  void OnBoxPicked0() { pick(0); }
+  void OnBoxPicked1() { pick(1); }
+  void OnBoxPicked2() { pick(2); }
+  void PresentSelectionBoxes();
+  void PresentFeature();
+  void RemoveFeature();
+  void FeatureCarouselTweenDone();
+
+  void start() override;
+  void on_destroy() override;
+  bool receive(std::string_view name, const MessageArg& arg) override;
+  static void reset();
   static inline const StaticReset registered_reset{&reset};
+
+ private:
+  // The reels scanned from the left: Found and oak.
+  void scan(const ReelWindow& window);
+  Routine PlayFeatureSelect(ReelWindow window);
+  void pick(int box);
+  Routine OpenBox(int box);
+  static int32_t choose_feature();
+  void turn_carousel(Vec3 from, Vec3 to);
+  void show_boxes(bool on);
+  static bool fast();
 };
 
 }  // namespace bv::game

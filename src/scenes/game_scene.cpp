@@ -24,10 +24,12 @@
 #include "src/extras/gamble.h"
 #include "src/extras/gc_multiplier.h"
 #include "src/extras/gc_win.h"
+#include "src/scenes/feature_scene.h"
 #include "src/scenes/gamble_board.h"
 #include "src/scenes/game_scene_advert.h"
 #include "src/scenes/game_scene_banner_options.h"
 #include "src/scenes/game_scene_builder.h"
+#include "src/scenes/game_scene_dialogs.h"
 #include "src/scenes/game_scene_sounds.h"
 #include "src/scenes/keys_help.h"
 #include "src/scenes/lit_button_pointer.h"
@@ -53,11 +55,15 @@ void GameSceneBuilder::build() {
   build_popups();
   attach_sounds();
   attach_cabinet();
+  attach_top_game();
   attach_base_game();
+  build_feature_select(*root_);
+  register_feature_prefabs();
   build_banner_and_options(*root_);
   attach_glass();
   build_gamble_board(*gamble_);
   build_keys_help(*root_);
+  build_game_scene_dialogs(*root_);
   build_advert_button(*root_);
   wire_game_scene_sounds(*root_);
 }

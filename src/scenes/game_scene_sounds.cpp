@@ -17,27 +17,27 @@
 #include "src/extras/gamble.h"
 #include "src/extras/gc_multiplier.h"
 #include "src/extras/gc_win.h"
+#include "src/features/top_game.h"
+#include "src/features/feature_select.h"
+#include "src/features/jewel_train.h"
+#include "src/features/knockouts.h"
+#include "src/features/pickawin.h"
 
 namespace bv::game {
-
-ClipRef scene_clip(std::string_view name) {
-  if (GameSounds::all().empty()) make_game_sounds();
-  ClipRef made = GameSounds::get(name);
-  if (!made) D::warn("Scenes: no sound made for {0}", name);
-  return made;
-}
-
 namespace {
+
+ClipRef clip(std::string_view name) {
+  return game_scene_clip(name);
+}
 
 // Element i of an array field is the sound "<field>_<i>"; `count` leaves the rest silent.
 template <size_t N>
 void wire_array(std::array<ClipRef, N>& field, std::string_view name, size_t count = N) {
-  for (size_t i = 0; i < count; ++i)
-    field[i] = scene_clip(std::string(name) + "_" + std::to_string(i));
+  for (size_t i = 0; i < count; ++i) field[i] = clip(std::string(name) + "_" + std::to_string(i));
 }
 
 // A field gets the sound of its own name.
-#define BV_WIRE(object, field) (object).field = scene_clip(#field)
+#define BV_WIRE(object, field) (object).field = clip(#field)
 
 void wire_base_game(BaseGame& game) {
   wire_array(game.Sfx_FGbackground, "Sfx_FGbackground");
@@ -84,9 +84,7 @@ void wire_cabinet(GameObject& root) {
 
 void wire_extras(GameObject& root) {
   if (auto* gc = root.get_component_in_children<GCMultiplier>(true)) BV_WIRE(*gc, SFX_GCAdd);
-  // The panel rings with the multiplied-win sound.
-  if (auto* gc_win = root.get_component_in_children<GCWin>(true))
-    gc_win->Chime = scene_clip("Sfx_gcwon");
+  if (auto* gc_win = root.get_component_in_children<GCWin>(true)) BV_WIRE(*gc_win, Chime);
   if (auto* gamble = root.get_component_in_children<Gamble>(true)) {
     BV_WIRE(*gamble, SFX_SlideOn);
     BV_WIRE(*gamble, SFX_GambleWait);
@@ -98,14 +96,76 @@ void wire_extras(GameObject& root) {
   }
 }
 
+void wire_top_game(GameObject& root) {
+  auto* top = root.get_component_in_children<TopGame>(true);
+  if (!top) return;
+  BV_WIRE(*top, SFX_WheelWait);
+  BV_WIRE(*top, SFX_WheelSpin);
+  BV_WIRE(*top, SFX_Stopped);
+  BV_WIRE(*top, SFX_Chink);
+  BV_WIRE(*top, SFX_Trill);
+  BV_WIRE(*top, SFX_TopGameSymbols);
+  BV_WIRE(*top, SFX_PayPotTune);
+  BV_WIRE(*top, SFX_Till);
+}
+
+void wire_select(FeatureSelect& select) {
+  BV_WIRE(select, SFX_HighlightSymbols);
+  BV_WIRE(select, SFX_CarouselOn);
+  BV_WIRE(select, SFX_CarouselOff);
+  BV_WIRE(select, SFX_ChooseWTS);
+  BV_WIRE(select, SFX_KeyTurn);
+  BV_WIRE(select, SFX_LatchUp);
+  BV_WIRE(select, SFX_LidUp);
+  BV_WIRE(select, SFX_Boing);
+}
+
+void wire_pickawin(PickawinFeaturePreFab& f) {
+  BV_WIRE(f, SFX_WaitStart);
+  BV_WIRE(f, SFX_TrayTurn);
+}
+
+void wire_knockouts(KnockoutsFeaturePreFab& f) {
+  BV_WIRE(f, SFX_WaitStart);
+  BV_WIRE(f, SFX_Trill);
+  BV_WIRE(f, SFX_TabletScatter);
+  BV_WIRE(f, SFX_TabletTurn);
+  BV_WIRE(f, SFX_TabletLand);
+}
+
+void wire_jewel_train(JewelTrainFeaturePreFab& f) {
+  BV_WIRE(f, SFX_WaitStart);
+  BV_WIRE(f, SFX_Trill);
+  BV_WIRE(f, SFX_TimeWarning);
+}
+
 #undef BV_WIRE
 
 }  // namespace
 
+ClipRef game_scene_clip(std::string_view name) {
+  if (GameSounds::all().empty()) make_game_sounds();
+  ClipRef made = GameSounds::get(name);
+  if (!made) D::warn("GameScene: no sound made for {0}", name);
+  return made;
+}
+
+void wire_feature_sounds(GameObject& object) {
+  if (GameSounds::all().empty()) make_game_sounds();
+  if (auto* f = object.get_component_in_children<FeatureSelect>(true)) wire_select(*f);
+  if (auto* f = object.get_component_in_children<PickawinFeaturePreFab>(true)) wire_pickawin(*f);
+  if (auto* f = object.get_component_in_children<KnockoutsFeaturePreFab>(true)) wire_knockouts(*f);
+  if (auto* f = object.get_component_in_children<JewelTrainFeaturePreFab>(true))
+    wire_jewel_train(*f);
+}
+
 void wire_game_scene_sounds(GameObject& root) {
+  if (GameSounds::all().empty()) make_game_sounds();
   if (auto* game = root.get_component_in_children<BaseGame>(true)) wire_base_game(*game);
   wire_cabinet(root);
   wire_extras(root);
+  wire_top_game(root);
+  wire_feature_sounds(root);
 }
 
 }  // namespace bv::game

@@ -8,8 +8,10 @@
 namespace bv::game {
 
 void wire_game_scene_sounds(GameObject& root);
-// The clip of that name, the sounds made first when they are not yet; null (and a warning) for
-// a name that is never made.
-ClipRef scene_clip(std::string_view name);
+// The synthesised clip of that name (made on first use); null, with a warning, when none is.
+ClipRef game_scene_clip(std::string_view name);
+// The same for the feature select and the feature objects at or below `object` (the prefabs
+// wire themselves as they are made).
+void wire_feature_sounds(GameObject& object);
 
 }  // namespace bv::game

@@ -20,6 +20,7 @@
 #include "src/cabinet/meter.h"
 #include "src/cabinet/total_bet.h"
 #include "src/core/developer_switches.h"
+#include "src/core/feature_statistics.h"
 #include "src/core/first.h"
 #include "src/core/gen.h"
 #include "src/persist/secured_player_prefs.h"
@@ -89,6 +90,18 @@ void show_progress(int64_t games, double seconds, const BaseGame& game) {
             << " games/s, return " << percent(game.auto_won, game.auto_vtp) << "%   " << std::flush;
 }
 
+// Each feature's plays and total win (in units of the bet per line) by trigger length 3, 4, 5.
+nlohmann::ordered_json feature_counters() {
+  using FS = FeatureStatistics;
+  const auto one = [](const FS::ByLength& plays, const FS::ByLength& won) {
+    return nlohmann::ordered_json{{"plays", plays}, {"won", won}};
+  };
+  return {{"selects", FS::auto_features},
+          {"pickawin", one(FS::auto_PickaWinH, FS::auto_PickaWinW)},
+          {"jewel_train", one(FS::auto_JewelTrainH, FS::auto_JewelTrainW)},
+          {"knockouts", one(FS::auto_KnockoutH, FS::auto_KnockoutW)}};
+}
+
 nlohmann::ordered_json results(const BaseGame& game, double seconds) {
   nlohmann::ordered_json rows = nlohmann::ordered_json::array();
   for (const auto& row : BaseData::Wintable) rows.push_back(row.Count);
@@ -97,7 +110,10 @@ nlohmann::ordered_json results(const BaseGame& game, double seconds) {
           {"won", game.auto_won},
           {"pc", percent(game.auto_won, game.auto_vtp)},
           {"free_games", game.auto_freegames},
+          {"top_games", BaseGame::auto_TopGames},
+          {"free_games_won", TopGame::auto_TopGameFreeGames},
           {"row_counts", rows},
+          {"features", feature_counters()},
           {"seconds", std::round(seconds * 1000.0) / 1000.0},
           {"games_per_second", seconds > 0 ? std::round(game.auto_gamenum / seconds) : 0.0}};
 }

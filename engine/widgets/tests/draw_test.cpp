@@ -125,3 +125,36 @@ TEST_F(DrawTest, PictureShowsAWindowOfItsImage) {
 
 }  // namespace
 }  // namespace bv
+
+namespace bv {
+namespace {
+
+// A board of two boxes turning about the vertical axis, as a carousel does: the boxes close in
+// on the axis and narrow by the cosine, and past 90 degrees they show their shaded backs.
+TEST_F(DrawTest, ATurnAboutTheVerticalAxisNarrowsAndThenShowsTheBack) {
+  auto& board = World::create("Carousel");
+  auto& right = World::create("Box", &board);
+  right.transform.local_position = {100, 0, 0};
+  auto& box = right.add_component<Sprite>();
+  box.atlas = "Buttons";
+  box.sprite_name = "ButtonsLit_Start";
+  box.size = {40, 40};
+  World::flush();
+  struct Case {
+    float turn, centre_x, width;
+    bool back;
+  };
+  for (const Case c : {Case{0, 100, 40, false}, Case{60, 50, 20, false}, Case{-60, 50, 20, false},
+                       Case{120, -50, 20, true}, Case{180, -100, 40, true}}) {
+    board.transform.local_euler.y = c.turn;
+    const auto calls = draw();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_NEAR(calls[0].quad.center.x, c.centre_x, 1e-3) << c.turn;
+    EXPECT_NEAR(calls[0].quad.size.x, c.width, 1e-3) << c.turn;
+    EXPECT_NEAR(calls[0].quad.size.y, 40, 1e-3) << c.turn;
+    EXPECT_EQ(calls[0].color.r < 1, c.back) << c.turn;
+  }
+}
+
+}  // namespace
+}  // namespace bv

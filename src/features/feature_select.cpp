@@ -1,0 +1,233 @@
+#include "src/features/feature_select.h"
+
+#include <string>
+
+#include "engine/core/world.h"
+#include "src/basegame/rules/base_data.h"
+#include "src/cabinet/buttons.h"
+#include "src/cabinet/message_banner.h"
+#include "src/cabinet/meter.h"
+#include "src/cabinet/sounds.h"
+#include "src/core/cycle_flags.h"
+#include "src/core/developer_switches.h"
+#include "src/core/feature_statistics.h"
+#include "src/features/feature_prefab.h"
+#include "src/persist/secured_player_prefs.h"
+
+namespace bv::game {
+namespace {
+
+using persist::SecuredPlayerPrefs;
+
+const MethodTable<FeatureSelect> kMethods{
+    {"OnBoxPicked0", &FeatureSelect::OnBoxPicked0},
+    {"OnBoxPicked1", &FeatureSelect::OnBoxPicked1},
+    {"OnBoxPicked2", &FeatureSelect::OnBoxPicked2},
+    {"FeatureCarouselTweenDone", &FeatureSelect::FeatureCarouselTweenDone},
+};
+
+constexpr Vec3 kFacingAway{0, -179, 0};
+constexpr Vec3 kFacing{0, 0, 0};
+constexpr Vec3 kTurnedAway{0, -180, 0};
+constexpr Vec3 kTurnedOut{0, 90, 0};
+
+bool feature_symbol(int32_t symbol) {
+  return (symbol & BaseData::SYMBOLS & BaseData::SYM_FEAT) > 0;
+}
+
+}  // namespace
+
+bool FeatureSelect::fast() {
+  return DeveloperSwitches::InFastAuto;
+}
+
+void FeatureSelect::start() {
+  if (!claim_singleton(instance, this)) return;
+  if (auto* carousel = FeatureCarousel.get()) {
+    FeatureCarouselTween = carousel->get_component<TweenRotation>();
+    if (auto* tween = FeatureCarouselTween.get())
+      tween->on_finished = [this] { FeatureCarouselTweenDone(); };
+    carousel->set_active(false);
+  }
+  Showing = Playing = Selected = false;
+}
+
+void FeatureSelect::on_destroy() {
+  release_singleton(instance, this);
+}
+
+bool FeatureSelect::receive(std::string_view name, const MessageArg& arg) {
+  return kMethods.call(*this, name, arg);
+}
+
+void FeatureSelect::reset() {
+  instance = nullptr;
+  Playing = Selected = false;
+  oak = 0;
+}
+
+void FeatureSelect::scan(const ReelWindow& window) {
+  Found.fill(-1);
+  int32_t n = 0;
+  for (int32_t reel = 0; reel < kReels; ++reel) {
+    for (int32_t row = 0; row < 3 && Found[size_t(reel)] < 0; ++row) {
+      if (feature_symbol(window.symbol(reel, row))) Found[size_t(reel)] = row;
+    }
+    if (Found[size_t(reel)] < 0) break;
+    ++n;
+  }
+  oak = n >= 3 ? n : 0;
+}
+
+bool FeatureSelect::GotFeature(const ReelWindow& window) {
+  if (!instance) return true;
+  instance->scan(window);
+  if (oak < 3) return true;
+  instance->start_routine(instance->PlayFeatureSelect(window));
+  return false;
+}
+
+GameObject* FeatureSelect::FeatureObject() {
+  return instance ? instance->Feature.get() : nullptr;
+}
+
+Routine FeatureSelect::PlayFeatureSelect(ReelWindow window) {
+  FlowHold hold;
+  Buttons::ButtonsOff();
+  if (fast()) {
+    Playing = true;
+    Selected = false;
+    OnBoxPicked0();
+  } else {
+    for (int32_t reel = 0; reel < BaseData::BASEGAMEREELS_COUNT; ++reel) {
+      if (Found[size_t(reel)] != -1 && window.highlight)
+        window.highlight(reel, Found[size_t(reel)]);
+    }
+    Sounds::PlaySFX(SFX_HighlightSymbols);
+    co_await seconds(1);
+    PresentSelectionBoxes();
+    co_await seconds(1);
+    Sounds::PlayMUS(SFX_ChooseWTS);
+  }
+  while (Playing) co_await next_frame();
+  hold.release();
+  co_await next_frame();
+  ++FeatureStatistics::auto_features;
+}
+
+void FeatureSelect::turn_carousel(Vec3 from, Vec3 to) {
+  auto* tween = FeatureCarouselTween.get();
+  if (!tween) return;
+  tween->from = from;
+  tween->to = to;
+  tween->play_forward();
+  tween->reset_to_beginning();
+}
+
+void FeatureSelect::show_boxes(bool on) {
+  for (auto& box : FeatureBoxes) {
+    if (auto* b = box.get()) b->set_active(on);
+  }
+}
+
+void FeatureSelect::PresentSelectionBoxes() {
+  if (auto* carousel = FeatureCarousel.get()) carousel->set_active(true);
+  Showing = true;
+  Playing = true;
+  turn_carousel(kFacingAway, kFacing);
+  Sounds::PlaySFX(SFX_CarouselOn);
+  show_boxes(true);
+  Selected = false;
+}
+
+void FeatureSelect::PresentFeature() {
+  Showing = false;
+  turn_carousel(kFacing, kTurnedAway);
+  Sounds::PlaySFX(SFX_CarouselOff);
+  MessageBanner::CloseScroll();
+}
+
+void FeatureSelect::RemoveFeature() {
+  turn_carousel(kTurnedAway, kTurnedOut);
+  Sounds::PlaySFX(SFX_CarouselOff);
+}
+
+void FeatureSelect::FeatureCarouselTweenDone() {
+  if (Showing) {
+    MessageBanner::OpenScroll("Pick a box");
+    return;
+  }
+  for (int box = 0; box < kBoxes; ++box) {
+    if (auto* animation = BoxAnimations[size_t(box)].get()) animation->rewind();
+    if (auto* tween = FeatureTweens[size_t(box)].get()) {
+      tween->stop();
+      tween->sample(0);
+    }
+  }
+}
+
+void FeatureSelect::pick(int box) {
+  if (Selected) return;
+  Selected = true;
+  start_routine(OpenBox(box));
+}
+
+// The fixed opening order, then the table; a stored value above 2 acts as 2.
+int32_t FeatureSelect::choose_feature() {
+  int32_t idx = SecuredPlayerPrefs::GetInt(kNextFeatureKey, -1) + 1;
+  if (idx > 2 || idx < 0) {
+    idx = Control::tabledec(What_Feature);
+    SecuredPlayerPrefs::SetInt(kNextFeatureKey, 2);
+  } else {
+    SecuredPlayerPrefs::SetInt(kNextFeatureKey, idx);
+  }
+  // The simulator's store is a throwaway folder that is saved once at the end of the run.
+  if (!StoredMeter::DeferSaves) SecuredPlayerPrefs::Save();
+  return idx;
+}
+
+Routine FeatureSelect::OpenBox(int box) {
+  FeatureChosenIdx = choose_feature();
+  const std::string name = FeatureNames[size_t(FeatureChosenIdx)];
+  if (auto* sprite = FeatureSprites[size_t(box)].get()) sprite->sprite_name = name;
+  Sounds::StopMUS();
+  auto* animation = BoxAnimations[size_t(box)].get();
+  if (fast()) {
+    if (auto* carousel = FeatureCarousel.get()) carousel->set_active(true);
+  } else {
+    if (animation) animation->play("KeyTurn");
+    Sounds::PlaySFX(SFX_KeyTurn);
+    co_await seconds(0.5);
+    if (animation) animation->play("CatchOpen");
+    Sounds::PlaySFX(SFX_LatchUp);
+    co_await seconds(0.5);
+    if (animation) animation->play("LidOpen");
+    Sounds::PlaySFX(SFX_LidUp);
+    co_await seconds(1);
+    if (auto* tween = FeatureTweens[size_t(box)].get()) tween->play_forward();
+    Sounds::PlaySFX(SFX_Boing);
+  }
+  GameObject* point = FeaturePoint.get();
+  GameObject* feature = World::instantiate(name + "PreFab", {}, point);
+  Feature = feature;
+  if (feature) feature->send_message("InitFeature", oak);
+  if (fast()) {
+    if (feature) feature->send_message("Play");
+  } else {
+    co_await seconds(1.5);
+    PresentFeature();
+    co_await seconds(1.5);
+    show_boxes(false);
+    if (auto* f = Feature.get()) f->send_message("Play");
+  }
+  // A feature that could not be made has nothing to pay: the cycle goes on.
+  if (!Feature) Playing = false;
+  while (Playing) co_await next_frame();
+  if (!fast()) {
+    RemoveFeature();
+    co_await seconds(1);
+  }
+  if (auto* f = Feature.get()) World::destroy(f);
+}
+
+}  // namespace bv::game

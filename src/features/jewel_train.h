@@ -1,0 +1,63 @@
+#pragma once
+// JewelTrainFeaturePreFab: three mine carts run one after another along a track, each loaded with
+// up to two gems; a cart that runs off the end is loaded again when its turn comes. The player
+// has 21 seconds to press Take-it; then the carts still running stop at their stopping points and
+// the gems in all three carts times the bet per line are paid into the win meter.
+#include <array>
+#include <cstdint>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/entity.h"
+#include "engine/core/routine.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/tweens.h"
+#include "src/core/control.h"
+#include "src/features/feature_prefab.h"
+#include "src/features/mine_cart.h"
+
+namespace bv::game {
+
+class JewelTrainFeaturePreFab : public FeaturePreFab {
+ public:
+  static constexpr int kCarts = 3;
+  static constexpr double kLoadGap = 0.48, kCycleGap = 2.25;
+  static constexpr float kWarningAt = 6;
+  static constexpr std::array<float, kCarts> StopingPoints{6.81f, 4.81f, 2.87f};
+  using CargoTable = std::array<TABLEDEC_TAB, 6>;
+  static constexpr CargoTable Feature_3oak{
+      {{0, 500}, {1, 200}, {2, 150}, {3, 100}, {4, 25}, {5, 25}}};
+  static constexpr CargoTable Feature_4oak{
+      {{0, 250}, {1, 300}, {2, 250}, {3, 100}, {4, 50}, {5, 50}}};
+  static constexpr CargoTable Feature_5oak{
+      {{0, 0}, {1, 250}, {2, 250}, {3, 200}, {4, 200}, {5, 100}}};
+
+  // Set in the scene.
+  ClipRef SFX_WaitStart, SFX_Trill, SFX_TimeWarning;
+  std::array<Weak<MineCart>, kCarts> Carts;
+  std::array<Weak<TweenRotation>, kCarts> TweenCarts;
+  Weak<Sprite> TimerSprite;
+
+  // Set by the code.
+  float TimeOutTime = 21;
+  float CurTime = 21;
+  int32_t nextcart = 0;
+  double nextcarttime = 0;
+  int32_t loads = 0;  // carts loaded so far
+  bool warned = false;
+
+  void LoadCart(int32_t CartNum);
+  static const CargoTable& table(int32_t oak);
+
+ protected:
+  void prepare() override;
+  Routine PlayFeature() override;
+
+ private:
+  // True when the train stops this frame.
+  bool run_frame();
+  void load_due_cart();
+  void stop_train();
+  Routine Feature_PayWin();
+};
+
+}  // namespace bv::game

@@ -1,0 +1,63 @@
+#pragma once
+// PickawinFeaturePreFab: gems of five kinds drop one after another onto a tray; the player takes
+// the tray or lets it tip the gems away for a new set. There are oak + 2 trays and the last is
+// always taken. The taken gems' values times the bet per line are paid into the win meter.
+#include <array>
+#include <cstdint>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/entity.h"
+#include "engine/core/game_object.h"
+#include "engine/core/physics_body.h"
+#include "engine/core/routine.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/tweens.h"
+#include "src/core/control.h"
+#include "src/features/feature_prefab.h"
+
+namespace bv::game {
+
+class PickawinFeaturePreFab : public FeaturePreFab {
+ public:
+  static constexpr int kSlots = 5;
+  static constexpr double kDecisionSeconds = 3.428;
+  static constexpr float kDropSpread = 300;  // layout units across which gems drop
+  static constexpr std::array<const char*, kSlots> GemNames{
+      "Gem_Citrine", "Gem_Topaz", "Gem_Emerald", "Gem_Ruby", "Gem_Diamond"};
+  static constexpr std::array<int32_t, kSlots> Values{5, 10, 15, 50, 100};
+  using GemTable = std::array<TABLEDEC_TAB, kSlots>;
+  static constexpr GemTable Feature_3oak{{{0, 360}, {1, 350}, {2, 250}, {3, 30}, {4, 10}}};
+  static constexpr GemTable Feature_4oak{{{0, 325}, {1, 300}, {2, 300}, {3, 50}, {4, 25}}};
+  static constexpr GemTable Feature_5oak{{{0, 200}, {1, 200}, {2, 200}, {3, 200}, {4, 200}}};
+
+  // Set in the scene.
+  Weak<GameObject> Tray;
+  Weak<TweenRotation> TrayRotationTween;
+  Weak<StaticBox> TrayFloor;  // what the gems land on; off while the tray tips them away
+  Weak<GameObject> DropPoint;
+  std::array<Weak<GameObject>, kSlots> PayPoints;
+  std::array<Weak<Label>, kSlots> PrizeLabels;
+  Weak<Label> PrizeTotalLabel;
+  ClipRef SFX_WaitStart, SFX_TrayTurn;
+
+  // Set by the code.
+  std::array<Weak<GameObject>, kSlots> GemObjects;
+  std::array<int32_t, kSlots> CurrentGemValues{};
+  // What the console shows: the trays left, the gems on the tray and whether it waits for a press.
+  int32_t goes = 0, numgems = 0;
+  bool deciding = false;
+
+  static const GemTable& table(int32_t oak);
+
+ protected:
+  void prepare() override;
+  Routine PlayFeature() override;
+
+ private:
+  void drop_gem(int slot, int32_t kind);
+  Routine TipTray();
+  void take_tray();
+  Routine Feature_PayWin(int32_t count);
+};
+
+}  // namespace bv::game
