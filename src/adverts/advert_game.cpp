@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/clock.h"
 #include "engine/core/world.h"
 #include "src/adverts/adverts.h"
 #include "src/adverts/shop_gui.h"
@@ -58,35 +59,36 @@ int32_t AdvertGame::AreaAt(int32_t angle) {
 
 int32_t AdvertGame::DrawStop(int32_t row) {
   const auto& area = WhatsWhere_table[size_t(row)];
-  return Wheel::DrawAngle(area.FFrame, area.TFrame);
+  return choose_stop_angle(area.FFrame, area.TFrame);
 }
 
 void AdvertGame::start() {
-  wheel.find_parts(NUM_TOPGAME_PRIZES);
-  wheel.BulbsAllOff();
-  wheel.BulbMask = 0x11111111;
-  wheel.BulbWrap = 0x10000000;
-  wheel.BulbSpeed = 0.1f;
-  wheel.nexttime = Time::time();
-  wheel.WheelIndex = 0;
-  wheel.speed = 1;
+  wheel.find_parts("Sphere.", "bulb1", "Spotlight");
+  wheel.lights_all_off();
+  wheel.bulbs_all_off();
+  BulbMask = 0x11111111;
+  BulbWrap = 0x10000000;
+  BulbSpeed = 0.1f;
+  nexttime = Time::time();
+  WheelIndex = 0;
+  speed = 1;
   if (auto* panel = ShopGUIObject ? ShopGUIObject->AdvertWheelPanel.get() : nullptr)
     panel->set_active(false);
 }
 
 void AdvertGame::PlayAdvertGame() {
-  wheel.BulbsAllOff();
+  wheel.bulbs_all_off();
   if (auto* tween = AdvertGameTween.get()) {
     tween->reset_to_beginning();
     tween->play_forward();
   }
   Sounds::PlayMUS(SFX_WheelWait);
   set_active(SpinButton, true);
-  wheel.speed = 10;
-  wheel.BulbMask = 0x55555555;
-  wheel.BulbSpeed = 0.1f;
+  speed = 10;
+  BulbMask = 0x55555555;
+  BulbSpeed = 0.1f;
   ChosenIdx = Control::tabledec(StopWhere_table);
-  wheel.ChosenStop = DrawStop(ChosenIdx);
+  ChosenStop = DrawStop(ChosenIdx);
   lasttableidx = 0;
   state = IN_WAITSTART;
 }
@@ -94,29 +96,28 @@ void AdvertGame::PlayAdvertGame() {
 void AdvertGame::OnPressSpin() {
   if (state != IN_WAITSTART) return;
   Sounds::PlayMUS(SFX_WheelSpin);
-  wheel.speed = 300;
-  wheel.BulbMask = 0x77777777;
-  wheel.BulbSpeed = 0.05f;
-  wheel.RampDown = false;
-  wheel.SegLightsOff();
+  wheel.spin_to(ChosenStop);
+  BulbMask = 0x77777777;
+  BulbSpeed = 0.05f;
+  wheel.lights_all_off();
   state = IN_RUN;
   set_active(SpinButton, false);
 }
 
 void AdvertGame::update() {
+  const float dt = Time::delta_time();
   switch (state) {
-    case IN_IDLE:
-      wheel.ShowAngle();
+    case IN_IDLE:  // the angle is kept in range by every turn: only the lights
       light_area();
       break;
     case IN_WAITSTART:
-      wheel.RotateAndFlash();
+      wheel.rotate_and_chase(dt);
       light_area();
       break;
     case IN_RUN:
-      wheel.RotateAndFlash();
+      wheel.rotate_and_chase(dt);
       light_area();
-      if (wheel.ChangeSpeed(kPointerOffset, kDeceleration)) {
+      if (wheel.change_speed(dt)) {
         Sounds::StopMUS();
         Sounds::PlaySFX(SFX_Stopped);
         state = IN_RUNNING;
@@ -136,14 +137,14 @@ void AdvertGame::update() {
 
 // The lights of the area under the pointer; in a gap between areas they stay as they are.
 void AdvertGame::light_area() {
-  const int32_t row = AreaAt(static_cast<int32_t>(wheel.WheelIndex));
+  const int32_t row = AreaAt(static_cast<int32_t>(WheelIndex));
   if (row < 0) return;
   if (row != lasttableidx) {
-    wheel.SegLight(WhatsWhere_table[size_t(lasttableidx)].Seg1, false);
-    wheel.SegLight(WhatsWhere_table[size_t(lasttableidx)].Seg2, false);
+    wheel.set_light(WhatsWhere_table[size_t(lasttableidx)].Seg1, false);
+    wheel.set_light(WhatsWhere_table[size_t(lasttableidx)].Seg2, false);
   }
-  wheel.SegLight(WhatsWhere_table[size_t(row)].Seg1, true);
-  wheel.SegLight(WhatsWhere_table[size_t(row)].Seg2, true);
+  wheel.set_light(WhatsWhere_table[size_t(row)].Seg1, true);
+  wheel.set_light(WhatsWhere_table[size_t(row)].Seg2, true);
   lasttableidx = row;
 }
 

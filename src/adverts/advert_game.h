@@ -14,7 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/message.h"
 #include "engine/widgets/tweens.h"
-#include "src/adverts/wheel.h"
+#include "src/cabinet/wheel.h"
 #include "src/core/control.h"
 
 namespace bv::game {
@@ -23,8 +23,8 @@ class ShopGUI;
 
 class AdvertGame : public Component {
  public:
-  static constexpr int MAXBULBS = Wheel::MAXBULBS;
-  static constexpr int NUM_TOPGAME_PRIZES = 16;
+  static constexpr int MAXBULBS = WheelMechanism::kBulbs;
+  static constexpr int NUM_TOPGAME_PRIZES = WheelMechanism::kLights;
   static constexpr int32_t AG_ADVERT = 0x01000000;
   static constexpr int32_t AG_FREECOINS = 0x00FFFFFF;
   static constexpr float DEG1 = std::numbers::pi_v<float> / 180;
@@ -45,10 +45,9 @@ class AdvertGame : public Component {
   };
   static const std::array<Whatswhere_Struct, 8> WhatsWhere_table;
   static const std::array<TABLEDEC_TAB, 8> StopWhere_table;
-  // The wheel slows by this many degrees per second each second before its ramp-down, and
-  // measures the distance to the stop from the middle of an area.
-  static constexpr float kDeceleration = 80;
-  static constexpr float kPointerOffset = 22.5f;
+  // The shop's wheel measures the distance to its stop from the middle of an area and slows
+  // by 80 degrees per second each second before its ramp-down.
+  static constexpr WheelFeel kFeel{22.5f, 80};
 
   // Set in the scene.
   ClipRef SFX_WheelWait, SFX_WheelSpin, SFX_Stopped;
@@ -56,7 +55,16 @@ class AdvertGame : public Component {
   Weak<TweenPosition> AdvertGameTween;
   Weak<ShopGUI> ShopGUIObject;
 
-  Wheel wheel;
+  // The one wheel mechanism (src/cabinet/wheel.h), under this wheel's own names.
+  WheelMechanism wheel{kFeel};
+  int32_t& BulbMask = wheel.bulb_mask;
+  int32_t& BulbWrap = wheel.bulb_wrap;
+  float& BulbSpeed = wheel.bulb_speed;
+  double& nexttime = wheel.next_time;
+  float& WheelIndex = wheel.angle;
+  float& speed = wheel.speed;
+  int32_t& ChosenStop = wheel.stop;
+  bool& RampDown = wheel.ramp_down;
   WheelState state = IN_IDLE;
   int32_t ChosenIdx = 0;
   int32_t lasttableidx = 0;

@@ -31,8 +31,8 @@ json adverts_state() {
 json wheel_state(const AdvertGame* game) {
   if (!game) return nullptr;
   return {{"state", static_cast<int>(game->state)},
-          {"angle", game->wheel.WheelIndex},
-          {"stop", game->wheel.ChosenStop},
+          {"angle", game->WheelIndex},
+          {"stop", game->ChosenStop},
           {"row", game->ChosenIdx}};
 }
 

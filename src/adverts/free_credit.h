@@ -2,8 +2,9 @@
 // FreeCredit: the pop-up that pays the free credit when the game scene starts (the day's waiting
 // free credit, or on the very first run the welcome gift in its place). It holds the game cycle
 // from its awake until it closes, chimes and pays when it starts, and closes when its animation
-// ends. The payment, the cleared "FreeCredit" and the first-run mark are one save, so a quit
-// before the pop-up has paid leaves everything waiting for the next start.
+// ends. It pays through GrantFreeCredit (src/cabinet/free_credit_grant.h): the credit and the
+// marks that it has been given in one save, so a quit before the pop-up has paid leaves it all
+// waiting for the next start.
 #include <cstdint>
 #include <optional>
 
@@ -28,7 +29,6 @@ class FreeCredit : public Component {
   Weak<Tween> Anim;
   double ShowSeconds = 1.5;  // from opening to closing
   int32_t Value = 0;
-  bool FirstRunGift = false;
 
   // At the start of the game scene: opens the pop-up when there is anything to give.
   static void Give();

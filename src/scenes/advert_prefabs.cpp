@@ -33,7 +33,7 @@ GameObject& free_credit_popup() {
   auto& value = kit::node("ValueLabel", &object, {0, -20, 0});
   auto& popup = object.add_component<FreeCredit>();
   popup.ValueLabel = &kit::label(value, "", {440, 100}, 90, kPopupDepth + 2, shop_kit::kGold);
-  popup.Chime = scene_clip("Chime");
+  popup.Chime = game_scene_clip("Chime");
   auto& grow = object.add_component<TweenScale>(Vec3{0.2f, 0.2f, 1}, Vec3{1, 1, 1}, 0.35f);
   grow.easing = Tween::Easing::EaseOut;
   popup.Anim = &grow;

@@ -48,8 +48,8 @@ void build_segment_lights(GameObject& wheel) {
 }
 
 void build_bulbs(GameObject& panel) {
-  for (int i = 0; i < Wheel::MAXBULBS; ++i) {
-    const float angle = -360.f * float(i) / Wheel::MAXBULBS;  // clockwise from the top
+  for (int i = 0; i < WheelMechanism::kBulbs; ++i) {
+    const float angle = -360.f * float(i) / WheelMechanism::kBulbs;  // clockwise from the top
     auto& bulb = kit::node("Sphere." + std::to_string(i + 1), &panel, on_ring(kBulbRing, angle));
     kit::art(bulb, art::kCabinetAtlas, "BulbOff", kBulbDepth);
     auto& glow = kit::node("bulb1", &bulb);
@@ -71,15 +71,15 @@ void build_wheel_panel(GameObject& root, ShopGUI& gui) {
                                 shop_kit::kGreen, panel, "OnPressSpin");
 
   auto& game = panel.add_component<AdvertGame>();
-  game.wheel.WheelObject = &wheel;
+  game.wheel.Wheel = &wheel;
   game.SpinButton = &spin;
   game.ShopGUIObject = &gui;
   auto& slide = panel.add_component<TweenPosition>(kWheelAway, kWheelPlace, 0.5f);
   slide.easing = Tween::Easing::EaseOut;
   game.AdvertGameTween = &slide;
-  game.SFX_WheelWait = scene_clip("SFX_WheelWait");
-  game.SFX_WheelSpin = scene_clip("SFX_WheelSpin");
-  game.SFX_Stopped = scene_clip("SFX_Stopped");
+  game.SFX_WheelWait = game_scene_clip("SFX_WheelWait");
+  game.SFX_WheelSpin = game_scene_clip("SFX_WheelSpin");
+  game.SFX_Stopped = game_scene_clip("SFX_Stopped");
   gui.AdvertWheelPanel = &panel;
   gui.Wheel = &game;
   gui.SpinButton = &spin;
@@ -112,7 +112,7 @@ void build_shop_scene() {
   auto& label = kit::label(credit, "", {250, 60}, 48, 2, shop_kit::kGold);
   credit.add_component<Credit>().SpriteDisplay = &label;
   gui.CreditLabel = &label;
-  gui.SFX_Buy = scene_clip("SFX_Buy");
+  gui.SFX_Buy = game_scene_clip("SFX_Buy");
 
   build_poster(root);
   gui.FreeCreditButton =
