@@ -26,9 +26,9 @@ std::string unit_id(int32_t kind) {
       .AdvertIDs[static_cast<size_t>(Adverts::PlaformIdx)];
 }
 
-// The replacement of a closed advert is made once the service has finished with the old one.
-// A full-screen advert that failed to load stays unavailable until one is shown and closed.
-void on_failed_logged(AdUnit& advert, int32_t kind) {
+// The banner and the interstitial log their loads; a failed one is not retried, so a full-screen
+// advert that failed stays unavailable until one is shown and closed.
+void log_loads(AdUnit& advert, int32_t kind) {
   advert.events.failed_to_load = [kind](const std::string& message) {
     D::logx("{0} Failed to Loaded {1}", kind_name(kind), message);
   };
@@ -38,7 +38,7 @@ void on_failed_logged(AdUnit& advert, int32_t kind) {
 void create_banner(AdvertisingService& service) {
   D::logx("Loading AD_AdmobB");
   Adverts::banner = service.create(AdFormat::Banner, unit_id(Adverts::AD_AdmobB));
-  on_failed_logged(*Adverts::banner, Adverts::AD_AdmobB);
+  log_loads(*Adverts::banner, Adverts::AD_AdmobB);
   Adverts::banner->load();
   Adverts::AdvertsEnabled |= Adverts::AD_AdmobB;
 }
@@ -91,11 +91,12 @@ void Adverts::load_interstitial() {
   AdvertisingService* service = AdvertisingService::get();
   if (!service) return;
   D::logx("Loading AD_AdmobI");
-  interstitial.reset();
+  interstitial.reset();  // the closed one is destroyed first
   interstitial = service->create(AdFormat::Interstitial, unit_id(AD_AdmobI));
-  interstitial->load();
-  on_failed_logged(*interstitial, AD_AdmobI);
+  log_loads(*interstitial, AD_AdmobI);
+  // Replaced once the service has finished with the closed one.
   interstitial->events.closed = [] { World::at_end_of_frame(load_interstitial); };
+  interstitial->load();
 }
 
 void Adverts::load_rewarded() {
@@ -103,13 +104,13 @@ void Adverts::load_rewarded() {
   if (!service) return;
   D::logx("Loading AD_AdmobR");
   rewarded = service->create(AdFormat::Rewarded, unit_id(AD_AdmobR));
-  rewarded->load();
   rewarded->events.earned_reward = [](double amount, const std::string& type) {
     D::logx("AD_AdmobR Rewarded {0} {1}", amount, type);
     PayCredit();
     PayPrize = true;
   };
   rewarded->events.closed = [] { World::at_end_of_frame(load_rewarded); };
+  rewarded->load();
 }
 
 void Adverts::PauseBanners(bool pause) {
