@@ -58,7 +58,6 @@ class Adverts : public Component {
   static bool PlayAdvert(bool rewarded);
   static bool PlayRewardedAdvert() { return PlayAdvert(true); }
   static void PayCredit();
-  static bool AdvertsWanted() { return true; }
 
   void start() override;
 

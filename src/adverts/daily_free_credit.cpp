@@ -71,15 +71,6 @@ void FreeCreditStart::FreeCreditInit() {
   }
 }
 
-int32_t FreeCreditStart::GetFreeCredit(bool Clear) {
-  const int32_t amount = SecuredPlayerPrefs::GetInt("FreeCredit", 0);
-  if (Clear && amount != 0) {  // nothing waiting: nothing to clear, no save
-    SecuredPlayerPrefs::SetInt("FreeCredit", 0);
-    SecuredPlayerPrefs::Save();
-  }
-  return amount;
-}
-
 std::string FreeCreditStart::check_date(std::string_view date) {
   year_month_day ymd{};
   return date.empty() ? "" : parse_date(date, ymd);

@@ -25,8 +25,6 @@ class FreeCreditStart : public Component {
   static int32_t DayNumber(double utc_seconds);
   static int32_t Today();
   static void FreeCreditInit();
-  // The stored "FreeCredit"; with `Clear` it is set to 0 and saved.
-  static int32_t GetFreeCredit(bool Clear);
   // An empty text when `date` is empty or a date set_date takes, else what was expected.
   static std::string check_date(std::string_view date);
   // Moves the calendar clock to `date` ("YYYY-MM-DD", UTC) at the present time of day; empty

@@ -95,13 +95,5 @@ TEST_F(DailyFreeCreditTest, ALostSavedGameDoesNotEarnTheDaysFreeCreditAgain) {
   EXPECT_EQ(after_crash("FreeCredit"), 200) << "the next day counts from the record";
 }
 
-TEST_F(DailyFreeCreditTest, TakingTheFreeCreditClearsItOnlyWhenAsked) {
-  store("FreeCredit", 200);
-  EXPECT_EQ(FreeCreditStart::GetFreeCredit(false), 200);
-  EXPECT_EQ(after_crash("FreeCredit"), 200);
-  EXPECT_EQ(FreeCreditStart::GetFreeCredit(true), 200);
-  EXPECT_EQ(after_crash("FreeCredit"), 0);
-}
-
 }  // namespace
 }  // namespace bv::game
