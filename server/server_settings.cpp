@@ -76,6 +76,20 @@ std::vector<Spec> server_specs() {
   };
 }
 
+const ProgramHelp& server_help() {
+  static const ProgramHelp help = {
+      "brightvault-server",
+      "the game server for Brightvault's progressive pots and global high scores",
+      {"[--config FILE] [--set KEY=VALUE]... [--print-config]"},
+      {"Serves the pot script and the score scripts of Brightvault over HTTP(S), keeping the "
+       "pots and the scores in one SQLite file. Once listening it prints the address it serves; "
+       "SIGTERM or SIGINT stop it cleanly.",
+       "Settings come from their defaults, then FILE (JSON), then each --set in order. A wrong "
+       "key, type or value stops the start with a message naming it."},
+      with_settings_options({})};
+  return help;
+}
+
 std::vector<std::string> read_options(const Settings& settings, ServerOptions& options) {
   options.listen = settings.get_string("listen");
   options.port = static_cast<int>(settings.get_int("port"));
