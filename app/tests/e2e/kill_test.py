@@ -25,8 +25,16 @@ import time
 
 GIFT = 1000
 KILLS_PER_FOLDER = 40
-# Start pressed every few frames, far longer than any run lives before its kill.
-PLAY = "seconds 1.6\n" + "tap Button_Start\nframes 5\nstate\n" * 4000
+# Start pressed every few frames, far longer than any run lives before its kill; a feature's
+# spin, its first box and its take-it buttons too, so a bonus ends as a player would end it (a press of a
+# button not in view is refused, which the checks ignore).
+PLAY = "seconds 1.6\n" + (
+    "tap Button_Start\ntap Button_Spin\ntap FeatureBox0\ntap Button_TakeIt\ntap Button_KOTakeIt\nframes 5\nstate\n"
+    * 4000)
+
+
+FINISH = "seconds 1\n" + "tap Button_Spin\ntap FeatureBox0\ntap Button_TakeIt\ntap Button_KOTakeIt\nseconds 0.5\n" * 60 \
+    + "state\n"
 
 
 class Fault(Exception):
@@ -121,9 +129,9 @@ def lane(game, work, index, kills, seed):
             if folder.low_credit:
                 break
         # A launch completes what the last kill interrupted (to the gamble offer, which the quit
-        # at its end collects; a top game waits for its Spin, refused when there is none), and
-        # one more checks the ledger.
-        for script in ("seconds 8\ntap Button_Spin\nseconds 30\nstate\n", "seconds 4\nstate\n"):
+        # at its end collects; a bonus by its spin, first box and take-it buttons), and one more
+        # checks the ledger.
+        for script in (FINISH, "seconds 4\nstate\n"):
             folder.after_run(run(game, folder, rng.randrange(1 << 30), None, script))
         if folder.open_game is not None:
             raise Fault(f"{folder.path}: game {folder.open_game} never completed")
