@@ -18,7 +18,7 @@ def check(condition, message):
 
 class Game:
     """`send` writes console lines; `state()` returns the console's next state line and keeps
-    the lines the console refused on the way in `errors`."""
+    the other lines on the way (the console's errors) in `errors`."""
 
     def __init__(self, binary, data_dir, seed=None, options=()):
         args = [binary, "--headless", "--data-dir", data_dir, *options]
@@ -45,10 +45,9 @@ class Game:
             if not line:
                 self.watchdog.cancel()
                 fail("the game ended early:\n" + self.log()[-3000:])
-            if line.startswith('{"error"'):
-                self.errors.append(line.strip())
             if line.startswith('{"scene"'):
                 return json.loads(line)
+            self.errors.append(line.strip())
 
     def quit(self):
         self.send("quit")

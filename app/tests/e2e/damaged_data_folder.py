@@ -122,6 +122,9 @@ def a_game_that_cannot_save_takes_no_stake(work):
     check(s["banner"] == {"open": True, "text": "CANNOT SAVE - PLAY STOPPED"},
           f"the banner says {s['banner']}")
     check(s["lamps"]["Start"] == "OFF", f"Start is {s['lamps']['Start']} while it is refused")
+    game.send("tap AlertButton2")  # the alert's OK
+    s = game.state()
+    check(not game.errors, f"no alert to close: {game.errors}")
     for block in blocks:
         os.rmdir(block)
     game.send("seconds 2", "tap Button_Start", "seconds 1")
