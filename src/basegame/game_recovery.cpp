@@ -84,7 +84,10 @@ void BaseGame::record_gamble_offer() {
 void BaseGame::bank_pending_win(MeterChange& change) {
   const GameRecord& game = GameInProgress::Get();
   const int32_t pending = game.phase == FlowState::GAMBLING ? game.gamble_stake : game.win;
-  if (Bank::instance && pending > 0) change.adjust(*Bank::instance, pending);
+  if (Bank::instance && pending > 0) {
+    const int32_t before = Bank::ValueGet();
+    GameInProgress::AddBanked(change, change.adjust(*Bank::instance, pending) - before);
+  }
   GameInProgress::SetWin(change, 0);
   GameInProgress::SetGambleStake(change, 0);
   GameInProgress::SetPhase(change, FlowState::TMNATE);
