@@ -121,7 +121,7 @@ Routine BaseGame::ResumeGame() {
   co_await next_frame();  // the meters, the reels and the choice have started by then
   const GameRecord game = GameInProgress::Get();
   D::logx("Resuming game {0} in {1}", game.game, flow_state_name(game.phase));
-  Bet::SetIndex(game.bet_index);
+  if (game.bet_index >= 0 && game.bet_index < Bet::kEntries) Bet::SetIndex(game.bet_index);
   Lines::SetIndex(game.lines_idx);
   TotalBet::ValueUpdate();
   BaseReels::PlaceReels(game.stops);
