@@ -152,7 +152,7 @@ def main():
             else:
                 case(play)
             print(f"ok   {case.__name__}")
-        except (AssertionError, ValueError) as e:
+        except (AssertionError, ValueError, KeyError) as e:
             failed.append(case.__name__)
             print(f"FAIL {case.__name__}: {e}")
     if failed:
