@@ -6,6 +6,7 @@
 #include "engine/settings/settings_store.h"
 #include "src/adverts/adverts.h"
 #include "src/adverts/free_credit.h"
+#include "src/assets/art_names.h"
 #include "src/basegame/base_reels.h"
 #include "src/basegame/statistics.h"
 #include "src/cabinet/bank.h"
@@ -276,6 +277,7 @@ bool BaseGame::GAMBLEINIT() {
     lamp(Button::AutoStart, FlashState::FLASH);
     Sounds::PlayMUS(Sfx_NudgeNow);
     Buttons::ChangeImage(Button::AutoStart, "Gam");
+    Buttons::ChangeImage(Button::Start, std::string(art::kCollectAppendix));
     record_gamble_offer();
     Gen::Flow = FlowState::GAMBLEORNOT;
   } else {
@@ -288,6 +290,7 @@ void BaseGame::bank_collected_win() {
   lamp(Button::Start, FlashState::LIT);
   Sounds::StopMUS();
   Buttons::ChangeImage(Button::AutoStart, "06");
+  Buttons::ChangeImage(Button::Start, "Start");
   Sounds::PlaySFX(Sfx_till);
   {
     MeterChange change;
@@ -308,6 +311,7 @@ bool BaseGame::GAMBLEORNOTWAITST() {
     lamp(Button::AutoStart, FlashState::LIT);
     Sounds::StopMUS();
     Buttons::ChangeImage(Button::AutoStart, "06");
+    Buttons::ChangeImage(Button::Start, "Start");
     Sounds::PlaySFX(Sfx_StartPressed);
     GambleFinished = false;
     Gamble::SetPreGambleWin(Win::ValueGet());
