@@ -73,7 +73,9 @@ Routine Pots::GetMaxPots(bool catchup) {
   const PotRequest request{"GetMaxPots", StoredVTP(), Platform::get().user_name()};
   while (true) {
     auto reply = send(request);
-    co_await until([reply] { return reply->done(); });
+    // The wait holds a plain pointer: g++ 12 can destroy a co_await's lambda twice, and a
+    // shared_ptr copy in it released the reply early (the sanitizer build saw it).
+    co_await until([r = reply.get()] { return r->done(); });
     request_done();
     const auto parsed = reply->error.empty() ? parse_max_pots_reply(reply->text) : std::nullopt;
     if (parsed) {
@@ -121,7 +123,7 @@ Routine Pots::_AskPotWin() {
   // The stake is not reported here ("PARI" 0), so the stored "VTP" waits for the next refresh.
   const PotRequest request{"AskPotWin", 0, SecuredPlayerPrefs::GetString("SaveName", "")};
   auto reply = send(request);
-  co_await until([reply] { return reply->done(); });
+  co_await until([r = reply.get()] { return r->done(); });  // a plain pointer, as above
   request_done();
   const auto parsed = reply->error.empty() ? parse_pot_win_reply(reply->text) : std::nullopt;
   if (!parsed) co_return;
