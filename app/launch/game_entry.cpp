@@ -7,11 +7,14 @@
 #include "engine/http/http_client.h"
 #include "engine/platform/platform.h"
 #include "src/basegame/console_state.h"
+#include "src/cabinet/console_state_alert.h"
 #include "src/cabinet/console_state_cabinet.h"
 #include "src/cabinet/console_state_glass.h"
 #include "src/core/game_settings.h"
 #include "src/extras/console_state_extras.h"
+#include "src/features/console_state_top_game.h"
 #include "src/persist/secured_player_prefs.h"
+#include "src/pots/console_state_pots.h"
 #include "src/scenes/gamble_lamps.h"
 #include "src/scenes/game_scene.h"
 #include "src/scenes/register.h"
@@ -74,6 +77,9 @@ void add_console_commands(Console& console) {
   game::register_cabinet_console(console);
   game::register_glass_console(console);
   game::register_extras_console(console);
+  game::register_alert_console(console);
+  game::register_pots_console(console);
+  game::register_top_game_console(console);
 }
 
 // The panel's keys (listed on the keys panel, src/scenes/keys_help.h, and in the README).
@@ -94,6 +100,7 @@ void bind_keys(KeyBindings& keys) {
                              {"B", "Button_Bet"},
                              {"L", "Button_Line"},
                              {"P", "Button_Payout"},
+                             {"S", "Button_Spin"},
                              {"H", "Button_Help"},
                              {"Up", "OnGoTopButton"},
                              {"Down", "OnGoBotButton"}})

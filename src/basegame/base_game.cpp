@@ -187,6 +187,11 @@ bool BaseGame::WAITST() {
       lamp(Button::Start, FlashState::LIT);
       Sounds::PlaySFX(Sfx_StartPressed);
       Gen::Flow = FlowState::STDONE;
+      // A glass on its way down (as at each launch) arrives while the reels spin.
+      if (SlideGlass::targety < 0) {
+        start_routine(SlideDownForStart());
+        return false;
+      }
       return true;
     }
     Autoplay_checkbutton(true);
@@ -230,6 +235,7 @@ bool BaseGame::STDONE() {
   // The outcome is fixed and stored with the stake before a reel moves.
   DecrementCredit();
   BaseReels::StartSpin();
+  LightSpinningButtons();
   numwinninglines = 0;
   Gen::Flow = FlowState::SPINNING;
   return false;
@@ -242,6 +248,8 @@ bool BaseGame::SPINNING() {
 }
 
 bool BaseGame::REELWIN() {
+  // Auto-play is switched during the spin; the count takes no presses.
+  lamp(Button::AutoStart, FlashState::OFF);
   start_routine(_ReelWin());
   Gen::Flow = FlowState::DOFEATURE1;
   return false;
@@ -355,6 +363,12 @@ Routine BaseGame::LoadScene(std::string scene) {
 void BaseGame::ExitFullscreen() {
   Platform::get().set_fullscreen(false);
   if (auto* button = ExitFSButton.get()) button->set_active(false);
+}
+
+Routine BaseGame::SlideDownForStart() {
+  FlowHold hold("glass_down");
+  SlideGlass::SlideToBot();
+  co_await until([] { return SlideGlass::AtDestination && SlideGlass::Position() >= 0; });
 }
 
 void BaseGame::OnGoTopButton() {

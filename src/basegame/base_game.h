@@ -119,9 +119,19 @@ class BaseGame : public Component {
 
   void DecrementCredit();
   void LightAllowedButtons();
+  // While the reels spin only AutoStart does something (it switches auto-play).
+  void LightSpinningButtons();
+  // A credit the stake cannot use: the banner says what lets the player play on.
+  void ShowStakeAdvice();
+  static constexpr const char* kAdviceLines = "Press LINES to play 20 lines";
+  static constexpr const char* kAdvicePayout = "Press PAYOUT to play the bank";
+  static constexpr const char* kAdviceGetCredit = "Too little to play: GET CREDIT";
+  bool StakeAdviceShown = false;
   void ChangeBetToFitCredit();
   Routine BetTrill(int32_t newidx);
   Routine LoadScene(std::string scene);
+  // A start from the top glass: the lower glass slides into view before the reels move.
+  Routine SlideDownForStart();
   void ExitFullscreen();
   void OnGoTopButton();
   void OnGoBotButton();

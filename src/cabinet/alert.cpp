@@ -2,8 +2,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "src/assets/cabinet_layout.h"
-#include "src/cabinet/slide_glass.h"
 #include "src/core/cycle_flags.h"
 
 namespace bv::game {
@@ -27,11 +25,9 @@ int32_t Alert::AlertUser(const std::string& title, const std::string& desc,
 
 Routine Alert::ShowAlert(std::string title, std::string desc, std::string button1,
                          std::string button2) {
-  FlowHold hold;
+  FlowHold hold("alert");
   ShowingAlert = true;
-  // In front of whichever glass is in view.
-  const Vec3 in_view{0, -SlideGlass::Position() * float(layout::kGlassH), 0};
-  GameObject* object = World::instantiate(AlertGUI::kPrefab, in_view);
+  GameObject* object = World::instantiate(AlertGUI::kPrefab, {0, 0, 0});
   AlertGUI* gui = object ? object->get_component_in_children<AlertGUI>(true) : nullptr;
   if (gui) {
     gui->SetDetails(title, desc, button1, button2);

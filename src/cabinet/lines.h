@@ -60,6 +60,8 @@ class Lines : public Component {
   Lines();
 
   static int32_t ValueGet() { return instance ? instance->Value : 0; }
+  // The stake units of the choice: the lines, and the sixth reel's five while it is on.
+  static int32_t StakeUnits() { return ValueGet() + (Reel6Active ? kSixthReelExtraUnits : 0); }
   static int32_t LinesGetMask();
   static bool LineAllowed(int32_t idx);
   static bool LineChangeAllowed();

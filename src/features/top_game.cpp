@@ -50,7 +50,7 @@ bool TopGame::GotFeature() {
 }
 
 Routine TopGame::PlayTopGame() {
-  FlowHold hold;
+  FlowHold hold("top_game");
   Gen::dataout_send(" FREE");
   BulbsAllOff();
   wheel.lights_all_off();

@@ -73,9 +73,7 @@ Routine Pots::GetMaxPots(bool catchup) {
   const PotRequest request{"GetMaxPots", StoredVTP(), Platform::get().user_name()};
   while (true) {
     auto reply = send(request);
-    // The wait holds a plain pointer: g++ 12 can destroy a co_await's lambda twice, and a
-    // shared_ptr copy in it released the reply early (the sanitizer build saw it).
-    co_await until([r = reply.get()] { return r->done(); });
+    while (!reply->done()) co_await next_frame();
     request_done();
     const auto parsed = reply->error.empty() ? parse_max_pots_reply(reply->text) : std::nullopt;
     if (parsed) {
@@ -91,7 +89,7 @@ Routine Pots::GetMaxPots(bool catchup) {
     if (settings.get_int("ServerNag", 0) != 1 || !Alert::Instance()) break;
     settings.set_int("ServerNag", 0);
     Alert::AlertUser(kAlertTitle, kAlertText, "Try Again", "Continue");
-    co_await until([] { return Alert::Pressed == 1 || Alert::Pressed == 2; });
+    while (Alert::Pressed != 1 && Alert::Pressed != 2) co_await next_frame();
     if (Alert::Pressed != 1) break;
   }
   refresh_pending_ = false;
@@ -123,7 +121,7 @@ Routine Pots::_AskPotWin() {
   // The stake is not reported here ("PARI" 0), so the stored "VTP" waits for the next refresh.
   const PotRequest request{"AskPotWin", 0, SecuredPlayerPrefs::GetString("SaveName", "")};
   auto reply = send(request);
-  co_await until([r = reply.get()] { return r->done(); });  // a plain pointer, as above
+  while (!reply->done()) co_await next_frame();
   request_done();
   const auto parsed = reply->error.empty() ? parse_pot_win_reply(reply->text) : std::nullopt;
   if (!parsed) co_return;

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "engine/widgets/anchor.h"
 #include "engine/widgets/ui_button.h"
 #include "src/assets/cabinet_layout.h"
 #include "src/cabinet/alert.h"
-#include "src/cabinet/slide_glass.h"
 #include "src/pots/pot_win.h"
 #include "src/scenes/game_scene_sounds.h"
 #include "src/scenes/rate_this.h"
@@ -34,6 +34,7 @@ Label& dialog_button(GameObject& parent, const std::string& name, Vec3 at, std::
 
 GameObject& alert_box() {
   auto& box = kit::node("AlertGUI", World::find("UIRoot"));
+  box.add_component<Anchor>();  // the middle of the screen, on either glass
   auto& gui = box.add_component<AlertGUI>();
   kit::panel(box, {560, 300}, kDialogDepth, kPlate);
   gui.LabelTitle = &kit::label(kit::node("Title", &box, {0, 110, 0}), "", {520, 40}, 32,
@@ -53,8 +54,8 @@ GameObject& alert_box() {
 GameObject& pot_win(int pot) {
   auto& shower = kit::node("PotWin" + std::to_string(pot), World::find("UIRoot"));
   const auto& look = layout::kPotLooks[size_t(pot)];
-  kit::panel(shower, {620, 150}, kDialogDepth, kPlate);
-  kit::label(shower, std::string(look.name) + " POT WON!", {600, 120}, 64, kDialogDepth + 1, kGold);
+  kit::panel(shower, {580, 130}, kDialogDepth, kPlate);
+  kit::label(shower, std::string(look.name) + " POT WON!", {560, 110}, 44, kDialogDepth + 1, kGold);
   auto& win = shower.add_component<PotWin>();
   win.Chime = game_scene_clip("Sfx_dingding");
   return shower;
@@ -62,6 +63,7 @@ GameObject& pot_win(int pot) {
 
 void build_rate_this(GameObject& root) {
   auto& box = kit::node("RateThisDialog", &root, {0, 0, 0});
+  box.add_component<Anchor>();
   kit::panel(box, {600, 320}, kDialogDepth, kPlate);
   kit::label(kit::node("Heading", &box, {0, 115, 0}), RateThis::HeadingText, {560, 40}, 32,
              kDialogDepth + 1, kGold);

@@ -75,7 +75,7 @@ void build_pots(GameObject& top) {
 
 // The sign shown while a pot request is in flight.
 GameObject& build_wifi(GameObject& top) {
-  auto& wifi = kit::node("WifiSymbol", &top, glass::upper(L::kWheelCX, 140));
+  auto& wifi = kit::node("WifiSymbol", &top, glass::upper(150, 640));
   kit::label(wifi, "CONTACTING SERVER", {260, 24}, 18, kPotDepth, {0.6f, 0.9f, 1, 0.9f});
   wifi.set_active(false);
   return wifi;
