@@ -56,6 +56,7 @@ Routine FeaturePreFab::WaitForPlay() {
 }
 
 Routine FeaturePreFab::PayWin(int32_t total) {
+  phase = "paying";
   total *= Bet::ValueGet();
   MessageBanner::OpenScroll("Won " + std::to_string(total));
   co_await Win::TranferToWin(total);
@@ -63,6 +64,7 @@ Routine FeaturePreFab::PayWin(int32_t total) {
 }
 
 void FeaturePreFab::EndFeature() {
+  phase = "ended";
   SlideGlass::DisableSlide = false;
   FeatureSelect::Playing = false;
   Sounds::StopMUS();

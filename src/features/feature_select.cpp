@@ -92,7 +92,7 @@ GameObject* FeatureSelect::FeatureObject() {
 }
 
 Routine FeatureSelect::PlayFeatureSelect(ReelWindow window) {
-  FlowHold hold;
+  FlowHold hold("feature_select");
   Buttons::ButtonsOff();
   if (fast()) {
     Playing = true;

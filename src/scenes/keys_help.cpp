@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kDepth = 90;
 constexpr float kRowPitch = 30;
-constexpr Vec2 kPanel{560, 520};
+constexpr Vec2 kPanel{560, 620};
 constexpr Color kGold{1, 0.84f, 0.2f, 1};
 
 void toggle(GameObject& overlay) {
