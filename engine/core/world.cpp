@@ -119,6 +119,10 @@ size_t World::object_count() {
   return S().objects.size();
 }
 
+size_t World::updater_count() {
+  return S().updaters.size();
+}
+
 void World::queue_awake(Component* c) {
   S().awake_queue.push_back(c);
 }
