@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test play bench bench-server fuzz
+.PHONY: deps configure build test test-sanitize play bench bench-server fuzz install package
 
 deps:
 	scripts/install-deps
@@ -16,6 +16,14 @@ build: configure
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+
+# Every test again on a build with the address, undefined-behaviour and float-cast sanitizers
+# (its own build folder); CI runs it after `make test`.
+SANITIZE_BUILD ?= build-sanitize
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DBV_SANITIZE=ON
+	ninja -C $(SANITIZE_BUILD)
+	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j$(JOBS)
 
 # The game in a window; pass options with ARGS="--seed 7". A local game server starts beside it
 # unless the configuration names one (server_url).
@@ -37,3 +45,20 @@ bench-server: deps
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz
+
+# Installs the game and the server under PREFIX (default /usr/local), into DESTDIR when given.
+# The prefix only changes the unit, the settings file and the manual pages: nothing recompiles.
+PREFIX ?= /usr/local
+INSTALLED = brightvault brightvault-server packaging_files
+install: configure
+	cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	ninja -C $(BUILD) $(INSTALLED)
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)
+
+# The Debian packages brightvault and brightvault-server in $(BUILD)/packages, checked by
+# lintian.
+package: configure
+	cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=/usr
+	ninja -C $(BUILD) $(INSTALLED)
+	cd $(BUILD) && cpack
+	lintian $(BUILD)/packages/*.deb || true

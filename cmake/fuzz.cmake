@@ -12,9 +12,11 @@ if(BV_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "BV_FUZZ needs clang: configure with CXX=clang++")
   endif()
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
-    -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
+  # Without the "function" check: clang 14 cannot emit it in coroutines (the engine's routines)
+  # with coverage on ("Cannot represent a difference across sections").
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+    -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize=function)
 endif()
 
 set(BV_FUZZ_LIST ${PROJECT_BINARY_DIR}/fuzz_targets.txt)

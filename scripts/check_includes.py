@@ -32,6 +32,7 @@ ALLOWED = {
 }
 ALLOWED["src/scenes"] = ALLOWED["src/basegame"] | {"src/basegame"}
 ALLOWED["src/sim"] = ALLOWED["src/scenes"] | {"src/scenes"}
+ALLOWED["src/par"] = ALLOWED["src/scenes"]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+[<"]([^">]+)[">]', re.M)
 

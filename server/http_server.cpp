@@ -224,7 +224,8 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 
 // One event loop per thread, each with its own connections: a connection is served on one
 // thread only (no locks between its steps), and a request being handled delays only the
-// connections of its own loop.
+// connections of its own loop. Connections are accepted on a loop of their own, so a handler
+// that waits never delays an accept.
 struct HttpServer::Impl {
   Impl(HttpLimits limits, Router router, int threads)
       : shared{limits, std::move(router),
@@ -233,8 +234,8 @@ struct HttpServer::Impl {
       loops.push_back(std::make_unique<net::io_context>(1));
       keep_running.push_back(net::make_work_guard(*loops.back()));
     }
-    acceptor.emplace(*loops.front());
-    retry.emplace(*loops.front());
+    acceptor.emplace(accept_loop);
+    retry.emplace(accept_loop);
   }
 
   void accept() {
@@ -260,6 +261,7 @@ struct HttpServer::Impl {
     });
   }
 
+  net::io_context accept_loop{1};
   std::vector<std::unique_ptr<net::io_context>> loops;
   std::vector<net::executor_work_guard<net::io_context::executor_type>> keep_running;
   std::size_t next_loop = 0;
@@ -301,17 +303,15 @@ int HttpServer::bind(const std::string& address, int port) {
 
 void HttpServer::run() {
   impl_->accept();
-  std::vector<std::thread> others;
-  for (std::size_t i = 1; i < impl_->loops.size(); ++i) {
-    others.emplace_back([loop = impl_->loops[i].get()] { loop->run(); });
-  }
-  impl_->loops.front()->run();
-  for (auto& thread : others) thread.join();
+  std::vector<std::thread> threads;
+  for (auto& loop : impl_->loops) threads.emplace_back([loop = loop.get()] { loop->run(); });
+  impl_->accept_loop.run();
+  for (auto& thread : threads) thread.join();
 }
 
 void HttpServer::stop() {
   impl_->shared.stopping = true;
-  net::post(*impl_->loops.front(), [this] {
+  net::post(impl_->accept_loop, [this] {
     beast::error_code ignored;
     impl_->acceptor->close(ignored);
     impl_->retry->cancel();

@@ -13,12 +13,6 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: brightvault-server [--config FILE] [--set key=value]... [--print-config]\n"
-    "Serves the pot script and the score scripts of Brightvault over HTTP(S).\n"
-    "Settings come from their defaults, then FILE (JSON), then each --set.\n\n"
-    "settings:\n";
-
 int fail(const std::vector<std::string>& errors) {
   for (const auto& error : errors) std::cerr << "brightvault-server: " << error << "\n";
   std::cerr << "brightvault-server: see --help\n";
@@ -46,7 +40,7 @@ std::optional<int> configure(int argc, char** argv, bv::server::ServerOptions& o
   bool print_config = false;
   for (const auto& arg : line.rest) {
     if (arg == "--help" || arg == "-h") {
-      std::cout << kUsage << settings.help();
+      std::cout << config::usage_text(server::server_help()) << settings.help();
       return 0;
     }
     if (arg == "--print-config") {

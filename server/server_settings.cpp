@@ -71,9 +71,24 @@ std::vector<Spec> server_specs() {
           .check(int_range(1, 1000000)),
       int_key("max_connections_per_address", 100, "open connections at most from one address")
           .check(int_range(1, 1000000)),
-      int_key("threads", 32, "threads that handle requests; waiting connections hold none")
+      int_key("threads", 32,
+              "threads serving the connections; one is held only while a request is handled")
           .check(int_range(1, 1024)),
   };
+}
+
+const ProgramHelp& server_help() {
+  static const ProgramHelp help = {
+      "brightvault-server",
+      "the game server for Brightvault's progressive pots and global high scores",
+      {"[--config FILE] [--set KEY=VALUE]... [--print-config]"},
+      {"Serves the pot script and the score scripts of Brightvault over HTTP(S), keeping the "
+       "pots and the scores in one SQLite file. Once listening it prints the address it serves; "
+       "SIGTERM or SIGINT stop it cleanly.",
+       "Settings come from their defaults, then FILE (JSON), then each --set in order. A wrong "
+       "key, type or value stops the start with a message naming it."},
+      with_settings_options({})};
+  return help;
 }
 
 std::vector<std::string> read_options(const Settings& settings, ServerOptions& options) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/config/program_help.h"
 #include "engine/config/settings.h"
 #include "server/http_message.h"
 #include "server/post_check.h"
@@ -39,6 +40,8 @@ struct ServerOptions {
 };
 
 std::vector<config::Spec> server_specs();
+// The synopsis, description and options, for --help and the manual page.
+const config::ProgramHelp& server_help();
 
 // Reads the options; returns the errors of rules that span several keys.
 std::vector<std::string> read_options(const config::Settings& settings, ServerOptions& options);

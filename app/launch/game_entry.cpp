@@ -7,12 +7,15 @@
 #include "engine/http/http_client.h"
 #include "engine/platform/platform.h"
 #include "src/basegame/console_state.h"
+#include "src/cabinet/console_state_alert.h"
 #include "src/cabinet/console_state_cabinet.h"
 #include "src/cabinet/console_state_glass.h"
 #include "src/core/game_settings.h"
 #include "src/extras/console_state_extras.h"
 #include "src/features/console_state_features.h"
+#include "src/features/console_state_top_game.h"
 #include "src/persist/secured_player_prefs.h"
+#include "src/pots/console_state_pots.h"
 #include "src/scenes/gamble_lamps.h"
 #include "src/scenes/game_scene.h"
 #include "src/scenes/register.h"
@@ -43,6 +46,9 @@ std::vector<config::Spec> game_setting_specs() {
           .check(exact_length(persist::kDefaultStoreSuffix.size())),
       config::string_key("server_url", "",
                          "the game server for pots and scores (make play starts a local one)"),
+      config::string_key("pot_secret", game::GameSettings::kDefaultPotSecret,
+                         "the secret shared with the game server's pot script")
+          .masked(),
       config::string_key("server_ca_file", "",
                          "PEM certificates trusted for an https server_url instead of the "
                          "system's (make play's local server has its own)"),
@@ -56,6 +62,8 @@ void register_scenes(const config::Settings& settings) {
                                          settings.get_string("store_suffix"));
   game::GameSettings::store_secret = settings.get_string("store_secret");
   game::GameSceneSettings::InFrig = settings.get_bool("frig");
+  game::GameSettings::server_url = settings.get_string("server_url");
+  game::GameSettings::pot_secret = settings.get_string("pot_secret");
   if (auto ca_file = settings.get_string("server_ca_file"); !ca_file.empty()) {
     HttpClient::get().set_ca_file(ca_file);
   }
@@ -71,6 +79,9 @@ void add_console_commands(Console& console) {
   game::register_glass_console(console);
   game::register_extras_console(console);
   game::register_features_console(console);
+  game::register_alert_console(console);
+  game::register_pots_console(console);
+  game::register_top_game_console(console);
 }
 
 // The panel's keys (listed on the keys panel, src/scenes/keys_help.h, and in the README).
@@ -101,6 +112,7 @@ void bind_keys(KeyBindings& keys) {
                              {"B", "Button_Bet"},
                              {"L", "Button_Line"},
                              {"P", "Button_Payout"},
+                             {"S", "Button_Spin"},
                              {"H", "Button_Help"},
                              {"Up", "OnGoTopButton"},
                              {"Down", "OnGoBotButton"}})

@@ -8,14 +8,15 @@
 #include "app/launch/front_ends.h"
 #include "app/launch/options.h"
 #include "engine/core/world.h"
+#include "src/par/par_main.h"
 #include "src/sim/sim.h"
 
 namespace bv::app {
 namespace {
 
-// The game's tools (the fast auto-play simulator, "sim") go here.
+// The game's tools (the fast auto-play simulator "sim", the exact report "par") go here.
 const std::vector<ToolEntry>& tools() {
-  static const std::vector<ToolEntry> list = {{"sim", &game::run_sim}};
+  static const std::vector<ToolEntry> list = {{"sim", &game::run_sim}, {"par", &game::run_par}};
   return list;
 }
 

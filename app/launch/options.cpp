@@ -60,31 +60,35 @@ Options parse_options(int argc, const char* const* argv) {
   return o;
 }
 
+const config::ProgramHelp& program_help() {
+  static const config::ProgramHelp help = {
+      "brightvault",
+      "a fruit machine game",
+      {"[options]", "--headless [--script FILE] [options]"},
+      {"Plays Brightvault in a window, or without one driven by a console script (standard "
+       "input when no --script is given; see README.md for the commands).",
+       "Settings come from their defaults, then a JSON file (--config FILE, or else "
+       "brightvault.json in $XDG_CONFIG_HOME or ~/.config when it exists), then each --set in "
+       "order. A wrong key, type or value stops the program with a message naming it."},
+      config::with_settings_options({
+          {"--headless", "", "run without a window, reading console commands"},
+          {"--script", "FILE",
+           "the console script to run (with --headless, or with --screenshot to bring the "
+           "window to a state before the picture)"},
+          {"--screenshot", "FILE",
+           "render --frames frames (after the script, if any), save the window as a PNG and "
+           "exit"},
+          {"--frames", "N", "frames before the screenshot (default 30)"},
+          {"--demo", "", "run the engine demo scene instead of the game"},
+          {"--data-dir", "DIR", "the data folder (same as --set data_dir=DIR)"},
+          {"--seed", "S", "seed the random generator (same as --set seed=S)"},
+          {"--frig", "", "enable the reels' test placement (same as --set frig=true)"},
+      })};
+  return help;
+}
+
 std::string usage() {
-  return R"(Usage: brightvault [options]
-       brightvault --headless [--script FILE] [options]
-
-Plays Brightvault in a window, or without one driven by a console script (standard input
-when no --script is given; see README.md for the commands).
-
-Options:
-  --headless            run without a window, reading console commands
-  --script FILE         the console script to run (with --headless, or with --screenshot
-                        to bring the window to a state before the picture)
-  --screenshot FILE     render --frames frames (after the script, if any), save the window
-                        as a PNG and exit
-  --frames N            frames before the screenshot (default 30)
-  --demo                run the engine demo scene instead of the game
-  --data-dir DIR        the data folder (same as --set data_dir=DIR)
-  --seed S              seed the random generator (same as --set seed=S)
-  --frig                enable the reels' test placement (same as --set frig=true)
-  --config FILE         read settings from a JSON file
-  --set KEY=VALUE       override one setting (repeatable; later ones win)
-  --print-config        print the effective settings (secrets masked) and exit
-  --help                print this and the settings, and exit
-
-Settings:
-)";
+  return config::usage_text(program_help());
 }
 
 }  // namespace bv::app

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/config/command_line.h"
+#include "engine/config/program_help.h"
 
 namespace bv::app {
 
@@ -21,6 +22,8 @@ struct Options {
 };
 
 Options parse_options(int argc, const char* const* argv);
+// The synopsis, description and options, for --help and the manual page.
+const config::ProgramHelp& program_help();
 // The usage text for --help (the configuration keys follow it).
 std::string usage();
 

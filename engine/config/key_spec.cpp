@@ -192,6 +192,10 @@ Validator list_size(std::size_t count, Validator each) {
   };
 }
 
+std::string shown_value(const Spec& spec, const json& value) {
+  return spec.secret ? json(kSecretMask).dump() : value.dump();
+}
+
 Parsed parse_text(const Spec& spec, std::string_view text) {
   Parsed parsed;
   bool ok = true;

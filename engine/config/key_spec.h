@@ -60,5 +60,9 @@ struct Parsed {
 Parsed parse_text(const Spec& spec, std::string_view text);
 // Checks that a JSON value (from a file) has the key's type and passes its validator.
 std::string check_value(const Spec& spec, const nlohmann::json& value);
+// What a secret's value is shown as, wherever settings are printed.
+inline constexpr const char* kSecretMask = "***";
+// A value as help shows it: JSON text, the mask (quoted) for a secret.
+std::string shown_value(const Spec& spec, const nlohmann::json& value);
 
 }  // namespace bv::config

@@ -11,8 +11,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kMask = "***";
-
 // Keys and values come from the user's file or command line, of any length: errors quote a
 // short prefix.
 std::string problem(const std::string& source, const std::string& key, const std::string& what) {
@@ -123,18 +121,15 @@ std::vector<std::int64_t> Settings::get_int_list(const std::string& key) const {
   return value_of(key, Type::IntList).get<std::vector<std::int64_t>>();
 }
 
-std::string Settings::shown(const Spec& spec, const json& value) {
-  return spec.secret ? json(kMask).dump() : value.dump();
-}
-
 std::string Settings::print() const {
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
   for (const auto& key : order_) {
     const Entry& entry = entries_.at(key);
-    out[key] =
-        entry.spec.secret ? nlohmann::ordered_json(kMask) : nlohmann::ordered_json(entry.value);
+    out[key] = entry.spec.secret ? nlohmann::ordered_json(kSecretMask)
+                                 : nlohmann::ordered_json(entry.value);
   }
-  return out.dump(2);
+  // A --set value is whatever bytes the shell passed; invalid UTF-8 prints as U+FFFD.
+  return out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 std::string Settings::help() const {
@@ -142,7 +137,7 @@ std::string Settings::help() const {
   for (const auto& key : order_) {
     const Spec& spec = entries_.at(key).spec;
     out << "  " << key << " (" << type_name(spec.type) << ", default "
-        << shown(spec, spec.default_value) << ")\n      " << spec.help << "\n";
+        << shown_value(spec, spec.default_value) << ")\n      " << spec.help << "\n";
   }
   return out.str();
 }

@@ -51,7 +51,6 @@ class Settings {
     nlohmann::json value;
   };
   const nlohmann::json& value_of(const std::string& key, Type type) const;
-  static std::string shown(const Spec& spec, const nlohmann::json& value);
 
   std::vector<std::string> order_;  // declaration order, for print and help
   std::map<std::string, Entry> entries_;

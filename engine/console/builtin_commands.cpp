@@ -32,6 +32,8 @@ std::string find_button(const std::string& name, UIButton*& button) {
 std::string press(const std::string& name, Weak<UIButton>& pressed) {
   UIButton* button = nullptr;
   if (auto error = find_button(name, button); !error.empty()) return error;
+  if (button->live && !button->live())
+    return text::quoted_prefix(name) + " does not take presses (dark: a press does nothing now)";
   if (!button->press())
     return text::quoted_prefix(name) + " does not take presses (hidden or disabled)";
   pressed = button;

@@ -69,7 +69,7 @@ void SettingsStore::load() {
       return;
     }
     Log::error("Settings file " + file_.string() + " is not a JSON object; starting empty");
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
     Log::error("Settings file " + file_.string() + " is damaged (" + e.what() +
                "); starting empty");
   }

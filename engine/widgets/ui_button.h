@@ -21,6 +21,9 @@ class UIButton : public PointerTarget {
   // A click within kDoubleClickSeconds (real time) of the previous click, after its on_click.
   std::function<void()> on_double_click;
   static constexpr double kDoubleClickSeconds = 0.25;
+  // Whether a press does something now (a lit lamp); unset, always. A touch presses the button
+  // either way; the console reports a press of a button that is not live as an error.
+  std::function<bool()> live;
 
   // A touch going down on the button; false (and nothing called) when the gate refuses.
   bool press();

@@ -40,7 +40,8 @@ void run_worker(int port, Protocol protocol, int id, int requests, Worker& worke
   for (int i = 0; i < requests; ++i) {
     auto start = Clock::now();
     bool pot = i % 2 == 0;
-    std::int64_t score = std::int64_t{id} * 100'000'000 + i;
+    // Distinct for every post and within the scores' range for up to 2,000 connections.
+    std::int64_t score = std::int64_t{id} * 1'000'000 + i;
     auto reply = pot ? client.get_max_pots(kStake, "bench")
                      : client.post_score("NEWSCORE", "bench", score, "bench-" + std::to_string(id));
     std::chrono::duration<float, std::micro> took = Clock::now() - start;
@@ -103,7 +104,8 @@ int main(int argc, char** argv) {
   int requests = argc > 1 ? std::atoi(argv[1]) : 200'000;
   int connections = argc > 2 ? std::atoi(argv[2]) : 8;
   std::string protocol_name = argc > 3 ? argv[3] : "hmac";
-  if (requests <= 0 || connections <= 0 || (protocol_name != "hmac" && protocol_name != "md5")) {
+  if (requests <= 0 || connections <= 0 || connections > 2000 ||
+      requests / connections >= 1'000'000 || (protocol_name != "hmac" && protocol_name != "md5")) {
     std::fprintf(stderr, "usage: bench_server [REQUESTS] [CONNECTIONS] [hmac|md5]\n");
     return 2;
   }
@@ -115,7 +117,9 @@ int main(int argc, char** argv) {
   bool ok = false;
   {
     testkit::ServerProcess server(
+        // The caps are raised: every connection of the load comes from 127.0.0.1.
         db_path, {"protocol=" + protocol_name, "hmac_secret=" + secrets.hmac,
+                  "max_connections=10000", "max_connections_per_address=10000",
                   "pot_secret=" + secrets.pot, "score_secret=" + secrets.score,
                   "pot_seeds=10000,5000,2500,1000", "pot_share=0.01", "pot_win_chance=0"});
     std::vector<Worker> workers(connections);

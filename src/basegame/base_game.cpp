@@ -13,10 +13,12 @@
 #include "src/cabinet/buttons.h"
 #include "src/cabinet/comms_line.h"
 #include "src/cabinet/credit.h"
+#include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/levels.h"
 #include "src/cabinet/lines.h"
 #include "src/cabinet/slide_glass.h"
 #include "src/cabinet/sounds.h"
+#include "src/cabinet/symbol_window.h"
 #include "src/cabinet/total_bet.h"
 #include "src/cabinet/win.h"
 #include "src/core/d.h"
@@ -185,6 +187,11 @@ bool BaseGame::WAITST() {
       lamp(Button::Start, FlashState::LIT);
       Sounds::PlaySFX(Sfx_StartPressed);
       Gen::Flow = FlowState::STDONE;
+      // A glass on its way down (as at each launch) arrives while the reels spin.
+      if (SlideGlass::targety < 0) {
+        start_routine(SlideDownForStart());
+        return false;
+      }
       return true;
     }
     Autoplay_checkbutton(true);
@@ -222,27 +229,16 @@ bool BaseGame::WAITST() {
 
 bool BaseGame::STDONE() {
   Pots::STDONE(TotalBet::ValueGet());
-  DecrementCredit();
   EndHoldOffer();
   const int32_t reels = Lines::Reel6Active ? BaseData::RL123456 : BaseData::RL12345;
   BaseReels::SetSpin(reels & ~HeldMask);
+  // The outcome is fixed and stored with the stake before a reel moves.
+  DecrementCredit();
   BaseReels::StartSpin();
+  LightSpinningButtons();
   numwinninglines = 0;
   Gen::Flow = FlowState::SPINNING;
   return false;
-}
-
-void BaseGame::DecrementCredit() {
-  ++auto_gamenum;
-  if (!free_games_left()) {
-    if (!InFastAuto) Credit::ValueAdj(-TotalBet::ValueGet());
-    auto_vtp += TotalBet::ValueGet();
-    statistic("   {0:000000}", auto_gamenum);
-  } else {
-    ++auto_freegames;
-    if (FreeGames::ValueAdj(-1) <= 0) Sounds::StopMUS();
-    statistic("FG {0:000000}", auto_gamenum);
-  }
 }
 
 bool BaseGame::SPINNING() {
@@ -252,6 +248,8 @@ bool BaseGame::SPINNING() {
 }
 
 bool BaseGame::REELWIN() {
+  // Auto-play is switched during the spin; the count takes no presses.
+  lamp(Button::AutoStart, FlashState::OFF);
   start_routine(_ReelWin());
   Gen::Flow = FlowState::DOFEATURE1;
   return false;
@@ -264,9 +262,7 @@ bool BaseGame::DOFEATURE1() {
 }
 
 bool BaseGame::DOFEATURE2() {
-  const bool none = FeatureSelect::GotFeature(
-      {[](int32_t reel, int32_t row) { return BaseReels::GetSymbol(reel, row); },
-       [this](int32_t reel, int32_t row) { light_cell(reel, row); }});
+  const bool none = FeatureSelect::GotFeature();
   Gen::Flow = FlowState::GAMBLEINIT;
   return none;
 }
@@ -278,6 +274,7 @@ bool BaseGame::GAMBLEINIT() {
     lamp(Button::AutoStart, FlashState::FLASH);
     Sounds::PlayMUS(Sfx_NudgeNow);
     Buttons::ChangeImage(Button::AutoStart, "Gam");
+    record_gamble_offer();
     Gen::Flow = FlowState::GAMBLEORNOT;
   } else {
     Gen::Flow = FlowState::TMNATE;
@@ -290,7 +287,10 @@ void BaseGame::bank_collected_win() {
   Sounds::StopMUS();
   Buttons::ChangeImage(Button::AutoStart, "06");
   Sounds::PlaySFX(Sfx_till);
-  Bank::ValueAdj(Win::ValueGet());
+  {
+    MeterChange change;
+    bank_pending_win(change);
+  }
   Bank::BringToFront();
 }
 
@@ -310,12 +310,17 @@ bool BaseGame::GAMBLEORNOTWAITST() {
     GambleFinished = false;
     Gamble::SetPreGambleWin(Win::ValueGet());
     Buttons::ButtonsOff();
+    MeterChange change;
     if (auto* object = GambleObject.get()) {
+      // From here the win is the gamble's stake.
+      GameInProgress::SetGambleStake(change, Win::ValueGet());
+      GameInProgress::SetPhase(change, FlowState::GAMBLING);
+      change.commit();
       object->set_active(true);
       if (auto* gamble = object->get_component<Gamble>()) gamble->Init();
     } else {
       D::warn("BaseGame: no gamble object; the win is banked");
-      Bank::ValueAdj(Win::ValueGet());
+      bank_pending_win(change);
       GambleFinished = true;
     }
     Gen::Flow = FlowState::GAMBLING;
@@ -335,6 +340,7 @@ bool BaseGame::TMNATE() {
   const int32_t win = Win::ValueGet();
   Levels::PointsAdj(win);
   record_game_end(*this, win);
+  end_game_record();
   if (Levels::CalcUnlocked()) {
     if (auto* label = AwardedLevelText.get()) label->text = std::to_string(Levels::CurrentLevel);
     const auto level = static_cast<size_t>(Levels::CurrentLevel);
@@ -355,6 +361,12 @@ Routine BaseGame::LoadScene(std::string scene) {
 void BaseGame::ExitFullscreen() {
   Platform::get().set_fullscreen(false);
   if (auto* button = ExitFSButton.get()) button->set_active(false);
+}
+
+Routine BaseGame::SlideDownForStart() {
+  FlowHold hold("glass_down");
+  SlideGlass::SlideToBot();
+  co_await until([] { return SlideGlass::AtDestination && SlideGlass::Position() >= 0; });
 }
 
 void BaseGame::OnGoTopButton() {
@@ -384,9 +396,13 @@ void BaseGame::start() {
   if (free_games_left()) Sounds::PlayMUSWithIntro({Sfx_FGbackground[0], Sfx_FGbackground[1]});
   NameAnimTime = Time::time() + kNameAnimStart;
   find_cell_emitters();
+  SymbolWindow::Symbol = &BaseReels::GetSymbol;
+  SymbolWindow::Highlight = &BaseGame::light_cell;
   InAutoPlay = false;
   give_free_credit();
   start_routine(ShowRestoreNotes());
+  GameInProgress::Load();
+  if (GameInProgress::InProgress()) start_routine(ResumeGame());
   CommsLine::SetText(First::WelcomeText);
   Comms_CheckShowMessage();
   auto& settings = SettingsStore::get();
@@ -431,27 +447,8 @@ void BaseGame::on_destroy() {
 }
 
 void BaseGame::on_application_quit() {
-  bank_unbanked_win();
+  settle_on_quit();
   statistic("#CLOSE#");
-}
-
-// The win meter is only money once it is banked, and the next start clears it. Quitting between
-// the paying lines and the collect (going to the background quits too, and the gamble offer
-// waits for the player) banks what the meter holds, as collect would. The gamble settles its
-// own stake.
-void BaseGame::bank_unbanked_win() {
-  switch (Gen::Flow) {
-    case FlowState::REELWIN:
-    case FlowState::DOFEATURE1:
-    case FlowState::DOFEATURE2:
-    case FlowState::GAMBLEINIT:
-    case FlowState::GAMBLEORNOT:
-      break;
-    default:
-      return;
-  }
-  if (Win::ValueGet() > 0) Bank::ValueAdj(Win::ValueGet());
-  Gen::Flow = FlowState::TMNATE;
 }
 
 bool BaseGame::receive(std::string_view name, const MessageArg& arg) {

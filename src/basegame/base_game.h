@@ -22,12 +22,14 @@
 #include "engine/widgets/label.h"
 #include "src/basegame/cell_emitter.h"
 #include "src/basegame/rules/base_data.h"
+#include "src/cabinet/meter.h"
 #include "src/cabinet/panel_types.h"
 #include "src/core/control.h"
 #include "src/core/cycle_flags.h"
 #include "src/core/developer_switches.h"
 #include "src/core/feature_statistics.h"
 #include "src/core/gen.h"
+#include "src/features/top_game.h"
 
 namespace bv::game {
 
@@ -117,9 +119,19 @@ class BaseGame : public Component {
 
   void DecrementCredit();
   void LightAllowedButtons();
+  // While the reels spin only AutoStart does something (it switches auto-play).
+  void LightSpinningButtons();
+  // A credit the stake cannot use: the banner says what lets the player play on.
+  void ShowStakeAdvice();
+  static constexpr const char* kAdviceLines = "Press LINES to play 20 lines";
+  static constexpr const char* kAdvicePayout = "Press PAYOUT to play the bank";
+  static constexpr const char* kAdviceGetCredit = "Too little to play: GET CREDIT";
+  bool StakeAdviceShown = false;
   void ChangeBetToFitCredit();
   Routine BetTrill(int32_t newidx);
   Routine LoadScene(std::string scene);
+  // A start from the top glass: the lower glass slides into view before the reels move.
+  Routine SlideDownForStart();
   void ExitFullscreen();
   void OnGoTopButton();
   void OnGoBotButton();
@@ -155,7 +167,12 @@ class BaseGame : public Component {
   // that no stake is taken while saves fail (retried every kSaveRetrySeconds).
   static constexpr double kSaveRetrySeconds = 1, kRestoreNoteSeconds = 5;
   static constexpr const char* kSaveFailedText = "CANNOT SAVE - PLAY STOPPED";
+  static constexpr const char* kSaveFailedTitle = "Cannot save";
+  static constexpr const char* kSaveFailedAlert =
+      "The game cannot be saved, so no stake is taken: a restart would lose what you play. "
+      "Play goes on as soon as saving works again.";
   Routine ShowRestoreNotes();
+  Routine SaveFailedAlert();
   bool SavingWorks();
   bool SaveStopped = false;
   double NextSaveTry = 0;
@@ -180,10 +197,17 @@ class BaseGame : public Component {
   void give_free_credit();
   void leave_waiting_state();
   void bank_collected_win();
-  void bank_unbanked_win();
+  // Interrupted-game recovery (game_recovery.cpp).
+  Routine ResumeGame();
+  void record_reel_wins_paid();
+  void record_gamble_offer();
+  // The pending win (or the gamble's stake) into the bank; the record then waits for TMNATE.
+  void bank_pending_win(MeterChange& change);
+  void end_game_record();
+  void settle_on_quit();
   void light_emitters(int32_t line, int32_t row_index);
-  // The highlight over one cell shows its symbol lit.
-  void light_cell(int32_t reel, int32_t row);
+  // The highlight of one window cell with its symbol's picture (the features' SymbolWindow).
+  static void light_cell(int32_t reel, int32_t row);
   static bool free_games_left();
   static bool credit_covers_stake();
 };

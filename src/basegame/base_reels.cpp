@@ -37,6 +37,16 @@ std::array<BaseReels::Reel_Struct, BaseData::MAXGAMEREELS_COUNT> fresh_reels() {
           R::Reel_Struct(5, 0, BaseData::kGCStripLength, R::kGCSteps, R::kGCMove)};
 }
 
+// A fresh save's reels stand on these strip positions (top rows): a window that pays on no line
+// and starts nothing, so the first screen shows no prize that was never won.
+constexpr std::array<int32_t, BaseData::MAXGAMEREELS_COUNT> kFreshStops{0, 1, 2, 3, 4, 0};
+
+int32_t fresh_position(int32_t reel) {
+  const auto& r = BaseReels::ReelData[static_cast<size_t>(reel)];
+  return r.StepsPerSymbol *
+         wrapped(r.Symsperreel - kFreshStops[static_cast<size_t>(reel)], r.Symsperreel);
+}
+
 const MethodTable<BaseReels> kMethods{
     {"OnFrigTOP", &BaseReels::OnFrigTOP},
     {"OnFrigMID", &BaseReels::OnFrigMID},
@@ -162,6 +172,31 @@ void BaseReels::ReelsBackwards(int32_t r, int32_t cnt) {
 
 void BaseReels::ClearSpinDists() {
   for (auto& reel : ReelData) reel.Dist = 0;
+}
+
+std::vector<int32_t> BaseReels::Stops() {
+  std::vector<int32_t> stops;
+  for (const auto& reel : ReelData) {
+    stops.push_back(wrapped(static_cast<int64_t>(reel.SymPos) - reel.Dist, reel.Symsperreel));
+  }
+  return stops;
+}
+
+void BaseReels::PlaceReels(const std::vector<int32_t>& stops) {
+  SettingsStore::Batch batch(SettingsStore::get());
+  for (auto& reel : ReelData) {
+    const auto i = static_cast<size_t>(reel.ReelNumber);
+    if (i >= stops.size()) break;
+    const int32_t stop = wrapped(stops[i], reel.Symsperreel);
+    reel.CurPos = reel.StepsPerSymbol * wrapped(reel.Symsperreel - stop, reel.Symsperreel);
+    reel.SymPos = reel.Symsperreel - reel.CurPos / reel.StepsPerSymbol;
+    reel.Dist = 0;
+    reel.BounceAdj = 0;
+    reel.State = REEL_STOPPED;
+    SettingsStore::get().set_int(curpos_key(reel.ReelNumber), reel.CurPos);
+  }
+  Pred();
+  PositionReels();
 }
 
 void BaseReels::step_reel(Reel_Struct& reel) {
@@ -297,7 +332,10 @@ void BaseReels::start() {
   if (!claim_singleton(instance, this)) return;
   for (auto& reel : ReelData) {
     find_window(reel);
-    const int32_t saved = SettingsStore::get().get_int(curpos_key(reel.ReelNumber), 0);
+    const auto& settings = SettingsStore::get();
+    const std::string key = curpos_key(reel.ReelNumber);
+    const int32_t saved =
+        settings.has_key(key) ? settings.get_int(key, 0) : fresh_position(reel.ReelNumber);
     reel.CurPos = reel.StepsPerSymbol * (saved / reel.StepsPerSymbol);
     reel.SymPos = reel.Symsperreel - reel.CurPos / reel.StepsPerSymbol;
   }

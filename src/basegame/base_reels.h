@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
@@ -90,6 +91,11 @@ class BaseReels : public Component {
   static void ReelsBackwards(int32_t r, int32_t cnt);
   static void ClearSpinDists();
   static void PositionReels();
+  // Where each reel stands once the pending spin is over: the strip position of its top row.
+  static std::vector<int32_t> Stops();
+  // Stands every reel still on `stops` (as Stops() gives them), shown at once; a stored game's
+  // outcome put back on the reels.
+  static void PlaceReels(const std::vector<int32_t>& stops);
   void DebugSymbols();
 
   // Line wins of the window (line_wins.cpp): the total for a bet of 1 over the lines of

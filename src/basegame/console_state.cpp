@@ -10,6 +10,7 @@
 #include "src/cabinet/bet.h"
 #include "src/cabinet/buttons.h"
 #include "src/cabinet/credit.h"
+#include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/lines.h"
 #include "src/cabinet/total_bet.h"
 #include "src/cabinet/win.h"
@@ -40,6 +41,13 @@ json window() {
     reels.push_back(rows);
   }
   return reels;
+}
+
+// The stored game in progress, its phase by name ("ZCAINIT": none; game 0 before the game scene).
+json game_in_progress() {
+  json record = json::parse(GameInProgress::to_text(GameInProgress::Get()));
+  record["phase"] = flow_state_name(GameInProgress::Get().phase);
+  return record;
 }
 
 json lamps() {
@@ -92,6 +100,7 @@ void register_game_console(Console& console) {
   console.add_state("hold_avail", of_game([](const BaseGame& g) { return g.HoldAvail; }));
   console.add_state("held_mask", of_game([](const BaseGame& g) { return g.HeldMask; }));
   console.add_state("window", window);
+  console.add_state("game_in_progress", game_in_progress);
   console.add_state("lines_won", [] { return json(BaseReels::bgwinsfound); });
   console.add_state("lamps", lamps);
   console.add_command("frig", frig);

@@ -5,6 +5,7 @@
 #include "src/cabinet/buttons.h"
 #include "src/cabinet/credit.h"
 #include "src/cabinet/lines.h"
+#include "src/cabinet/message_banner.h"
 #include "src/cabinet/sounds.h"
 #include "src/cabinet/total_bet.h"
 #include "src/extras/free_games.h"
@@ -45,6 +46,32 @@ void BaseGame::LightAllowedButtons() {
       Buttons::Flash(b, FlashState::OFF);
     }
   }
+  ShowStakeAdvice();
+}
+
+void BaseGame::ShowStakeAdvice() {
+  std::string advice;
+  if (Credit::ValueGet() > 0 && !credit_covers_stake() && !free_games_left()) {
+    if (Lines::Reel6Active && Lines::LineChangeAllowed()) {
+      advice = kAdviceLines;
+    } else if (Bank::ValueGet() > 0) {
+      advice = kAdvicePayout;
+    } else {
+      advice = kAdviceGetCredit;
+    }
+  }
+  if (advice.empty()) {
+    if (StakeAdviceShown) MessageBanner::CloseScroll();
+    StakeAdviceShown = false;
+    return;
+  }
+  if (!StakeAdviceShown || MessageBanner::Text() != advice) MessageBanner::OpenScroll(advice);
+  StakeAdviceShown = true;
+}
+
+void BaseGame::LightSpinningButtons() {
+  Buttons::ButtonsOff();
+  Buttons::Flash(Button::AutoStart, InAutoPlay ? FlashState::LIT : FlashState::FLASH);
 }
 
 void BaseGame::ChangeBetToFitCredit() {

@@ -94,6 +94,7 @@ Routine BaseGame::_ReelWin() {
     WinVal = BaseReels::win_analysis(BaseData::LINE1) * Bet::ValueGet();
     if (WinVal > 0) co_await HighlightLine1Win(WinVal);
   }
+  record_reel_wins_paid();
 }
 
 bool BaseGame::HighlightWins(int32_t winline) {

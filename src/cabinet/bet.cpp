@@ -20,7 +20,7 @@ void Bet::SetIndex(int32_t new_idx) {
 }
 
 bool Bet::BetAllowed(int32_t bet_idx) {
-  return instance && Credit::ValueGet() >= instance->betvals[bet_idx] * Lines::ValueGet();
+  return instance && Credit::ValueGet() >= instance->betvals[bet_idx] * Lines::StakeUnits();
 }
 
 bool Bet::BetChangeAllowed() {

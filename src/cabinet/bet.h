@@ -22,7 +22,8 @@ class Bet : public SingletonMeter<Bet, Meter> {
   static int32_t GetIndex() { return instance ? instance->idx : 0; }
   // Trusts its argument.
   static void SetIndex(int32_t idx);
-  // The credit pays this bet on the shown line count (20), without the sixth reel's extra.
+  // The credit pays this bet on the whole stake of the line choice, the sixth reel's five units
+  // included (a bet offered must be one the machine can take).
   static bool BetAllowed(int32_t idx);
   static bool BetChangeAllowed();
   // Each frame while waiting for a start: true when the Bet button changed the bet.

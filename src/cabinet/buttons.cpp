@@ -6,6 +6,7 @@
 #include "engine/widgets/sprite.h"
 #include "src/assets/art_names.h"
 #include "src/basegame/rules/base_data.h"
+#include "src/core/cycle_flags.h"
 #include "src/core/d.h"
 
 namespace bv::game {
@@ -30,7 +31,11 @@ void Buttons::OnPressButton(int name) {
 }
 
 void Buttons::OnReleaseButton(int name) {
-  if (valid(name)) BaseData::Inputs[name] = false;
+  if (!valid(name)) return;
+  // A press on a lit button while the flow is held is kept for when the hold ends: a lamp that
+  // is lit never swallows a press.
+  if (CycleFlags::PauseFlow && LampState(static_cast<Button>(name)) != FlashState::OFF) return;
+  BaseData::Inputs[name] = false;
 }
 
 GameButton* Buttons::button(Button name) {

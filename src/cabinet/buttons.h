@@ -30,6 +30,8 @@ class Buttons : public Component {
   float& flashspeed = blinker.period;
 
   void OnPressButton(int name);
+  // Clears the flag, except for a lit button while the flow is held: that press waits for the
+  // hold to end, so a lamp that is lit never swallows a press.
   void OnReleaseButton(int name);
 
   static void Flash(Button name, FlashState state);

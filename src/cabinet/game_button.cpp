@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/widgets/collider.h"
 #include "engine/widgets/ui_button.h"
+#include "src/cabinet/buttons.h"
 
 namespace bv::game {
 
@@ -43,6 +44,7 @@ void GameButton::awake() {
   if (auto* button = game_object().get_component<bv::UIButton>()) {
     button->on_press = [this] { OnPress(); };
     button->on_release = [this] { OnRelease(); };
+    button->live = [this] { return Buttons::LampState(ButtonID) != FlashState::OFF; };
   }
 }
 

@@ -67,19 +67,29 @@ bool Lines::WaitStart() {
     }
   }
   if (self.idx == before) return false;
-  self.Value = self.LineVals[self.idx];
-  if (with_sixth_reel(self.Value)) {
-    self.open_sixth_reel();
-  } else {
-    self.close_sixth_reel(Reel6Active);
-  }
-  self.show_value();
-  self.show_marks(self.LineVals[self.idx]);
+  self.apply_choice();
   CycleMask = self.LineEMasks[self.idx];
   CycleLines(true);
-  TotalBet::ValueUpdate();
-  SettingsStore::get().set_int("LinesIdx", self.idx);
   return true;
+}
+
+void Lines::SetIndex(int32_t entry) {
+  if (!instance || entry < 0 || entry >= kEntries || entry == instance->idx) return;
+  instance->idx = entry;
+  instance->apply_choice();
+}
+
+void Lines::apply_choice() {
+  Value = LineVals[idx];
+  if (with_sixth_reel(Value)) {
+    open_sixth_reel();
+  } else {
+    close_sixth_reel(Reel6Active);
+  }
+  show_value();
+  show_marks(LineVals[idx]);
+  TotalBet::ValueUpdate();
+  SettingsStore::get().set_int("LinesIdx", idx);
 }
 
 void Lines::Highlight(int32_t winline, bool state) {

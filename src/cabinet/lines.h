@@ -60,11 +60,16 @@ class Lines : public Component {
   Lines();
 
   static int32_t ValueGet() { return instance ? instance->Value : 0; }
+  // The stake units of the choice: the lines, and the sixth reel's five while it is on.
+  static int32_t StakeUnits() { return ValueGet() + (Reel6Active ? kSixthReelExtraUnits : 0); }
   static int32_t LinesGetMask();
   static bool LineAllowed(int32_t idx);
   static bool LineChangeAllowed();
   // Each frame while waiting for a start: true when the Line button changed the choice.
   static bool WaitStart();
+  // Selects entry `entry` (a stored game's choice put back); out of range changes nothing.
+  static void SetIndex(int32_t entry);
+  static int32_t GetIndex() { return instance ? instance->idx : 0; }
   // Frames (or unframes) the cells of line `winline` (0-based) on the five main reels.
   static void Highlight(int32_t winline, bool state);
   static void CycleLines(bool changed);
@@ -86,6 +91,8 @@ class Lines : public Component {
   void open_sixth_reel();
   void close_sixth_reel(bool was_open);
   void show_marks(int32_t count);
+  // Value, sixth reel, marks, total stake and the stored choice for `idx`.
+  void apply_choice();
   void show_value();
   static void set_box(int reel, int row, bool on);
 };

@@ -94,6 +94,9 @@ class MeterChange {
 
   void set(StoredMeter& meter, int32_t value, bool show_it = true);
   int32_t adjust(StoredMeter& meter, int32_t adj, bool show_it = true);
+  // Another entry of the secured store written beside the meters (the game in progress): it is
+  // saved with them.
+  void wrote_store() { dirty_ = true; }
   // Saves the store if anything changed since the last commit.
   void commit();
 

@@ -9,8 +9,7 @@ namespace bv::game {
 namespace {
 
 int32_t stake() {
-  const int32_t units = Lines::ValueGet() + (Lines::Reel6Active ? Lines::kSixthReelExtraUnits : 0);
-  return Bet::ValueGet() * units;
+  return Bet::ValueGet() * Lines::StakeUnits();
 }
 
 }  // namespace

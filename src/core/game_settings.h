@@ -1,6 +1,7 @@
 #pragma once
 // Game settings that come from the configuration (keys "store_secret", "store_suffix",
-// "device_id"); the front end fills them in before the start-up scene is built. Never logged.
+// "device_id", "server_url", "pot_secret", "server_ca_file"); the front end fills them in before
+// the start-up scene is built. The secrets are never logged.
 #include <string>
 
 #include "src/persist/store_defaults.h"
@@ -8,7 +9,13 @@
 namespace bv::game {
 
 struct GameSettings {
+  static constexpr const char* kDefaultPotSecret = "27183";
+
   static inline std::string store_secret{persist::kDefaultStoreSecret};
+  // The game server's address ("https://host:port"); empty: the pots stay offline.
+  static inline std::string server_url;
+  // The secret the pot requests are signed with, shared with the server.
+  static inline std::string pot_secret{kDefaultPotSecret};
 };
 
 }  // namespace bv::game

@@ -9,6 +9,7 @@
 #include "engine/settings/settings_store.h"
 #include "src/cabinet/bank.h"
 #include "src/cabinet/buttons.h"
+#include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/slide_glass.h"
 #include "src/cabinet/sounds.h"
 #include "src/cabinet/win.h"
@@ -105,6 +106,12 @@ Routine Gamble::Collect() {
 
 Routine Gamble::Pick() {
   pending_final = Random::range(0, NUMGAMBLECARDS);
+  {
+    // The card and what it leaves at stake are stored before the light runs.
+    MeterChange change;
+    GameInProgress::AddStep(change, "gamble_card", {pending_final});
+    GameInProgress::SetGambleStake(change, settled_amount());
+  }
   float speed = kFirstRunStep;
   for (int32_t left = light_steps(cardcurpos, pending_final); left > 0;) {
     if (AnimateCard(speed, true)) {
@@ -151,15 +158,6 @@ int32_t Gamble::settled_amount() const {
   if (pending_final == kNoPick) return Winval;
   const auto pick = gamble_pick(option);
   return pick && pick->wins(pending_final) ? multiplied(Winval, pick->pays) : 0;
-}
-
-void Gamble::on_application_quit() {
-  if (option == GAMBLE_ENDED || Winval <= 0) return;
-  const int32_t amount = settled_amount();
-  Winval = 0;
-  pending_final = kNoPick;
-  option = GAMBLE_ENDED;
-  if (amount > 0) Bank::ValueAdj(amount);
 }
 
 void Gamble::show_winval() {

@@ -6,7 +6,10 @@
 // pick returns on average what it stakes). A wrong pick loses it all; Collect counts it into
 // the bank, one store save per step. The picks above ×2 are only offered while the win at entry
 // times the pay stays within 100,000, and with twice the entry win above that the gamble
-// collects at once. The last ten cards drawn are kept in the plain settings store.
+// collects at once. The last ten cards drawn are kept in the plain settings store. What is at
+// stake is kept in the game in progress: each drawn card with the stake it leaves, before the
+// light runs, and each collect step with the bank in one save (a quit or a crash banks the
+// stake through the base game's recovery).
 #include <array>
 #include <cstdint>
 
@@ -87,8 +90,6 @@ class Gamble : public Component {
 
   // The flash step.
   void update() override;
-  // A gamble cut short by quitting settles what is the player's into the bank.
-  void on_application_quit() override;
 
   static void reset() { pregambled_win = 0; }
   static inline const StaticReset registered_reset{&reset};

@@ -4,6 +4,7 @@
 #include "src/basegame/rules/base_data.h"
 #include "src/cabinet/bank.h"
 #include "src/cabinet/buttons.h"
+#include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/sounds.h"
 #include "src/core/developer_switches.h"
 #include "src/extras/gamble.h"
@@ -88,7 +89,12 @@ bool Gamble::TransferWinval2Bank() {
   Sounds::PlaySFX(Sfx_Transfer, 1);
   Winval -= step;
   show_winval();
-  Bank::ValueAdj(step);
+  if (Bank::instance) {
+    // The step leaves the stake and enters the bank in one save.
+    MeterChange change;
+    change.adjust(*Bank::instance, step);
+    GameInProgress::SetGambleStake(change, Winval);
+  }
   return Winval <= 0;
 }
 

@@ -59,15 +59,20 @@ std::optional<json> table_from_bytes(const std::filesystem::path& path, std::str
     log_corrupted(path, " - decryption failed: wrong key, bad padding or truncated file");
     return std::nullopt;
   }
+  return table_from_text(path, *plain, derived_key);
+}
+
+std::optional<json> table_from_text(const std::filesystem::path& path, std::string_view plain,
+                                    std::string_view derived_key) {
   json parsed;
   try {
-    parsed = json::parse(*plain);
-  } catch (const json::parse_error& error) {
+    parsed = json::parse(plain);
+  } catch (const json::exception& error) {
     log_corrupted(path, std::string(" - ") + error.what());
     return std::nullopt;
   }
   if (!parsed.is_object()) {
-    log_corrupted(path, " contains: " + *plain);
+    log_corrupted(path, " contains: " + std::string(plain));
     return std::nullopt;
   }
   json table = table_from(std::move(parsed));

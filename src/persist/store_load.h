@@ -27,5 +27,8 @@ LoadedStore load_store_table(const std::filesystem::path& folder, std::string_vi
 std::optional<nlohmann::json> table_from_bytes(const std::filesystem::path& path,
                                                std::string_view bytes, std::string_view derived_key,
                                                const StoreCipherKey& cipher_key);
+// The same for the decrypted text.
+std::optional<nlohmann::json> table_from_text(const std::filesystem::path& path,
+                                              std::string_view plain, std::string_view derived_key);
 
 }  // namespace bv::persist

@@ -1,15 +1,93 @@
 #pragma once
-// Pots (interim): the progressive pots' face towards the base game while the pots and their
-// server exchange are waiting for their own piece of work. Until then the pots record nothing:
-// the stake reported at each start is dropped.
+// Pots: the four progressive pots shared through the game server. It reports the stake the
+// games have collected ("VTP" in the secured store, so none is lost across restarts), fetches
+// the pots' values when the scene starts and whenever 500 or more has been collected, asks for
+// a pot win when the top game starts, and counts each pot's display up towards the server's
+// value so the pots appear to grow. Requests are form posts through the engine's HttpClient:
+// they never block a frame, and a slow or dead server costs the player nothing but one offline
+// alert per start. Without a server address (GameSettings::server_url) the pots stay offline
+// and send nothing.
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/entity.h"
+#include "engine/core/routine.h"
+#include "engine/core/statics.h"
+#include "engine/http/http_request.h"
+#include "src/pots/pot_display.h"
+#include "src/pots/pot_protocol.h"
 
 namespace bv::game {
 
-class Pots {
+struct pot_struct {
+  int32_t MaxDisplayValue = 0;      // the server's value, as last reported
+  int32_t CurrentDisplayValue = 0;  // shown now; counts up towards MaxDisplayValue
+  Weak<PotDisplay> Display;
+  double PotsIncTime = 0;  // game time of the next count-up step
+};
+
+class Pots : public Component {
  public:
-  // The stake of a game that has just been started and charged.
-  static void STDONE(int32_t /*vtp*/) {}
+  static constexpr int kPots = 4;
+  // A refresh is sent once this much stake has been collected.
+  static constexpr int32_t kRefreshStake = 500;
+  static constexpr const char* kAlertTitle = "Server Not Found!";
+  static constexpr const char* kAlertText =
+      "Brightvault needs internet access\nto update the progressive pots.\nProgressive pots can "
+      "not be won without\na connection to the game server.";
+
+  static inline Pots* instance = nullptr;
+  static inline std::array<pot_struct, kPots> AllPots{};
+  static inline bool AskPotWin_win = false;
+  static inline int32_t AskPotWin_whichpot = -1;
+  static inline std::vector<std::string> MaxDispPots;
+  static inline std::string PotAccessURL;
+  static inline std::string secretKey;
+
+  Weak<GameObject> WifiSymbol;  // set in the scene: shown while a request is in flight
+
+  static Pots* Instance() { return instance; }
+  // A game has been started and charged with this total stake.
+  static void STDONE(int32_t vtp);
+  // The refresh: reports the collected stake and takes the server's pot values. With `catchup`
+  // every display jumps to its value; otherwise a display only drops to a lower one (a pot won
+  // and reset) and counts up towards a higher one.
+  Routine GetMaxPots(bool catchup);
+  // Clears the granted pot and asks the server whether this player wins one.
+  static void AskPotWin();
+  Routine _AskPotWin();
+  // The granted pot 0 … 3, or -1.
+  static int32_t GetPotWon();
+  // 0 when no pot is granted; else the granted pot's shown value, and its display settles on
+  // the server's value.
+  static int32_t GetPotWonValue();
+  static void FlashWiningPot();
+
+  // The stake collected since the last successful refresh (stored "VTP").
+  static int32_t StoredVTP();
+  static bool refreshing() { return instance && instance->refresh_pending_; }
+
+  void start() override;
+  void update() override;
+  void on_application_quit() override;
+  void on_destroy() override { release_singleton(instance, this); }
+
+  static void reset();
+  static inline const StaticReset registered_reset{&reset};
+
+ private:
+  std::shared_ptr<HttpRequest> send(const PotRequest& request);
+  void request_done();
+  void apply_refresh(const MaxPotsReply& reply, bool catchup);
+  static void store_pot(int pot);
+  void count_up();
+
+  int in_flight_ = 0;
+  bool refresh_pending_ = false;
 };
 
 }  // namespace bv::game

@@ -28,12 +28,14 @@
 #include "src/scenes/gamble_board.h"
 #include "src/scenes/game_scene_banner_options.h"
 #include "src/scenes/game_scene_builder.h"
+#include "src/scenes/game_scene_dialogs.h"
 #include "src/scenes/game_scene_sounds.h"
 #include "src/scenes/keys_help.h"
 #include "src/scenes/lit_button_pointer.h"
 #include "src/scenes/my_ui_root.h"
 #include "src/scenes/scene_art.h"
 #include "src/scenes/scene_kit.h"
+#include "src/scenes/screen_fit_bars.h"
 
 namespace bv::game {
 
@@ -45,6 +47,7 @@ void GameSceneBuilder::build() {
   SceneArt::Register();
   root_ = &kit::node("UIRoot", nullptr);
   root_->add_component<MyUIRoot>();
+  root_->add_component<ScreenFitBars>();
   root_->add_component<LitButtonPointer>();
   build_reels();
   build_top_glass();
@@ -53,6 +56,7 @@ void GameSceneBuilder::build() {
   build_popups();
   attach_sounds();
   attach_cabinet();
+  attach_top_game();
   attach_base_game();
   build_feature_select(*root_);
   register_feature_prefabs();
@@ -60,6 +64,7 @@ void GameSceneBuilder::build() {
   attach_glass();
   build_gamble_board(*gamble_);
   build_keys_help(*root_);
+  build_game_scene_dialogs(*root_);
   wire_game_scene_sounds(*root_);
 }
 

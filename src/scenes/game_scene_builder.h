@@ -33,6 +33,7 @@ class GameSceneBuilder {
   // The behaviour (game_scene.cpp).
   void attach_sounds();
   void attach_cabinet();
+  void attach_top_game();
   void attach_base_game();
   void attach_glass();
 
@@ -69,6 +70,8 @@ class GameSceneBuilder {
   Label* awarded_level_ = nullptr;
   Label* awarded_text_ = nullptr;
   GameObject* gamble_ = nullptr;
+  GameObject* wheel_ = nullptr;
+  GameObject* wifi_ = nullptr;
 };
 
 // Places on the drawn glasses (cabinet_layout.h: origin top left, y down) in the root's units

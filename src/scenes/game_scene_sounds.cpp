@@ -21,14 +21,13 @@
 #include "src/features/jewel_train.h"
 #include "src/features/knockouts.h"
 #include "src/features/pickawin.h"
+#include "src/features/top_game.h"
 
 namespace bv::game {
 namespace {
 
 ClipRef clip(std::string_view name) {
-  ClipRef made = GameSounds::get(name);
-  if (!made) D::warn("GameScene: no sound made for {0}", name);
-  return made;
+  return game_scene_clip(name);
 }
 
 // Element i of an array field is the sound "<field>_<i>"; `count` leaves the rest silent.
@@ -97,6 +96,19 @@ void wire_extras(GameObject& root) {
   }
 }
 
+void wire_top_game(GameObject& root) {
+  auto* top = root.get_component_in_children<TopGame>(true);
+  if (!top) return;
+  BV_WIRE(*top, SFX_WheelWait);
+  BV_WIRE(*top, SFX_WheelSpin);
+  BV_WIRE(*top, SFX_Stopped);
+  BV_WIRE(*top, SFX_Chink);
+  BV_WIRE(*top, SFX_Trill);
+  BV_WIRE(*top, SFX_TopGameSymbols);
+  BV_WIRE(*top, SFX_PayPotTune);
+  BV_WIRE(*top, SFX_Till);
+}
+
 void wire_select(FeatureSelect& select) {
   BV_WIRE(select, SFX_HighlightSymbols);
   BV_WIRE(select, SFX_CarouselOn);
@@ -131,6 +143,13 @@ void wire_jewel_train(JewelTrainFeaturePreFab& f) {
 
 }  // namespace
 
+ClipRef game_scene_clip(std::string_view name) {
+  if (GameSounds::all().empty()) make_game_sounds();
+  ClipRef made = GameSounds::get(name);
+  if (!made) D::warn("GameScene: no sound made for {0}", name);
+  return made;
+}
+
 void wire_feature_sounds(GameObject& object) {
   if (GameSounds::all().empty()) make_game_sounds();
   if (auto* f = object.get_component_in_children<FeatureSelect>(true)) wire_select(*f);
@@ -145,6 +164,7 @@ void wire_game_scene_sounds(GameObject& root) {
   if (auto* game = root.get_component_in_children<BaseGame>(true)) wire_base_game(*game);
   wire_cabinet(root);
   wire_extras(root);
+  wire_top_game(root);
   wire_feature_sounds(root);
 }
 

@@ -13,12 +13,13 @@ struct KeyHelpLine {
   std::string_view keys, action;
 };
 
-inline constexpr std::array<KeyHelpLine, 16> kKeyHelp{{
+inline constexpr std::array<KeyHelpLine, 17> kKeyHelp{{
     {"Space / Enter", "Start, or collect the win"},
     {"A", "Auto start, or gamble the win"},
     {"B", "Bet"},
     {"L", "Lines"},
     {"P", "Payout"},
+    {"S", "Spin the top-game wheel"},
     {"1 – 5", "Hold reel 1 – 5"},
     {"Up / Down", "Top glass / lower glass"},
     {"H", "These keys"},

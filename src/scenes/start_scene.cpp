@@ -3,6 +3,7 @@
 #include "src/adverts/advert_state.h"
 #include "src/core/first.h"
 #include "src/scenes/my_ui_root.h"
+#include "src/scenes/rate_this.h"
 #include "src/scenes/scene_art.h"
 #include "src/scenes/scene_kit.h"
 
@@ -11,6 +12,7 @@ namespace bv::game {
 void build_start_scene() {
   SceneArt::RegisterPlain();
   if (!First::instance) {
+    RateThis::BumpRunCount();  // a counted run is a launch
     auto& start_up = kit::node("First", nullptr);
     start_up.add_component<First>();
     start_up.add_component<FreeCreditStart>();

@@ -110,6 +110,8 @@ nlohmann::ordered_json results(const BaseGame& game, double seconds) {
           {"won", game.auto_won},
           {"pc", percent(game.auto_won, game.auto_vtp)},
           {"free_games", game.auto_freegames},
+          {"top_games", BaseGame::auto_TopGames},
+          {"free_games_won", TopGame::auto_TopGameFreeGames},
           {"row_counts", rows},
           {"features", feature_counters()},
           {"seconds", std::round(seconds * 1000.0) / 1000.0},

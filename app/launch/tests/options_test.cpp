@@ -43,6 +43,18 @@ TEST(Options, ShorthandsBecomeOverridesInOrder) {
   EXPECT_EQ(settings.get_string("data_dir"), "/tmp/bv");
 }
 
+// --help and the manual page list the options from one table: each must be one the parser takes.
+TEST(Options, EveryListedOptionIsAccepted) {
+  for (const auto& option : program_help().options) {
+    std::vector<const char*> args = {option.flag.c_str()};
+    if (!option.value.empty()) args.push_back(option.flag == "--set" ? "seed=1" : "7");
+    for (const auto& error : parse(args).errors) {
+      EXPECT_EQ(error.find("unknown argument"), std::string::npos) << error;
+    }
+  }
+  EXPECT_EQ(parse({"--fly"}).errors.size(), 1u);
+}
+
 TEST(Options, MistakesAreReported) {
   const std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
       {{"--fly"}, "unknown argument \"--fly\" (try --help)"},

@@ -2,8 +2,9 @@
 """Random play through the headless console, then a restart: seeded runs of random taps on the
 panel and the gamble, touches and waits. In every state the meters stay at or above zero and
 the console reports no fault but presses on buttons that are not taking them; after the
-restart the money is all there: credit + bank, plus a win not yet banked or a gamble stake
-waiting for its pick, which the quit settles into the bank.
+restart the money is all there: credit + bank, plus what the game in progress at the quit still
+owed (the whole win of a spin still counting, which the restart completes; a win at the offer or
+a gamble's stake, which the quit banks).
 Usage: random_play_restarts.py BRIGHTVAULT WORK_DIR"""
 import json
 import os
@@ -17,10 +18,8 @@ COMMANDS = 500
 BUTTONS = ["AutoStart", "Bet", "GamA", "GamBlack", "GamCollect", "GamJQKA", "GamKA", "GamRed",
            "GetCredit", "Help", "HighScores", "Hold1", "Hold2", "Hold3", "Hold4", "Hold5",
            "Line", "Payout", "Start", "Options"]
-# Flows in which the win meter holds money that has not reached the bank yet.
-UNBANKED = {"REELWIN", "DOFEATURE1", "DOFEATURE2", "GAMBLEINIT", "GAMBLEORNOT"}
-# A spin in progress at the quit: its outcome is not settled, so the sum is not checked.
-SPINNING = {"STDONE", "SPINNING"}
+# Phases of a stored game whose reel wins are still to be counted: the resume pays them all.
+COUNTING = {"STDONE", "SPINNING", "REELWIN"}
 
 
 def script(rng):
@@ -59,12 +58,15 @@ def run(game, data_dir, seed, commands):
 
 
 def money_at_quit(s):
-    money = s["credit"] + s["bank"]
-    if s["flow"] in UNBANKED:
-        money += s["win"]
-    if s["flow"] == "GAMBLING" and s["gamble"]["pick"] == "NOTPRESSED":
-        money += s["gamble"]["stake"]
-    return money
+    game = s["game_in_progress"]
+    owed = {"GAMBLING": game["gamble_stake"], "ZCAINIT": 0, "TMNATE": 0}.get(game["phase"], game["win"])
+    if game["phase"] in COUNTING:
+        owed = game["drawn_win"]
+    return s["credit"] + s["bank"] + owed
+
+
+def money_after(s):
+    return s["credit"] + s["bank"] + (s["win"] if s["flow"] == "GAMBLEORNOT" else 0)
 
 
 def main():
@@ -73,12 +75,8 @@ def main():
     for seed in SEEDS:
         data_dir = os.path.join(work, str(seed))
         last = run(game, data_dir, seed, script(random.Random(seed)))
-        again = run(game, data_dir, None, "seconds 7\nstate\n")
-        picked = last["flow"] == "GAMBLING" and last["gamble"]["pick"] != "NOTPRESSED"
-        if last["flow"] in SPINNING or picked:
-            print(f"seed {seed}: quit in {last['flow']}, sum not checked")
-            continue
-        before, after = money_at_quit(last), again["credit"] + again["bank"]
+        again = run(game, data_dir, None, "seconds 20\nstate\n")
+        before, after = money_at_quit(last), money_after(again)
         print(f"seed {seed}: quit in {last['flow']} with {before}, {after} after the restart")
         if before != after:
             sys.exit(f"seed {seed}: {before} at the quit but {after} after the restart\n"

@@ -152,6 +152,12 @@ TEST_F(SettingsTest, ManyUnknownKeysAreCountedAndLongTextsCut) {
   for (const auto& error : errors) EXPECT_LT(error.size(), 200u) << error.substr(0, 200);
 }
 
+// Found by fuzzing: a --set value that is not UTF-8 made --print-config abort.
+TEST_F(SettingsTest, AValueThatIsNotUtf8PrintsWithReplacements) {
+  EXPECT_TRUE(load({"--set", "listen=x\xBB"}).empty());
+  EXPECT_THAT(settings_.print(), HasSubstr("\"listen\": \"x\xEF\xBF\xBD\""));
+}
+
 TEST_F(SettingsTest, SecretsAreMaskedInPrintHelpAndErrors) {
   auto errors = load({"--set", "secret=98765", "--set", "port=1"});
   EXPECT_TRUE(errors.empty());

@@ -71,7 +71,9 @@ TEST_F(SettingsStoreTest, IntsAndStringsAreDistinctKinds) {
 }
 
 TEST_F(SettingsStoreTest, DamagedFileIsLoggedAndReplacedByAnEmptyStore) {
-  for (const char* text : {"{\"a\": 1", "not json", "", "[1, 2]", "42", "\"x\""}) {
+  // 1e999 is valid JSON whose number overflows: the parser throws another kind of error.
+  for (const char* text :
+       {"{\"a\": 1", "not json", "", "[1, 2]", "42", "\"x\"", "{\"a\": 1e999}"}) {
     write_file(text);
     testing::LogCapture log;
     SettingsStore store(file());

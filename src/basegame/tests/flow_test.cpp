@@ -3,57 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "src/basegame/rules/line_wins.h"
-#include "src/basegame/tests/game_fixture.h"
+#include "src/basegame/tests/flow_fixture.h"
 
 namespace bv::game {
 namespace {
-
-using B = BaseData;
-
-// The travels every spin takes while the generator is pinned to its lowest draw.
-constexpr std::array<int, 6> kLowTravels{6, 10, 14, 18, 22, 26};
-
-class FlowTest : public GameTest {
- protected:
-  // Steps until the flow is `state` between frames; false after `limit` frames.
-  static bool run_until(FlowState state, int limit = 2000) {
-    for (int i = 0; i < limit; ++i) {
-      if (Gen::Flow == state && !BaseGame::PauseFlow) return true;
-      step();
-    }
-    return false;
-  }
-  // Strip tops of the five main reels whose window pays exactly the lines of `lines` (found by a
-  // seeded search over the strips).
-  static std::array<int, 5> find_window(int32_t lines, int32_t enabled, int32_t value = 0) {
-    Random::seed(99);
-    for (int tries = 0; tries < 2000000; ++tries) {
-      std::array<int, 5> tops{};
-      Window w{};
-      for (size_t r = 0; r < 5; ++r) {
-        tops[r] = Random::range(0, 40);
-        for (size_t row = 0; row < 3; ++row) {
-          w[r][row] = B::basegame_bands[r][static_cast<size_t>((tops[r] + row) % 40)];
-        }
-      }
-      const LineWins wins = score_lines(w, enabled);
-      int32_t paying = 0;
-      for (size_t i = 0; i < 20; ++i) paying |= wins.found[i] ? 1 << i : 0;
-      if (paying == lines && (value == 0 || wins.total == value)) return tops;
-    }
-    ADD_FAILURE() << "no such window";
-    return {};
-  }
-  // Pins the travels low and places the reels so the next spin stops on `tops` (and the sixth
-  // reel on `gc_top`).
-  static void arrange_next_spin(const std::array<int, 5>& tops, int gc_top = 0) {
-    Random::set_override([](int32_t lo, int32_t hi) { return hi == 1001 ? 1 : lo; });
-    for (int r = 0; r < 5; ++r) place(r, (tops[r] + kLowTravels[r]) % 40);
-    place(5, (gc_top + kLowTravels[5]) % 36);
-  }
-  static float sfx_pitch() { return Sounds::instance->SFXAudioSource->pitch; }
-};
 
 TEST_F(FlowTest, AutoPlayChargesAndSpinsInTheFrameOfItsZcainit) {
   store("GCMultiplier", 9);
@@ -144,33 +97,6 @@ TEST_F(FlowTest, TwoWinningLinesLightOneAfterAnotherAndTheWinIsCollected) {
   EXPECT_EQ(Bank::ValueGet(), first + second);
   EXPECT_EQ(after_crash("Bank"), first + second);
   EXPECT_EQ(Credit::ValueGet(), credit);
-}
-
-// Quitting after lines have paid but before the collect: what the win meter holds is banked
-// and saved, once, whether the lines are still counting or the gamble offer waits.
-TEST_F(FlowTest, QuittingBeforeTheCollectBanksTheWinOnTheMeter) {
-  for (bool wait_for_offer : {false, true}) {
-    SCOPED_TRACE(wait_for_offer ? "at the gamble offer" : "while the lines count");
-    store("GCMultiplier", 9);
-    store("Bank", 0);
-    build(1000);
-    ASSERT_TRUE(run_until(FlowState::WAITSTART));
-    arrange_next_spin(find_window((1 << 2) | (1 << 6), B::LINE1TO20));
-    press(Button::Start);
-    ASSERT_TRUE(run_until(FlowState::REELWIN));
-    step(2);  // the evaluation, then the first line pays
-    if (wait_for_offer) {
-      ASSERT_TRUE(run_until(FlowState::GAMBLEORNOT));
-    }
-    const int32_t win = Win::ValueGet();
-    ASSERT_GT(win, 0);
-    World::application_quit();
-    World::application_quit();
-    EXPECT_EQ(Bank::ValueGet(), win);
-    EXPECT_EQ(after_crash("Bank"), win);
-    Random::set_override(nullptr);
-    World::reset();
-  }
 }
 
 TEST_F(FlowTest, TheGCMultiplierPaysLineOneAndIsReseededAtTheNextStart) {

@@ -61,6 +61,10 @@ class GameTest : public testing::WorldTest {
   // Everything, started on the first frame, with this credit.
   void build(int32_t credit) {
     store("Credit", credit);
+    rebuild();
+  }
+  // Everything again on what the store holds: a relaunch.
+  void rebuild() {
     auto& sounds = World::create("Sounds");
     sounds.add_component<Sounds>().SFXAudioSource = &sounds.add_component<AudioSource>();
     make_meter<Credit>("Credit");

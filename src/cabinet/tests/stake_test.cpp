@@ -42,13 +42,14 @@ TEST_F(StakeTest, WithoutAPressOrWithFreeGamesTheBetStays) {
   EXPECT_EQ(Bet::ValueGet(), 1);
 }
 
-TEST_F(StakeTest, BetAllowedIgnoresTheSixthReelsExtraUnits) {
+// A bet is offered only when the credit pays its whole stake, the sixth reel's units included.
+TEST_F(StakeTest, BetAllowedCountsTheSixthReelsExtraUnits) {
   build(110);
   Lines::Reel6Active = true;
-  EXPECT_TRUE(Bet::BetAllowed(3));  // 5 × 20 = 100 ≤ 110
-  Bet::SetIndex(3);
-  EXPECT_EQ(TotalBet::ValueGet(), 125);  // more than the credit: the flow refuses the start
-  EXPECT_FALSE(Bet::BetAllowed(4));
+  EXPECT_FALSE(Bet::BetAllowed(3));  // 5 × 25 = 125 > 110
+  EXPECT_TRUE(Bet::BetAllowed(2));   // 3 × 25 = 75
+  Lines::Reel6Active = false;
+  EXPECT_TRUE(Bet::BetAllowed(3));  // 5 × 20 = 100
 }
 
 TEST_F(StakeTest, ADamagedBetIndexFallsBackToTheSmallestBet) {

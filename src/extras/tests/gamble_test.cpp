@@ -9,6 +9,7 @@
 
 #include "engine/core/clock.h"
 #include "src/basegame/tests/game_fixture.h"
+#include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/slide_glass.h"
 #include "src/scenes/gamble_board.h"
 #include "src/scenes/game_scene_sounds.h"
@@ -39,6 +40,20 @@ class GambleTest : public GameTest {
     Gamble::SetPreGambleWin(entry);
     gamble->Init();
     step(61);
+  }
+  // An empty bank, and `entry` handed to the gamble as the base game hands a win over: stored
+  // in the game in progress as the gamble's stake.
+  void enter_handed_over(int32_t entry) {
+    store("Bank", 0);
+    Bank::instance->load();
+    {
+      MeterChange change;
+      GameRecord game;
+      game.phase = FlowState::GAMBLING;
+      game.gamble_stake = entry;
+      GameInProgress::Begin(change, game);
+    }
+    enter(entry);
   }
   bool run_until(const std::function<bool()>& done, int limit = 3000) {
     for (int frame = 0; frame < limit; ++frame) {
@@ -258,60 +273,69 @@ TEST_F(GambleTest, AHistoryCardKeepsADeferringStoreDeferred) {
   EXPECT_EQ(SettingsStore::get().get_int("History0"), 5);
 }
 
-TEST_F(GambleTest, QuittingMidGambleBanksWhatIsThePlayers) {
+// What the gamble holds is the game in progress's stake: the drawn card's result is stored
+// before the light runs, and each collect step leaves the stake and enters the bank in one save,
+// so a crash at any moment leaves bank + stake whole (the base game banks the stake on resume).
+TEST_F(GambleTest, TheStakeIsStoredWithEachCardAndEachCollectStep) {
   struct Case {
-    int32_t final;  // -1: quit while waiting for a pick
-    int32_t banked;
+    int32_t final;
+    int32_t stake;  // once the card is drawn
   };
-  for (const Case& c : {Case{-1, 400}, Case{6, 800}, Case{7, 0}}) {
+  for (const Case& c : {Case{6, 800}, Case{7, 0}}) {
     SCOPED_TRACE(c.final);
-    store("Bank", 0);
-    Bank::instance->load();
-    enter(400);
-    if (c.final >= 0) {
-      Random::set_override([&c](int32_t, int32_t) { return c.final; });
-      press(Button::GamRed);
-      step(5);  // the light is running
-      ASSERT_NE(gamble->pending_final, Gamble::kNoPick);
+    enter_handed_over(400);
+    Random::set_override([&c](int32_t, int32_t) { return c.final; });
+    press(Button::GamRed);
+    step(5);  // the light is running
+    ASSERT_NE(gamble->pending_final, Gamble::kNoPick);
+    persist::SecuredPlayerPrefs::SetSecretKey(kSecret);
+    GameInProgress::Load();
+    EXPECT_EQ(GameInProgress::Get().gamble_stake, c.stake);
+    EXPECT_EQ(GameInProgress::Step("gamble_card"), (std::vector<int32_t>{c.final}));
+    if (c.stake > 0) {
+      ASSERT_TRUE(run_until([&] { return gamble->pending_final == Gamble::kNoPick; }));
+      press(Button::GamCollect);
+      for (int frame = 0; frame < 600 && gamble->Winval > 0; ++frame) {
+        step();
+        persist::SecuredPlayerPrefs::SetSecretKey(kSecret);
+        GameInProgress::Load();
+        EXPECT_EQ(Bank::ValueGet() + GameInProgress::Get().gamble_stake, c.stake);
+        EXPECT_EQ(after_crash("Bank") + GameInProgress::Get().gamble_stake, c.stake);
+      }
+      EXPECT_EQ(after_crash("Bank"), c.stake);
     }
-    gamble->on_application_quit();
-    EXPECT_EQ(after_crash("Bank"), c.banked);
-    gamble->on_application_quit();
-    EXPECT_EQ(after_crash("Bank"), c.banked) << "settled once";
     gamble->stop_all_routines();
   }
 }
 
-// Every pick through the whole routine, won and lost, and a quit at each step: the stake that
-// reaches the bank is the pick's own multiple, never another pick's.
-TEST_F(GambleTest, EachPickWonOrLostOrQuitAtAnyStepBanksItsOwnMultiple) {
+// Every pick through the whole routine, won and lost, and a crash at each step: what the player
+// holds (the bank and the stored stake the next launch banks) is the pick's own multiple, never
+// another pick's.
+TEST_F(GambleTest, EachPickWonOrLostOrCrashedAtAnyStepKeepsItsOwnMultiple) {
   struct Case {
     Button button;
     int32_t pays, wins_on, loses_on;
   };
-  enum class Ending { Collected, QuitAwaitingNext, QuitWinningLight, QuitLosingLight, Lost };
+  enum class Ending { Collected, CrashAwaitingNext, CrashWinningLight, CrashLosingLight, Lost };
   const Case cases[] = {{Button::GamRed, 2, 0, 1},
                         {Button::GamBlack, 2, 1, 0},
                         {Button::GamJQKA, 3, 8, 7},
                         {Button::GamKA, 6, 10, 9},
                         {Button::GamA, 12, 11, 10}};
   for (const Case& c : cases) {
-    for (Ending ending : {Ending::Collected, Ending::QuitAwaitingNext, Ending::QuitWinningLight,
-                          Ending::QuitLosingLight, Ending::Lost}) {
+    for (Ending ending : {Ending::Collected, Ending::CrashAwaitingNext, Ending::CrashWinningLight,
+                          Ending::CrashLosingLight, Ending::Lost}) {
       SCOPED_TRACE(std::string(button_name(c.button)) + " ending " +
                    std::to_string(static_cast<int>(ending)));
-      store("Bank", 0);
-      Bank::instance->load();
-      enter(100);
-      const bool wins = ending != Ending::QuitLosingLight && ending != Ending::Lost;
+      enter_handed_over(100);
+      const bool wins = ending != Ending::CrashLosingLight && ending != Ending::Lost;
       const int32_t owed = wins ? 100 * c.pays : 0;
-      if (ending == Ending::QuitWinningLight || ending == Ending::QuitLosingLight) {
+      if (ending == Ending::CrashWinningLight || ending == Ending::CrashLosingLight) {
         const int32_t final = wins ? c.wins_on : c.loses_on;
         Random::set_override([final](int32_t, int32_t) { return final; });
         press(c.button);
         step(5);  // the light is running
         ASSERT_NE(gamble->pending_final, Gamble::kNoPick);
-        gamble->on_application_quit();
       } else {
         pick(c.button, 3, wins ? c.wins_on : c.loses_on);
         EXPECT_EQ(gamble->Winval, owed);
@@ -319,15 +343,15 @@ TEST_F(GambleTest, EachPickWonOrLostOrQuitAtAnyStepBanksItsOwnMultiple) {
           ASSERT_TRUE(run_until([] { return BaseGame::GambleFinished; }));
         } else {
           ASSERT_TRUE(run_until([&] { return lamp(Button::GamRed) == FlashState::FLASH; }));
-          if (ending == Ending::QuitAwaitingNext) {
-            gamble->on_application_quit();
-          } else {
+          if (ending == Ending::Collected) {
             press(Button::GamCollect);
             bank_until_finished();
           }
         }
       }
-      EXPECT_EQ(after_crash("Bank"), owed);
+      persist::SecuredPlayerPrefs::SetSecretKey(kSecret);  // what a launch now reads
+      GameInProgress::Load();
+      EXPECT_EQ(after_crash("Bank") + GameInProgress::Get().gamble_stake, owed);
       gamble->stop_all_routines();
     }
   }

@@ -33,7 +33,7 @@ class FeatureTest : public GameSceneFixture {
     World::load_scene(kGameSceneName);
     step(2);
     // The start-up's own routines and draws (the GC multiplier's seed) come first.
-    run_until([] { return Gen::Flow == FlowState::WAITSTART && CycleFlags::holds.empty(); }, 10);
+    run_until([] { return Gen::Flow == FlowState::WAITSTART && !CycleFlags::PauseFlow; }, 10);
     Random::set_override([this](int32_t lo, int32_t hi) {
       if (scripts(lo, hi) && !scripted.empty()) {
         const int32_t v = scripted.front();

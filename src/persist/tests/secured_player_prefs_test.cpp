@@ -120,6 +120,18 @@ TEST_F(FallbackTest, ASignatureMismatchIsLoggedAndTheFileSkipped) {
   }
 }
 
+// Found by fuzzing: a number too large for a double threw past the load and ended the game.
+TEST_F(FallbackTest, ANumberThatOverflowsIsDamageNotACrash) {
+  const StoreCipherKey k = store_cipher_key(derived_key());
+  ASSERT_EQ(
+      files::write_atomic(file(0), crypto::aes256cbc_encrypt(R"({"A":98E22222222})", k.key, k.iv)),
+      "");
+  bv::testing::LogCapture log;
+  restart();
+  EXPECT_EQ(Prefs::GetInt("A", 0), 2);
+  EXPECT_TRUE(log.lines()[0].find("number overflow") != std::string::npos) << log.lines()[0];
+}
+
 TEST_F(FallbackTest, ContentThatIsNotAnObjectIsLoggedWithTheText) {
   write_encrypted(0, nlohmann::json::array({1, 2}));
   bv::testing::LogCapture log;

@@ -13,6 +13,7 @@
 #include "engine/testing/testing.h"
 #include "src/basegame/rules/base_data.h"
 #include "src/basegame/rules/line_return.h"
+#include "src/features/top_game_tables.h"
 
 namespace bv::game {
 namespace {
@@ -56,22 +57,28 @@ std::pair<double, double> mean_and_error(const std::vector<double>& values) {
 // the correlation between the twenty lines of a game. Seeded, so a run never flakes.
 TEST(Sim, TwentyLinesReturnWhatTheStripsAndTheWinTableImply) {
   const LineReturn exact = exact_line_return();
+  const TopGameExpectation top = exact_top_game();
   constexpr int kBatches = 20;
   constexpr int64_t kGames = 5000;
-  std::vector<double> returns;
+  std::vector<double> returns, top_games, free_games_won;
   std::array<std::vector<double>, BaseData::kWinTableRows> rows;
   for (int b = 0; b < kBatches; ++b) {
     const auto line = simulate(options(kGames, 1000 + b), false);
     ASSERT_FALSE(line.contains("error")) << line.dump();
     ASSERT_EQ(line["games"], kGames);
-    ASSERT_EQ(line["vtp"], kGames * 20);
-    EXPECT_EQ(line["free_games"], 0);
+    const int64_t free_games = line["free_games"];
+    ASSERT_EQ(line["vtp"], (kGames - free_games) * 20) << "free games are not charged";
     const double won = line_winnings(line, 1);
     const double all = won + feature_winnings(line, 1);
-    EXPECT_EQ(line["won"].get<double>(), all) << "every win is a line or a feature win";
-    EXPECT_EQ(line["pc"].get<double>(), std::round(all * 10000.0 / (kGames * 20)) / 100.0);
-    // Twenty lines of one unit each: the return is one line's mean.
+    EXPECT_EQ(line["won"].get<double>(), all)
+        << "every win is a line or a feature win: no pot in fast play";
+    EXPECT_EQ(line["pc"].get<double>(),
+              std::round(all * 10000.0 / ((kGames - free_games) * 20)) / 100.0);
+    // Twenty lines of one unit each, free games included: per game played the line return is
+    // one line's mean.
     returns.push_back(won / (kGames * 20));
+    top_games.push_back(line["top_games"].get<double>() / kGames);
+    free_games_won.push_back(line["free_games_won"].get<double>() / kGames);
     for (size_t j = 0; j < rows.size(); ++j) rows[j].push_back(line["row_counts"][j].get<double>());
   }
   const auto [mean, batch_error] = mean_and_error(returns);
@@ -79,6 +86,10 @@ TEST(Sim, TwentyLinesReturnWhatTheStripsAndTheWinTableImply) {
   // independent lines a game would give.
   const double lines_error = std::sqrt(exact.variance / (20.0 * kBatches * kGames));
   EXPECT_NEAR(mean, exact.mean, 5 * std::max(batch_error, lines_error));
+  const auto [top_mean, top_error] = mean_and_error(top_games);
+  EXPECT_NEAR(top_mean, top.top_games_per_game, 5 * top_error);
+  const auto [free_mean, free_error] = mean_and_error(free_games_won);
+  EXPECT_NEAR(free_mean, top.free_games_per_game, 5 * free_error);
   // The common rows, three and four of a kind, one by one.
   for (size_t j = 10; j < 30; ++j) {
     const auto [count, count_error] = mean_and_error(rows[j]);
@@ -96,14 +107,17 @@ TEST(Sim, SameSeedSameRunAndTheStatisticsFileIsWritten) {
   o.print_file.clear();
   const auto second = simulate(o, false);
   ASSERT_FALSE(first.contains("error")) << first.dump();
-  EXPECT_EQ(first["vtp"], 3000 * 3 * 25) << "bet 3 on twenty lines and the sixth reel";
+  const int64_t paid = 3000 - first["free_games"].get<int64_t>();
+  EXPECT_EQ(first["vtp"], paid * 3 * 25) << "bet 3 on twenty lines and the sixth reel";
   EXPECT_EQ(first["won"], second["won"]);
   EXPECT_EQ(first["row_counts"], second["row_counts"]);
   std::ifstream stats(dir.path() / "stats.txt");
   const std::string text((std::istreambuf_iterator<char>(stats)), std::istreambuf_iterator<char>());
   EXPECT_NE(text.find("**************Summary**************"), std::string::npos);
-  EXPECT_NE(text.find("   003000 TOTVTP="), std::string::npos);
-  EXPECT_NE(text.find("FreeGames= 0"), std::string::npos);
+  EXPECT_NE(text.find("003000 TOTVTP="), std::string::npos) << "the last game's line, paid or free";
+  EXPECT_NE(text.find("FreeGames= " + std::to_string(first["free_games"].get<int64_t>())),
+            std::string::npos);
+  EXPECT_NE(text.find("TopGames "), std::string::npos);
 }
 
 TEST(SimOptions, BadArgumentsAreNamed) {

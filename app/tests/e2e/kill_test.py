@@ -1,0 +1,177 @@
+#!/usr/bin/env python3
+"""Kills at random moments: the game is played through the headless console (Start pressed every
+few frames: spins, counts, collects) and killed with SIGKILL at a random moment, then launched
+again on the same data folder, over and over. From the console's `state` lines it checks that
+
+  - a game keeps the outcome it was drawn with (its stake, stops and what it pays) across every
+    kill: the same serial never shows another outcome;
+  - an interrupted game completes after the restart (it is seen again and then ends);
+  - whenever the machine waits for a start with no game in progress, credit + bank + win equal
+    the ledger: the first-run gift, less every game's stake, plus every game's drawn win and
+    what its bonus feature paid (stored before it is counted, paid once even across kills);
+    nothing lost, nothing paid twice.
+
+A folder is played until its credit no longer covers a stake, then a fresh one is taken.
+Lanes run in parallel, each on its own folders and seeds.
+Usage: kill_test.py BRIGHTVAULT WORK_DIR [--kills N] [--jobs J] [--seed S]"""
+import argparse
+import concurrent.futures
+import json
+import os
+import random
+import shutil
+import subprocess
+import sys
+import time
+
+GIFT = 1000
+KILLS_PER_FOLDER = 40
+# Start pressed every few frames, far longer than any run lives before its kill; a feature's
+# spin, its first box and its take-it buttons too, so a bonus ends as a player would end it (a press of a
+# button not in view is refused, which the checks ignore).
+PLAY = "seconds 1.6\n" + (
+    "tap Button_Start\ntap Button_Spin\ntap FeatureBox0\ntap Button_TakeIt\ntap Button_KOTakeIt\nframes 5\nstate\n"
+    * 4000)
+
+
+FINISH = "seconds 1\n" + "tap Button_Spin\ntap FeatureBox0\ntap Button_TakeIt\ntap Button_KOTakeIt\nseconds 0.5\n" * 60 \
+    + "state\n"
+
+
+class Fault(Exception):
+    pass
+
+
+class Folder:
+    """One data folder's games as the state lines have shown them."""
+
+    def __init__(self, path):
+        self.path = path
+        self.drawn = {}  # serial -> (stake, stops, drawn win)
+        self.feature_wins = {}  # serial -> what its bonus feature paid (stored before the count)
+        self.open_game = None  # serial of the game in progress at the last kill
+        self.resumed = 0
+        self.checks = 0
+        self.low_credit = False
+
+    def ledger(self):
+        return GIFT + sum(win - stake for stake, _, win in self.drawn.values()) \
+            + sum(self.feature_wins.values())
+
+    def see(self, s):
+        record = s.get("game_in_progress") or {}
+        serial = record.get("game", 0)
+        if serial <= 0:
+            return  # before the game scene has read the store
+        if record["phase"] != "ZCAINIT":
+            drawn = (record["stake"], record["stops"], record["drawn_win"])
+            if self.drawn.setdefault(serial, drawn) != drawn:
+                raise Fault(f"game {serial} drawn again: {self.drawn[serial]} then {drawn}")
+            for step in record.get("steps", []):
+                if step["name"] == "feature_win":
+                    paid = step["values"][0]
+                    if self.feature_wins.setdefault(serial, paid) != paid:
+                        raise Fault(f"game {serial}'s feature paid {self.feature_wins[serial]}, "
+                                    f"then {paid}")
+        if self.open_game is not None and (serial > self.open_game or record["phase"] == "ZCAINIT"):
+            self.resumed += 1
+            self.open_game = None
+        if s["flow"] == "WAITSTART" and record["phase"] == "ZCAINIT":
+            missing = set(range(1, serial + 1)) - set(self.drawn)
+            if missing:
+                raise Fault(f"games {sorted(missing)} were never seen")
+            money = s["credit"] + s["bank"] + s["win"]
+            if money != self.ledger():
+                raise Fault(f"credit {s['credit']} + bank {s['bank']} + win {s['win']} = {money}, "
+                            f"the ledger says {self.ledger()} after {serial} games")
+            self.checks += 1
+        if s["flow"] in ("WAITSTART", "ZCA") and record["phase"] == "ZCAINIT":
+            self.low_credit = s["credit"] < s["total_bet"]
+
+    def after_run(self, states):
+        for s in states:
+            self.see(s)
+        last = next((s["game_in_progress"] for s in reversed(states)
+                     if s.get("game_in_progress", {}).get("game", 0) > 0), None)
+        if last and last["phase"] != "ZCAINIT":
+            self.open_game = last["game"]
+
+
+def run(game, folder, seed, kill_at, script=PLAY):
+    """One launch running `script`, killed once it has printed `kill_at` states (None: it runs
+    to its end and the application quits). Its states, the ones printed before the kill
+    arrived included."""
+    script_path = folder.path + ".script"
+    with open(script_path, "w") as f:
+        f.write(script)
+    proc = subprocess.Popen(
+        [game, "--headless", "--data-dir", folder.path, "--seed", str(seed), "--set", "audio=false",
+         "--script", script_path],
+        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    lines = []
+    for line in proc.stdout:
+        lines.append(line)
+        if kill_at and line.startswith('{"scene"'):
+            kill_at -= 1
+            if kill_at == 0:
+                proc.kill()  # SIGKILL: no quit hook, no last save
+                break
+    lines += proc.stdout.read().splitlines(keepends=True)
+    proc.wait(timeout=120)
+    states = []
+    for line in lines:
+        if line.startswith('{"scene"') and line.endswith("\n"):
+            states.append(json.loads(line))
+    return states
+
+
+def lane(game, work, index, kills, seed):
+    rng = random.Random(seed * 7919 + index)
+    done = resumed = checks = folders = 0
+    while done < kills:
+        folders += 1
+        folder = Folder(os.path.join(work, f"lane{index}-{folders}"))
+        shutil.rmtree(folder.path, ignore_errors=True)
+        for _ in range(min(KILLS_PER_FOLDER, kills - done)):
+            folder.after_run(run(game, folder, rng.randrange(1 << 30), rng.randrange(1, 400)))
+            done += 1
+            if folder.low_credit:
+                break
+        # A launch completes what the last kill interrupted (to the gamble offer, which the quit
+        # at its end collects; a bonus by its spin, first box and take-it buttons), and one more
+        # checks the ledger.
+        for script in (FINISH, "seconds 4\nstate\n"):
+            folder.after_run(run(game, folder, rng.randrange(1 << 30), None, script))
+        if folder.open_game is not None:
+            raise Fault(f"{folder.path}: game {folder.open_game} never completed")
+        resumed += folder.resumed
+        checks += folder.checks
+        shutil.rmtree(folder.path, ignore_errors=True)
+    return done, resumed, checks, folders
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("game")
+    parser.add_argument("work")
+    parser.add_argument("--kills", type=int, default=240)
+    parser.add_argument("--jobs", type=int, default=6)
+    parser.add_argument("--seed", type=int, default=1)
+    a = parser.parse_args()
+    shutil.rmtree(a.work, ignore_errors=True)
+    os.makedirs(a.work)
+    start = time.monotonic()
+    share = [a.kills // a.jobs + (1 if i < a.kills % a.jobs else 0) for i in range(a.jobs)]
+    with concurrent.futures.ThreadPoolExecutor(a.jobs) as pool:
+        lanes = [pool.submit(lane, a.game, a.work, i, share[i], a.seed) for i in range(a.jobs)]
+        try:
+            totals = [f.result() for f in lanes]
+        except Fault as fault:
+            sys.exit(f"FAULT: {fault}")
+    kills, resumed, checks, folders = (sum(t[i] for t in totals) for i in range(4))
+    print(f"{kills} kills over {folders} data folders: {resumed} interrupted games resumed and "
+          f"completed, {checks} ledger checks equal, in {time.monotonic() - start:.1f} s")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,51 @@
+#pragma once
+// What a program says about itself: its synopsis, description and options besides the
+// settings. Listed once per program, it is printed by --help and rendered as the manual page,
+// so the two cannot disagree.
+#include <string>
+#include <vector>
+
+#include "engine/config/key_spec.h"
+
+namespace bv::config {
+
+struct OptionHelp {
+  std::string flag;   // "--script"
+  std::string value;  // "FILE"; empty for a switch
+  std::string help;
+};
+
+struct ProgramHelp {
+  std::string name;                      // "brightvault"
+  std::string summary;                   // a few words for the manual's NAME line
+  std::vector<std::string> synopsis;     // the arguments of each way to call it
+  std::vector<std::string> description;  // paragraphs
+  std::vector<OptionHelp> options;
+};
+
+// `own` followed by the options of every program with settings: --config, --set (both read by
+// parse_args), --print-config and --help.
+std::vector<OptionHelp> with_settings_options(std::vector<OptionHelp> own);
+
+// The --help text before the settings: usage lines, description and options, ending with the
+// "Settings:" heading that Settings::help() follows.
+std::string usage_text(const ProgramHelp& program);
+
+// A further section of a manual page: a heading and paragraphs, or (term, text) entries.
+struct ManSection {
+  std::string heading;  // "FILES"
+  std::vector<std::string> paragraphs;
+  std::vector<std::pair<std::string, std::string>> entries;
+};
+
+struct ManPage {
+  int section = 1;  // 6 for games, 8 for system services
+  std::string version;
+  std::vector<ManSection> extra;  // after the settings
+};
+
+// The manual page (roff, man macros) of a program with these settings.
+std::string man_page(const ProgramHelp& program, const std::vector<Spec>& settings,
+                     const ManPage& page);
+
+}  // namespace bv::config

@@ -1,0 +1,95 @@
+#pragma once
+// GameInProgress: the stored record of the game being played, so that a quit, a crash or a
+// power cut between the stake and the collect loses nothing and pays nothing twice. A gaming
+// device's interrupted-game recovery: everything a game draws is fixed and stored before it is
+// shown, and the next launch resumes the game where the record says, with the same outcome.
+//
+// What it holds (one JSON text under "GameInProgress" in the secured store):
+//   - `game`: the serial of the game (1 for the first game ever started), kept after the end;
+//   - `phase`: the flow state the cycle resumes in; ZCAINIT means no game is in progress;
+//   - the stake: `stake` (what the credit paid, 0 for a free game) and `free_game`;
+//   - the drawn outcome: `stops` (the strip position of every reel's top row once stopped),
+//     the choice it was played with (`bet_index`, `lines_idx`), `gc_multiplier` (the multiplier
+//     before the spin) and `drawn_win` (what the reels pay for that outcome, multiplier applied);
+//   - money not yet in the bank: `win` (the win meter's pending amount) and `gamble_stake`;
+//   - `steps`: named steps that later parts of the cycle add (a wheel's stop, a box picked, a
+//     gamble card), each a list of integers, in the order they were drawn.
+//
+// Every change joins a MeterChange, so the record and the meters it goes with are ONE save of the
+// store: `{ MeterChange c; c.adjust(*Credit::instance, -stake); GameInProgress::Begin(c, rec); }`.
+// A later part of the cycle that draws something stores it before showing it:
+//   { MeterChange c; GameInProgress::AddStep(c, "top_game_stop", {segment}); }
+// and on a resume reads it back with Step("top_game_stop") instead of drawing again.
+// Main thread only; the record is read from the store by Load() (the base game's start).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/statics.h"
+#include "src/cabinet/meter.h"
+#include "src/core/flow_state.h"
+
+namespace bv::game {
+
+struct GameStep {
+  std::string name;
+  std::vector<int32_t> values;
+  bool operator==(const GameStep&) const = default;
+};
+
+struct GameRecord {
+  int32_t game = 0;
+  FlowState phase = FlowState::ZCAINIT;
+  int32_t stake = 0;
+  bool free_game = false;
+  std::vector<int32_t> stops;
+  int32_t bet_index = 0;
+  int32_t lines_idx = 0;
+  int32_t gc_multiplier = 0;
+  int32_t drawn_win = 0;
+  int32_t win = 0;
+  int32_t gamble_stake = 0;
+  std::vector<GameStep> steps;
+
+  bool in_progress() const { return phase != FlowState::ZCAINIT; }
+  bool operator==(const GameRecord&) const = default;
+};
+
+class GameInProgress {
+ public:
+  static constexpr const char* kKey = "GameInProgress";
+
+  // Reads the record from the store (none, or an unreadable one, is no game in progress).
+  static void Load();
+  static const GameRecord& Get() { return record_; }
+  static bool InProgress() { return record_.in_progress(); }
+
+  // A new game: `record` gets the next serial, its phase must not be ZCAINIT.
+  static void Begin(MeterChange& change, GameRecord record);
+  // The cycle moved on: the phase it would resume in now.
+  static void SetPhase(MeterChange& change, FlowState phase);
+  // The money of the game not yet banked.
+  static void SetWin(MeterChange& change, int32_t win);
+  static void SetGambleStake(MeterChange& change, int32_t stake);
+  // A drawn step, stored before it is shown; a step of the same name is replaced.
+  static void AddStep(MeterChange& change, std::string_view name, std::vector<int32_t> values);
+  // The values of a stored step of this game, or none.
+  static std::optional<std::vector<int32_t>> Step(std::string_view name);
+  // The game is over: nothing pending, the serial kept.
+  static void End(MeterChange& change);
+
+  // The record as stored, and back; a text that does not parse gives none.
+  static std::string to_text(const GameRecord& record);
+  static std::optional<GameRecord> from_text(std::string_view text);
+
+  static void reset() { record_ = {}; }
+  static inline const StaticReset registered_reset{&reset};
+
+ private:
+  static void store(MeterChange& change);
+  static inline GameRecord record_;
+};
+
+}  // namespace bv::game

@@ -1,0 +1,102 @@
+#include "src/cabinet/game_in_progress.h"
+
+#include <gtest/gtest.h>
+
+#include "src/cabinet/credit.h"
+#include "src/cabinet/tests/cabinet_fixture.h"
+
+namespace bv::game {
+namespace {
+
+class GameInProgressTest : public CabinetTest {
+ protected:
+  // The record a restart reads from disc.
+  static GameRecord reloaded() {
+    persist::SecuredPlayerPrefs::SetSecretKey(kSecret);
+    GameInProgress::Load();
+    return GameInProgress::Get();
+  }
+  static GameRecord spin(int32_t stake) {
+    GameRecord r;
+    r.phase = FlowState::SPINNING;
+    r.stake = stake;
+    r.stops = {1, 2, 3, 4, 5, 6};
+    r.drawn_win = 40;
+    return r;
+  }
+};
+
+TEST_F(GameInProgressTest, StakeAndOutcomeAreOneSave) {
+  make_meter<Credit>("Credit");
+  World::flush();
+  step();
+  Credit::ValueSet(1000);
+  {
+    MeterChange change;
+    change.adjust(*Credit::instance, -20);
+    GameInProgress::Begin(change, spin(20));
+  }
+  const GameRecord r = reloaded();
+  EXPECT_EQ(after_crash("Credit"), 980);
+  EXPECT_EQ(r.phase, FlowState::SPINNING);
+  EXPECT_EQ(r.stops, (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(r.stake, 20);
+}
+
+TEST_F(GameInProgressTest, StepsPhasesAndEndSurviveARestart) {
+  {
+    MeterChange change;
+    GameInProgress::Begin(change, spin(20));
+  }
+  {
+    MeterChange change;
+    GameInProgress::AddStep(change, "wheel_stop", {7});
+    GameInProgress::AddStep(change, "boxes", {2, 0, 1});
+    GameInProgress::AddStep(change, "wheel_stop", {9});  // replaced, not repeated
+    GameInProgress::SetPhase(change, FlowState::GAMBLEORNOT);
+    GameInProgress::SetWin(change, 250);
+    GameInProgress::SetGambleStake(change, 0);
+  }
+  GameRecord r = reloaded();
+  EXPECT_EQ(r.game, 1);
+  EXPECT_EQ(r.phase, FlowState::GAMBLEORNOT);
+  EXPECT_EQ(r.win, 250);
+  ASSERT_EQ(r.steps.size(), 2u);
+  EXPECT_EQ(GameInProgress::Step("wheel_stop"), (std::vector<int32_t>{9}));
+  EXPECT_EQ(GameInProgress::Step("boxes"), (std::vector<int32_t>{2, 0, 1}));
+  EXPECT_FALSE(GameInProgress::Step("knockouts"));
+
+  {
+    MeterChange change;
+    GameInProgress::End(change);
+  }
+  r = reloaded();
+  EXPECT_FALSE(r.in_progress());
+  EXPECT_TRUE(r.steps.empty());
+  EXPECT_FALSE(GameInProgress::Step("boxes"));
+  {
+    MeterChange change;
+    GameInProgress::Begin(change, spin(25));
+  }
+  EXPECT_EQ(reloaded().game, 2);  // the serial counts on across games
+}
+
+TEST_F(GameInProgressTest, RoundTripAndUnreadableTexts) {
+  GameRecord r = spin(0);
+  r.free_game = true;
+  r.gamble_stake = 80;
+  r.steps = {{"card", {11}}};
+  EXPECT_EQ(GameInProgress::from_text(GameInProgress::to_text(r)), r);
+  for (const char* bad : {"", "[]", "{}", "{\"game\":1}", "not json",
+                          R"({"game":1,"phase":99,"stake":0,"free_game":false,"stops":[],
+                          "bet_index":0,"lines_idx":0,"gc_multiplier":0,"drawn_win":0,"win":0,
+                          "gamble_stake":0,"steps":[]})"}) {
+    EXPECT_FALSE(GameInProgress::from_text(bad)) << bad;
+  }
+  persist::SecuredPlayerPrefs::SetString(GameInProgress::kKey, "{broken");
+  GameInProgress::Load();
+  EXPECT_FALSE(GameInProgress::InProgress());
+}
+
+}  // namespace
+}  // namespace bv::game

@@ -1,0 +1,156 @@
+#include "src/par/line_law.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <thread>
+
+namespace bv::game::par {
+namespace {
+
+using B = BaseData;
+constexpr int kReels = B::BASEGAMEREELS_COUNT;
+constexpr int kFruitBits = 10;  // the paying classes, bits 12 to 21
+constexpr int kNoRow = 1 << 30;
+
+int32_t fruit_bits(int32_t symbol) {
+  return (symbol & B::ALLFRT) >> 12;
+}
+
+// For each run length 3, 4, 5 and each set of fruits that run that far: the first row of the
+// table (in table order) that such a run pays, or kNoRow.
+struct RowLookup {
+  std::array<std::array<int32_t, 1 << kFruitBits>, 3> first{};
+  std::vector<int32_t> value;
+
+  explicit RowLookup(std::span<const B::WinTable_Struct> table) {
+    for (auto& by_set : first) by_set.fill(kNoRow);
+    for (size_t j = 0; j < table.size() && table[j].WinValue > 0; ++j) {
+      const auto& row = table[j];
+      const int length = row.WinMask == B::WIN3OAK   ? 3
+                         : row.WinMask == B::WIN4OAK ? 4
+                         : row.WinMask == B::WIN5OAK ? 5
+                                                     : 0;
+      if (length == 0 || fruit_bits(row.Symbol) == 0)
+        throw std::invalid_argument("a win-table row that is not a run of a fruit from reel 1");
+      for (int set = 0; set < (1 << kFruitBits); ++set) {
+        auto& slot = first[size_t(length - 3)][size_t(set)];
+        if ((set & fruit_bits(row.Symbol)) != 0 && slot == kNoRow) slot = int32_t(j);
+      }
+      value.push_back(row.WinValue);
+    }
+  }
+  int32_t pays(int32_t run3, int32_t run4, int32_t run5) const {
+    const int32_t j =
+        std::min({first[0][size_t(run3)], first[1][size_t(run4)], first[2][size_t(run5)]});
+    return j == kNoRow ? 0 : value[size_t(j)];
+  }
+};
+
+// [reel][stop][row]: the fruits a window cell counts as.
+using Cells = std::array<std::vector<std::array<int32_t, 3>>, kReels>;
+
+Cells cells_of(const Machine& m) {
+  Cells cells;
+  for (int r = 0; r < kReels; ++r) {
+    const auto strip = m.strips[size_t(r)];
+    for (size_t stop = 0; stop < strip.size(); ++stop) {
+      std::array<int32_t, 3> rows{};
+      for (size_t row = 0; row < 3; ++row)
+        rows[row] = fruit_bits(strip[(stop + row) % strip.size()]);
+      cells[size_t(r)].push_back(rows);
+    }
+  }
+  return cells;
+}
+
+struct Live {
+  const int32_t* rows;
+  int32_t run3;
+};
+
+// counts[w]: the stops paying w in all, for one stop of reel 1.
+void count_from_reel1_stop(const Machine& m, const Cells& c, const RowLookup& lookup,
+                           int32_t enabled, size_t a, std::vector<uint64_t>& counts) {
+  std::vector<Live> live;
+  const size_t n_c = c[2].size(), n_b = c[1].size();
+  for (size_t b = 0; b < n_b; ++b) {
+    for (size_t cc = 0; cc < n_c; ++cc) {
+      live.clear();
+      for (size_t line = 0; line < m.lines.size(); ++line) {
+        if ((enabled & (1 << line)) == 0) continue;
+        const int32_t* o = m.lines[line];
+        const int32_t run3 = c[0][a][size_t(o[0])] & c[1][b][size_t(o[1])] & c[2][cc][size_t(o[2])];
+        if (run3 != 0) live.push_back({o, run3});
+      }
+      const uint64_t rest = c[3].size() * c[4].size();
+      if (live.empty()) {
+        counts[0] += rest;
+        continue;
+      }
+      for (const auto& d : c[3]) {
+        for (const auto& e : c[4]) {
+          int32_t total = 0;
+          for (const Live& l : live) {
+            const int32_t run4 = l.run3 & d[size_t(l.rows[3])];
+            total += lookup.pays(l.run3, run4, run4 & e[size_t(l.rows[4])]);
+          }
+          ++counts[total];
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+Machine machine() {
+  Machine m;
+  for (int r = 0; r < kReels; ++r) m.strips[size_t(r)] = B::basegame_bands[size_t(r)];
+  m.table = B::Wintable;
+  m.lines = std::span<const int32_t[kReels]>(B::winline_offsets, B::BASEGAMEMAXLINES);
+  return m;
+}
+
+double WinLaw::probability(int32_t win) const {
+  const auto it = counts.find(win);
+  return it == counts.end() ? 0 : double(it->second) / double(stops);
+}
+
+WinLaw line_law(const Machine& m, int32_t enabled, unsigned threads) {
+  const RowLookup lookup(m.table);
+  const Cells cells = cells_of(m);
+  const size_t n_a = cells[0].size();
+  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+  threads = std::min<unsigned>(threads, unsigned(n_a));
+  const int32_t top_row = *std::max_element(lookup.value.begin(), lookup.value.end());
+  const size_t most = size_t(top_row) * m.lines.size() + 1;
+  std::vector<std::vector<uint64_t>> partial(threads, std::vector<uint64_t>(most));
+  std::vector<std::thread> workers;
+  for (unsigned t = 0; t < threads; ++t) {
+    workers.emplace_back([&, t] {
+      for (size_t a = t; a < n_a; a += threads)
+        count_from_reel1_stop(m, cells, lookup, enabled, a, partial[t]);
+    });
+  }
+  for (auto& w : workers) w.join();
+  WinLaw law;
+  for (size_t win = 0; win < most; ++win) {
+    uint64_t n = 0;
+    for (const auto& p : partial) n += p[win];
+    if (n > 0) law.counts[int32_t(win)] = n;
+  }
+  double sum = 0, sum_sq = 0;
+  for (const auto& [win, n] : law.counts) {
+    law.stops += n;
+    sum += double(win) * double(n);
+    sum_sq += double(win) * double(win) * double(n);
+  }
+  const double total = double(law.stops);
+  law.mean = sum / total;
+  law.sd = std::sqrt(std::max(0.0, sum_sq / total - law.mean * law.mean));
+  law.hit_rate = 1 - law.probability(0);
+  return law;
+}
+
+}  // namespace bv::game::par

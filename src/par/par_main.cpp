@@ -1,0 +1,69 @@
+#include "src/par/par_main.h"
+
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "src/par/par_report.h"
+
+namespace bv::game {
+namespace {
+
+constexpr const char* kUsage = "usage: brightvault par [--lines 0|1] [--json FILE] [--plot DIR]\n";
+
+struct ParOptions {
+  std::vector<int> modes{0, 1};
+  std::string json_file, plot_dir;
+  std::string error;
+};
+
+ParOptions parse(int argc, const char* const* argv) {
+  ParOptions o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    const bool has_value = i + 1 < argc;
+    if (a == "--lines" && has_value &&
+        (std::string_view(argv[i + 1]) == "0" || std::string_view(argv[i + 1]) == "1")) {
+      o.modes = {argv[++i][0] - '0'};
+    } else if (a == "--json" && has_value) {
+      o.json_file = argv[++i];
+    } else if (a == "--plot" && has_value) {
+      o.plot_dir = argv[++i];
+    } else {
+      o.error = "brightvault par: unknown or incomplete argument " + std::string(a);
+      break;
+    }
+  }
+  return o;
+}
+
+}  // namespace
+
+int run_par(int argc, const char* const* argv) {
+  const ParOptions o = parse(argc, argv);
+  if (!o.error.empty()) {
+    std::cerr << o.error << '\n' << kUsage;
+    return 2;
+  }
+  const par::ParReport report = par::make_report(o.modes);
+  std::cout << par::report_text(report);
+  if (!o.json_file.empty()) {
+    std::ofstream out(o.json_file);
+    out << par::report_json(report);
+    if (!out) {
+      std::cerr << "brightvault par: cannot write " << o.json_file << '\n';
+      return 1;
+    }
+  }
+  if (!o.plot_dir.empty()) {
+    if (const std::string error = par::write_plots(report, o.plot_dir); !error.empty()) {
+      std::cerr << "brightvault par: " << error << '\n';
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace bv::game

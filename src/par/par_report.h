@@ -1,0 +1,55 @@
+#pragma once
+// The machine's exact report: the laws of the line wins, the triggers of the top game and the
+// feature select, the sixth reel's multiplier, and the return they add up to, all from the
+// game's own tables by enumeration and exact probability (no simulation).
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "src/par/line_law.h"
+
+namespace bv::game::par {
+
+// The chance that a spin starts a bonus with 3, 4 and 5 leading symbols.
+struct TriggerLaw {
+  std::array<double, 3> chance{};
+  double per_game = 0;
+};
+
+struct MultiplierLaw {
+  double gc_chance = 0;        // the GC symbol lands in the sixth reel's middle row
+  double mean_seed = 0;        // of the seed drawn when the multiplier stands at 0
+  double mean_multiplier = 0;  // applied to a line-1 win on a GC spin, in the long run
+  double line1_value = 0;      // line 1's mean pay per game, multiplied wins included
+};
+
+struct ModeReport {
+  int lines_mode = 0;       // 0: twenty lines; 1: nineteen and line 1 with the sixth reel
+  int32_t stake_units = 0;  // per unit of bet: 20, or 25 with the sixth reel
+  WinLaw lines;             // the lines paid as they stand (1-20, or 2-20)
+  WinLaw line1;             // line 1 alone (mode 1's multiplied line)
+  MultiplierLaw multiplier;
+  double line_return = 0;              // line wins per unit staked
+  double return_with_free_games = 0;   // the same, free games (won on the wheel) included
+  double games_for_tenth_percent = 0;  // paid games for +-0.1 % at 95 %, line wins only
+};
+
+struct ParReport {
+  WinLaw one_line;  // a single line's law
+  TriggerLaw top_game, feature;
+  std::array<double, 3> free_games_by_oak{};  // the wheel's mean award
+  double free_games_per_game = 0;
+  std::vector<ModeReport> modes;
+  double seconds = 0;
+  unsigned threads = 0;
+  double windows_per_second_per_core = 0;
+};
+
+ParReport make_report(const std::vector<int>& modes, unsigned threads = 0);
+std::string report_text(const ParReport& r);
+std::string report_json(const ParReport& r);
+// Data files and a gnuplot script in `dir`, then the plots drawn by gnuplot; empty or the error.
+std::string write_plots(const ParReport& r, const std::string& dir);
+
+}  // namespace bv::game::par

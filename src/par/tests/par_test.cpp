@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "engine/random/random.h"
+#include "src/basegame/rules/line_return.h"
+#include "src/basegame/rules/line_wins.h"
+#include "src/features/top_game_tables.h"
+#include "src/par/par_report.h"
+
+namespace bv::game::par {
+namespace {
+
+using B = BaseData;
+constexpr int32_t C = B::SYM_CHERRY, T = B::SYM_TEN, W = B::WILD, F = B::SYM_FEAT, L = B::SYM_LEMON,
+                  X = B::SYM_BLANK;
+
+// A machine of five short strips on the game's win table and lines.
+struct Tiny {
+  std::array<std::vector<int32_t>, 5> strips;
+  Machine machine() const {
+    Machine m = par::machine();
+    for (size_t r = 0; r < 5; ++r) m.strips[r] = strips[r];
+    return m;
+  }
+  Window window(const std::array<size_t, 5>& stops) const {
+    Window w{};
+    for (size_t r = 0; r < 5; ++r)
+      for (size_t row = 0; row < 3; ++row)
+        w[r][row] = strips[r][(stops[r] + row) % strips[r].size()];
+    return w;
+  }
+};
+
+const Tiny kTiny{{{{C, T, W, F}, {C, C, L, X}, {W, T, C, F}, {C, L, T, X}, {T, C, W, F}}}};
+
+// The law by the game's own scoring of every stop of the tiny machine, one window at a time.
+std::map<int32_t, uint64_t> scored_by_the_game(const Tiny& t) {
+  std::map<int32_t, uint64_t> counts;
+  std::array<size_t, 5> s{};
+  for (s[0] = 0; s[0] < 4; ++s[0])
+    for (s[1] = 0; s[1] < 4; ++s[1])
+      for (s[2] = 0; s[2] < 4; ++s[2])
+        for (s[3] = 0; s[3] < 4; ++s[3])
+          for (s[4] = 0; s[4] < 4; ++s[4]) ++counts[score_lines(t.window(s), B::LINE1TO20).total];
+  return counts;
+}
+
+TEST(LineLaw, EveryStopOfATinyMachineAgreesWithTheGamesScoring) {
+  const WinLaw law = line_law(kTiny.machine(), B::LINE1TO20, 3);
+  EXPECT_EQ(law.stops, 1024u);
+  EXPECT_EQ(law.counts, scored_by_the_game(kTiny));
+}
+
+TEST(LineLaw, ABruteForceSimulationOfTheTinyMachineLandsWithinItsError) {
+  const WinLaw law = line_law(kTiny.machine(), B::LINE1TO20, 2);
+  Random::seed(19);
+  constexpr int kSpins = 200000;
+  double sum = 0, hits = 0;
+  for (int n = 0; n < kSpins; ++n) {
+    std::array<size_t, 5> stops{};
+    for (auto& s : stops) s = size_t(Random::range(0, 4));
+    const int32_t won = score_lines(kTiny.window(stops), B::LINE1TO20).total;
+    sum += won;
+    hits += won > 0;
+  }
+  EXPECT_NEAR(sum / kSpins, law.mean, 4 * law.sd / std::sqrt(kSpins));
+  EXPECT_NEAR(hits / kSpins, law.hit_rate, 0.005);
+}
+
+TEST(LineLaw, MachinesWorkedOutByHand) {
+  struct Case {
+    const char* name;
+    Tiny tiny;
+    int32_t only_win;  // every stop pays this
+  };
+  const Case cases[] = {
+      {"five wild reels: every line pays five red sevens",
+       {{{{W}, {W}, {W}, {W}, {W}}}},
+       20 * 5000},
+      {"a blank first reel pays nothing", {{{{X}, {W}, {W}, {W}, {W}}}}, 0},
+      {"cherries on three reels then blanks: three cherries a line",
+       {{{{C}, {C}, {C}, {X}, {X}}}},
+       20 * 10},
+      {"wild, wild, wild, wild, ten: five tens, not four sevens",
+       {{{{W}, {W}, {W}, {W}, {T}}}},
+       20 * 250},
+  };
+  for (const Case& c : cases) {
+    const WinLaw law = line_law(c.tiny.machine(), B::LINE1TO20, 1);
+    EXPECT_EQ(law.counts, (std::map<int32_t, uint64_t>{{c.only_win, 1}})) << c.name;
+  }
+}
+
+TEST(ParReport, TheGamesReportAgreesWithTheRulesOwnFigures) {
+  const ParReport r = make_report({0, 1}, 4);
+  EXPECT_NEAR(r.one_line.mean, exact_line_return().mean, 1e-12);
+  ASSERT_EQ(r.modes.size(), 2u);
+  EXPECT_NEAR(r.modes[0].line_return, exact_line_return().mean, 1e-12) << "twenty lines of one";
+  EXPECT_NEAR(r.modes[0].lines.hit_rate, 0.261625, 1e-12);
+  EXPECT_NEAR(r.modes[0].lines.sd, 61.706632, 5e-6);
+  EXPECT_EQ(r.modes[1].stake_units, 25);
+  EXPECT_NEAR(r.modes[1].multiplier.gc_chance, 9.0 / 36, 1e-12);
+  EXPECT_GT(r.modes[1].multiplier.mean_multiplier, r.modes[1].multiplier.mean_seed)
+      << "GC spins raise the multiplier before line 1 spends it";
+  EXPECT_NEAR(r.free_games_per_game, exact_top_game().free_games_per_game, 1e-12);
+}
+
+}  // namespace
+}  // namespace bv::game::par

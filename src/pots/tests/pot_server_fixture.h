@@ -1,0 +1,82 @@
+#pragma once
+// The real game scene talking to the real brightvault-server on 127.0.0.1 (a fresh database in
+// the test's folder): the game's HTTP client is polled at every frame's end as in the game, and
+// waits step frames until a reply has had time to arrive.
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/http/http_client.h"
+#include "engine/settings/settings_store.h"
+#include "server/testkit/game_client.h"
+#include "server/testkit/server_process.h"
+#include "src/core/game_settings.h"
+#include "src/features/tests/top_game_fixture.h"
+#include "src/pots/pots.h"
+
+namespace bv::game {
+
+class PotServerFixture : public TopGameFixture {
+ protected:
+  void SetUp() override {
+    TopGameFixture::SetUp();
+    World::add_frame_end_hook([] { HttpClient::get().poll(); });
+    GameSettings::pot_secret = secrets_.pot;
+  }
+  void TearDown() override {
+    client_.reset();
+    server_.reset();
+    GameSettings::server_url.clear();
+    GameSettings::pot_secret = GameSettings::kDefaultPotSecret;
+    TopGameFixture::TearDown();
+  }
+
+  // Starts the server (again, on a new port, keeping its database) and points the game at it.
+  void start_server(std::vector<std::string> sets = {}) {
+    if (!sets.empty() || sets_.empty()) {
+      sets.push_back("pot_secret=" + secrets_.pot);
+      sets.push_back("protocol=md5");  // what the game's pot client speaks
+      sets_ = std::move(sets);
+    }
+    client_.reset();
+    server_.reset();
+    server_.emplace(dir.path() / "server.db", sets_);
+    client_.emplace(server_->port(), server::Protocol::Md5, secrets_);
+    GameSettings::server_url = url();
+  }
+  void stop_server() {
+    client_.reset();
+    server_->stop();
+  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(server_->port()); }
+  // One refresh through an independent client: the server's values of the four pots.
+  std::vector<int64_t> server_pots() {
+    auto reply = client_->get_max_pots(0);
+    std::vector<int64_t> values;
+    if (!reply) return values;
+    const auto fields = split_reply(reply->body);
+    for (size_t i = 1; i <= 4 && i < fields.size(); ++i) values.push_back(std::stoll(fields[i]));
+    return values;
+  }
+  // Steps frames, with a moment of real time between them for the replies, until `done`.
+  static bool wait_for(const std::function<bool()>& done, double wall_seconds = 10) {
+    const auto until = std::chrono::steady_clock::now() +
+                       std::chrono::milliseconds(static_cast<int>(wall_seconds * 1000));
+    while (std::chrono::steady_clock::now() < until) {
+      if (done()) return true;
+      step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+  static bool idle() { return HttpClient::get().in_flight() == 0 && !Pots::refreshing(); }
+
+  server::testkit::Secrets secrets_;
+  std::vector<std::string> sets_;
+  std::optional<server::testkit::ServerProcess> server_;
+  std::optional<server::testkit::GameClient> client_;
+};
+
+}  // namespace bv::game
