@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "src/cabinet/game_in_progress.h"
 #include "src/core/cycle_flags.h"
 #include "src/core/developer_switches.h"
 #include "src/features/feature_prefab.h"
@@ -134,6 +135,42 @@ TEST_F(FeatureSelectTest, AFreshPlayerGetsTheThreeFeaturesInOrderThenTheTable) {
   }
   EXPECT_EQ(made, (std::vector<std::string>{"PickawinPreFab", "JewelTrainPreFab", "KnockoutsPreFab",
                                             "KnockoutsPreFab", "PickawinPreFab"}));
+}
+
+}  // namespace
+}  // namespace bv::game
+
+namespace bv::game {
+namespace {
+
+// A game stopped during its feature resumes with the feature its box gave; once the feature has
+// paid, the record holds the win and the feature is not played again.
+TEST_F(FeatureSelectTest, AResumedGameKeepsItsFeatureAndNeverPaysItTwice) {
+  DeveloperSwitches::InFastAuto = true;
+  const Window w{{{F, x, x}, {F, x, x}, {F, x, x}, {x, x, x}, {x, x, x}}};
+  {
+    GameRecord game;
+    game.phase = FlowState::DOFEATURE1;
+    game.win = 40;  // the line wins
+    MeterChange change;
+    GameInProgress::Begin(change, game);
+    GameInProgress::AddStep(change, FeatureSelect::kChosenStep, {2});
+  }
+  show(w);
+  ASSERT_FALSE(FeatureSelect::GotFeature());
+  EXPECT_EQ(FeatureSelect::FeatureObject()->name, "KnockoutsPreFab")
+      << "the stored box, not the opening order's first feature";
+  EXPECT_EQ(persist::SecuredPlayerPrefs::GetInt("NextFeature", -1), -1);
+  run_until([] { return !CycleFlags::PauseFlow; }, 5);
+  const auto paid = GameInProgress::Step(FeatureSelect::kPaidStep);
+  ASSERT_TRUE(paid);
+  EXPECT_EQ(GameInProgress::Get().win, 40 + paid->front());
+  EXPECT_EQ(Win::ValueGet(), paid->front());
+  EXPECT_TRUE(FeatureSelect::GotFeature()) << "paid: the cycle goes on to the gamble offer";
+  GameInProgress::reset();
+  persist::SecuredPlayerPrefs::SetSecretKey(GameSettings::store_secret);  // read back from disc
+  GameInProgress::Load();
+  EXPECT_EQ(GameInProgress::Step(FeatureSelect::kPaidStep), paid) << "saved with the win";
 }
 
 }  // namespace
