@@ -263,9 +263,7 @@ bool BaseGame::DOFEATURE1() {
 }
 
 bool BaseGame::DOFEATURE2() {
-  const bool none = FeatureSelect::GotFeature(
-      {[](int32_t reel, int32_t row) { return BaseReels::GetSymbol(reel, row); },
-       [this](int32_t reel, int32_t row) { light_cell(reel, row); }});
+  const bool none = FeatureSelect::GotFeature();
   Gen::Flow = FlowState::GAMBLEINIT;
   return none;
 }
