@@ -15,6 +15,7 @@
 #include "src/assets/card_art.h"
 #include "src/assets/feature_art.h"
 #include "src/assets/glass_art.h"
+#include "src/assets/high_score_art.h"
 #include "src/assets/symbol_art.h"
 #include "src/assets/wheel_art.h"
 
@@ -61,6 +62,7 @@ const Job kJobs[] = {
     {art::kWheelAtlas, 6, [](AtlasBuilder& b) { add_wheel_face(b, 4); }},
     {art::kWheelAtlas, 6, [](AtlasBuilder& b) { add_wheel_face(b, 5); }},
     {art::kFeaturesAtlas, 2, add_feature_art},
+    {art::kHighScoresAtlas, 0, add_high_score_art},
     {art::kSymbolsAtlas, 0, [](AtlasBuilder& b) { symbols(b, 0, 4); }},
     {art::kSymbolsAtlas, 0, [](AtlasBuilder& b) { symbols(b, 4, 8); }},
     {art::kSymbolsAtlas, 0, [](AtlasBuilder& b) { symbols(b, 8, 12); }},

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "src/scenes/game_scene.h"
+#include "src/scenes/high_scores_scene.h"
 #include "src/scenes/start_scene.h"
 
 namespace bv::game {
@@ -9,6 +10,7 @@ namespace bv::game {
 void register_game_scenes() {
   World::register_scene(kStartSceneName, build_start_scene);
   World::register_scene(kGameSceneName, build_game_scene);
+  World::register_scene(kHighScoresSceneName, build_high_scores_scene);
 }
 
 }  // namespace bv::game
