@@ -1,5 +1,8 @@
 #include "src/highscores/console_state_highscores.h"
 
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/widgets/ui_button.h"
 #include "src/highscores/high_scores.h"
 
 namespace bv::game {
@@ -42,10 +45,26 @@ json highscores_state() {
           {"requests", scores->requests_in_flight()}};
 }
 
+// Taps the keyboard's key "Key NAME" (q, 7, space, del, done): the key objects' names hold a
+// space, which a script's tap cannot name.
+std::string tap_key(Console& console, const Console::Args& args) {
+  if (args.size() != 1) return "usage: key NAME (a letter, a digit, space, del or done)";
+  GameObject* object = World::find("Key " + args[0]);
+  UIButton* button = object ? object->get_component<UIButton>() : nullptr;
+  if (!button) return "no key named " + args[0] + " (is the keyboard up?)";
+  if (!button->press()) return "the key " + args[0] + " does not take presses (hidden)";
+  Weak<UIButton> pressed = button;
+  console.step_frames(1);
+  if (pressed) pressed->release();
+  return "";
+}
+
 }  // namespace
 
 void register_highscores_console(Console& console) {
   console.add_state("highscores", highscores_state);
+  console.add_command("key",
+                      [&console](const Console::Args& args) { return tap_key(console, args); });
 }
 
 }  // namespace bv::game

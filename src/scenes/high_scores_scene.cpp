@@ -79,7 +79,7 @@ void key(GameObject& keyboard, HighScoresView& view, const key_struct& k, Vec3 a
 // Rows of the key table as they sit: digits, three letter rows, then space, delete and done.
 void build_keyboard(GameObject& root, HighScoresView& view) {
   auto& keyboard = kit::node("Keyboard", &root, kKeyboardDown);
-  kit::panel(keyboard, {860, 470}, 10, {0.12f, 0.1f, 0.26f, 0.97f});
+  kit::panel(keyboard, {1024, 470}, 10, {0.12f, 0.1f, 0.26f, 0.97f});
   auto& name_box = kit::node("NameBox", &keyboard, {0, 190, 0});
   kit::panel(name_box, {520, 56}, 11, {0, 0, 0, 0.8f});
   view.NameLabel = &kit::label(kit::node("NameLabel", &name_box), "", {500, 50}, 40, 12, kGold);
@@ -128,34 +128,40 @@ void build_high_scores_scene() {
   kit::panel(kit::node("Background", &root), {1024, 768}, 0, kBackground);
   kit::label(kit::node("Title", &root, {0, 330, 0}), "HIGH SCORES", {600, 70}, 60, 1, kGold);
 
+  // The frame, the row template and the globe first: the view reads them when it wakes, which
+  // may be as soon as the next object is made.
+  auto& frame = kit::node("Frame", &root, {0, 0, 0});
+  auto& frame_panel = kit::panel(frame, {700, 470}, 1, {0, 0, 0, 0.35f});
+  auto& contents = kit::node("FrameContents", &root);
+  GameObject* templ = World::instantiate(kRowPrefab, {}, &contents);
+  if (templ) {
+    templ->name = "RowTemplate";
+    templ->transform.local_position = kFirstRow;
+  }
+  auto& earth = kit::node("Earth", &root, {300, 330, 0});
+  kit::art(earth, art::kHighScoresAtlas, "Earth", 2);
+
   auto& object = kit::node("HighScores", &root);
   auto& view = object.add_component<HighScoresView>();
+  view.Frame = &frame_panel;
+  view.FrameContents = &contents;
+  view.RowPrefab = kRowPrefab;
+  view.RowTemplate = templ;
+  view.EarthObject = &earth;
   view.signing = {GameSettings::server_protocol, GameSettings::score_secret,
                   GameSettings::hmac_secret};
   view.PostScoreUrl = server_script(kPostScorePath);
   if (!view.PostScoreUrl.empty()) view.PostScoreUrl += "?";
   view.GetHighscoreUrl = server_script(kTablePath);
-  // Without a game server there is no online table: the stored ones are shown, nothing sent.
-  view.AndroidUseServer =
-      GameSettings::server_url.empty() ? HighScores::Server::NONE : HighScores::Server::OURSERVER;
+  // The platform's leaderboard first; when it cannot sign in (the stand-in never does) the
+  // game server is used.
+  view.AndroidUseServer = HighScores::Server::GAMECENTRE;
   view.RowHeight = kRowHeight;
   view.Sfx_keyclick = GameSounds::get("Sfx_keyclick");
   view.Sfx_keyboardon = GameSounds::get("Sfx_keyboardon");
   view.Sfx_keyboardoff = GameSounds::get("Sfx_keyboardoff");
   view.SFX_PressedMenu = GameSounds::get("SFX_PressedMenu");
   view.MenuAudio = &object.add_component<AudioSource>();
-
-  auto& frame = kit::node("Frame", &root, {0, 0, 0});
-  view.Frame = &kit::panel(frame, {700, 470}, 1, {0, 0, 0, 0.35f});
-  auto& contents = kit::node("FrameContents", &root);
-  view.FrameContents = &contents;
-  view.RowPrefab = kRowPrefab;
-  GameObject* templ = World::instantiate(kRowPrefab, kFirstRow, &contents);
-  if (templ) templ->name = "RowTemplate";
-  view.RowTemplate = templ;
-  auto& earth = kit::node("Earth", &root, {300, 330, 0});
-  kit::art(earth, art::kHighScoresAtlas, "Earth", 2);
-  view.EarthObject = &earth;
 
   build_buttons(root, view);
   build_keyboard(root, view);
