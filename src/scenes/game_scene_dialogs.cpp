@@ -54,8 +54,8 @@ GameObject& alert_box() {
 GameObject& pot_win(int pot) {
   auto& shower = kit::node("PotWin" + std::to_string(pot), World::find("UIRoot"));
   const auto& look = layout::kPotLooks[size_t(pot)];
-  kit::panel(shower, {620, 150}, kDialogDepth, kPlate);
-  kit::label(shower, std::string(look.name) + " POT WON!", {600, 120}, 64, kDialogDepth + 1, kGold);
+  kit::panel(shower, {580, 130}, kDialogDepth, kPlate);
+  kit::label(shower, std::string(look.name) + " POT WON!", {560, 110}, 44, kDialogDepth + 1, kGold);
   auto& win = shower.add_component<PotWin>();
   win.Chime = game_scene_clip("Sfx_dingding");
   return shower;
