@@ -4,9 +4,9 @@
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "engine/settings/settings_store.h"
-#include "src/adverts/advert_state.h"
+#include "src/adverts/adverts.h"
+#include "src/adverts/free_credit.h"
 #include "src/basegame/base_reels.h"
-#include "src/basegame/free_credit_gift.h"
 #include "src/basegame/statistics.h"
 #include "src/cabinet/bank.h"
 #include "src/cabinet/bet.h"
@@ -401,7 +401,7 @@ void BaseGame::start() {
   SymbolWindow::Symbol = &BaseReels::GetSymbol;
   SymbolWindow::Highlight = &BaseGame::light_cell;
   InAutoPlay = false;
-  give_free_credit();
+  FreeCredit::Give();
   start_routine(ShowRestoreNotes());
   GameInProgress::Load();
   if (GameInProgress::InProgress()) start_routine(ResumeGame());
@@ -427,7 +427,7 @@ void BaseGame::start() {
   if (auto* button = ExitFSButton.get()) button->set_active(false);
   if (InFastAuto) InAutoPlay = true;
   start_statistics(*this);
-  AdvertState::FSAdvertShowing = false;
+  Adverts::FSAdvertShowing = false;
   SubmitScoreDialogShowing = true;
   Gen::Flow = FlowState::ZCAINIT;
 }

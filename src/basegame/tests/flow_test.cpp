@@ -261,7 +261,9 @@ TEST_F(FlowTest, TheFirstRunGivesAThousandAndHoldsTheMachineMeanwhile) {
   step();
   EXPECT_EQ(Credit::ValueGet(), 1000);
   EXPECT_EQ(after_crash("FirstRun"), 1);
-  ASSERT_TRUE(run_until(FlowState::WAITSTART, 5));
+  step(60);
+  EXPECT_TRUE(BaseGame::PauseFlow) << "the pop-up shows a while";
+  ASSERT_TRUE(run_until(FlowState::WAITSTART, 120));
 }
 
 }  // namespace
