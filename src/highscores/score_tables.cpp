@@ -1,10 +1,9 @@
 #include "src/highscores/score_tables.h"
 
-#include <charconv>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/text/reply_fields.h"
 #include "src/persist/secured_player_prefs.h"
 
 namespace bv::game {
@@ -17,24 +16,6 @@ std::string score_key(int i, TableKind kind) {
 }
 std::string name_key(int i, TableKind kind) {
   return score_key(i, kind) + "Name";
-}
-
-std::vector<std::string_view> split_fields(std::string_view text) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find_first_of("\t\n", start);
-    parts.push_back(text.substr(start, end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
-}
-
-std::optional<int32_t> decimal(std::string_view text) {
-  int32_t value = 0;
-  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc{} || ptr != text.data() + text.size()) return std::nullopt;
-  return value;
 }
 
 void store_entry(int i, TableKind kind, int32_t score, std::string_view name) {
@@ -55,7 +36,7 @@ int InsertScore(ScoreTable& table, const Highscores_struct& entry) {
 }
 
 int ParseServerTable(std::string_view text, ScoreTable& table) {
-  const auto parts = split_fields(text);
+  const auto parts = text::split_fields(text, "\t\n");
   ScoreTable read = table;
   int records = 0;
   // Record k+1 is read while it starts before the last part (a trailing newline leaves one
@@ -63,7 +44,8 @@ int ParseServerTable(std::string_view text, ScoreTable& table) {
   do {
     const size_t first = size_t(records) * 3;
     if (first + 2 >= parts.size()) return -1;
-    const auto score = decimal(parts[first + 1]), score2 = decimal(parts[first + 2]);
+    const auto score = text::decimal_int32(parts[first + 1]),
+               score2 = text::decimal_int32(parts[first + 2]);
     if (!score || !score2) return -1;
     Highscores_struct& entry = read[size_t(records)];
     entry.UserName = parts[first].size() <= 1 ? "Unknown" : std::string(parts[first]);

@@ -2,11 +2,9 @@
 // The real "HighScoresScene" on a keyed secured store in a temporary folder, optionally talking
 // to the real brightvault-server on 127.0.0.1 (a fresh database in the test's folder). The HTTP
 // client is polled at every frame's end as in the game.
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -62,17 +60,6 @@ class HighScoresFixture : public GameSceneFixture {
   static void do_key(GameObject* object) {
     ASSERT_NE(object, nullptr);
     HighScores::Instance()->do_keyhit(*object);
-  }
-  // Steps frames, with a moment of real time between them for the replies, until `done`.
-  static bool wait_for(const std::function<bool()>& done, double wall_seconds = 10) {
-    const auto until = std::chrono::steady_clock::now() +
-                       std::chrono::milliseconds(static_cast<int>(wall_seconds * 1000));
-    while (std::chrono::steady_clock::now() < until) {
-      if (done()) return true;
-      step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
   }
   static bool idle() {
     return HttpClient::get().in_flight() == 0 && HighScores::Instance()->requests_in_flight() == 0;

@@ -120,7 +120,7 @@ TEST_F(HighScoresSceneTest, WithNoNetworkTheStoredTablesShowAndTheServerIsMissin
   store_full_tables();
   GameSettings::server_url = "http://127.0.0.1:1";  // nothing listens there
   auto& view = open(0);
-  ASSERT_TRUE(wait_for([&] { return view.ServerFound == Server::MISSING; }));
+  ASSERT_TRUE(step_until([&] { return view.ServerFound == Server::MISSING; }));
   EXPECT_EQ(view.ShowingLocal, false);
   EXPECT_EQ(shown_rows(view).front(), "1 P0 00001000");
 }
@@ -139,7 +139,7 @@ TEST_F(HighScoresSceneTest, AFailedFetchWithABodyIsMissingAndKeepsTheTable) {
   std::thread serving([&] { proxy.listen_after_bind(); });
   GameSettings::server_url = "http://127.0.0.1:" + std::to_string(port);
   auto& view = open(0);
-  const bool missing = wait_for([&] { return view.ServerFound == Server::MISSING && idle(); });
+  const bool missing = step_until([&] { return view.ServerFound == Server::MISSING && idle(); });
   proxy.stop();
   serving.join();
   ASSERT_TRUE(missing);
@@ -156,7 +156,7 @@ TEST_P(HighScoresServerTest, ATypedNameReachesTheServersTableAndComesBack) {
   auto& view = open(1234);
   for (const char* k : {"a", "n", "n"}) key(k);
   key("done");
-  ASSERT_TRUE(wait_for([&] { return idle() && view.GScores[0].UserName == "ANN"; }));
+  ASSERT_TRUE(step_until([&] { return idle() && view.GScores[0].UserName == "ANN"; }));
   EXPECT_EQ(view.ServerFound, Server::OURSERVER);
   EXPECT_EQ(server_table(), "ANN\t1234\t0\nOther\t500\t0\n");
   EXPECT_EQ(view.GScores[1].UserName, "Other");
@@ -168,7 +168,7 @@ TEST_P(HighScoresServerTest, NoPendingScoreOpensTheTablesAndPostsNoScore) {
   start_server(GetParam());
   ASSERT_EQ(client_->post_score("NEWSCORE", "Other", 500, "other-device")->body, "done");
   auto& view = open(0);
-  ASSERT_TRUE(wait_for([&] { return idle() && view.ServerFound == Server::OURSERVER; }));
+  ASSERT_TRUE(step_until([&] { return idle() && view.ServerFound == Server::OURSERVER; }));
   EXPECT_EQ(view.state, State::IDLE);
   EXPECT_EQ(server_table(), "Other\t500\t0\n") << "only the validation and the fetch went out";
   EXPECT_EQ(view.GScores[0].UserName, "Other");

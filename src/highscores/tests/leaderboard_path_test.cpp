@@ -81,7 +81,7 @@ TEST_F(LeaderboardPathTest, AFailedSignInFallsBackToTheGameServerAndAsksForAName
   EXPECT_FALSE(view.GameCenterButtons->active_self());
   key("z");
   key("done");
-  ASSERT_TRUE(wait_for([&] { return idle() && view.ServerFound == Server::OURSERVER; }));
+  ASSERT_TRUE(step_until([&] { return idle() && view.ServerFound == Server::OURSERVER; }));
   EXPECT_EQ(server_table(), "Z\t650\t0\n");
   EXPECT_EQ(view.GScores[0].UserName, "Unknown") << "the server's one-letter name";
 }
