@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "src/cabinet/credit.h"
+#include "src/cabinet/game_in_progress.h"
+#include "src/cabinet/meter_audit.h"
 #include "src/persist/secured_player_prefs.h"
 
 namespace bv::game {
@@ -10,11 +12,21 @@ namespace bv::game {
 using persist::SecuredPlayerPrefs;
 
 int32_t pay_credit(int32_t add) {
-  if (Credit::instance) return Credit::ValueAdj(add);
-  const int64_t sum = int64_t{SecuredPlayerPrefs::GetInt("Credit", 0)} + add;
-  const auto credit = static_cast<int32_t>(std::clamp<int64_t>(sum, 0, StoredMeter::kMoneyLimit));
-  SecuredPlayerPrefs::SetInt("Credit", credit);
-  SecuredPlayerPrefs::Save();
+  GameInProgress::EnsureLoaded();
+  const int32_t before = SecuredPlayerPrefs::GetInt("Credit", 0);
+  int32_t credit = 0;
+  {
+    MeterChange change;
+    if (Credit::instance) {
+      credit = change.adjust(*Credit::instance, add);
+    } else {
+      const int64_t sum = int64_t{before} + add;
+      credit = static_cast<int32_t>(std::clamp<int64_t>(sum, 0, StoredMeter::kMoneyLimit));
+      SecuredPlayerPrefs::SetInt("Credit", credit);
+    }
+    GameInProgress::AddPaidIn(change, credit - before);
+  }
+  MeterAudit::Check();
   return credit;
 }
 

@@ -6,6 +6,8 @@
 #include "src/cabinet/bank.h"
 #include "src/cabinet/buttons.h"
 #include "src/cabinet/credit.h"
+#include "src/cabinet/game_in_progress.h"
+#include "src/cabinet/meter_audit.h"
 #include "src/cabinet/sounds.h"
 #include "src/persist/secured_player_prefs.h"
 
@@ -28,6 +30,17 @@ int32_t BaseGame::transfer_step(int32_t left) {
   return 1;
 }
 
+int32_t BaseGame::move_bank_step(int32_t step) {
+  int32_t moved = 0;
+  {
+    MeterChange change;
+    moved = StoredMeter::Move(change, *Bank::instance, *Credit::instance, step);
+    GameInProgress::AddCollected(change, moved);
+  }
+  MeterAudit::Check();
+  return moved;
+}
+
 Routine BaseGame::TransferBank2Credit() {
   FlowHold hold("bank_transfer");
   Buttons::ButtonsOff();  // nothing else takes a press while the bank counts
@@ -46,10 +59,7 @@ Routine BaseGame::TransferBank2Credit() {
     pitch += kPitchRise;
     co_await seconds(kStepSeconds);
     // A credit meter at its limit takes nothing more: the rest stays in the bank.
-    if (!Bank::instance || !Credit::instance ||
-        StoredMeter::Move(*Bank::instance, *Credit::instance, step) == 0) {
-      break;
-    }
+    if (!Bank::instance || !Credit::instance || move_bank_step(step) == 0) break;
     w = Bank::ValueGet();
   }
   co_await seconds(kStepSeconds);

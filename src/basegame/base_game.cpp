@@ -17,6 +17,7 @@
 #include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/levels.h"
 #include "src/cabinet/lines.h"
+#include "src/cabinet/meter_audit.h"
 #include "src/cabinet/slide_glass.h"
 #include "src/cabinet/sounds.h"
 #include "src/cabinet/symbol_window.h"
@@ -159,6 +160,8 @@ bool BaseGame::LOCKIN() {
 }
 
 bool BaseGame::GSTART() {
+  // Before each game, the first after a launch too: the meters as every part has loaded them.
+  if (!MeterAudit::Check()) return false;
   Win::ValueSet(0);
   LightAllowedButtons();
   BaseReels::GSTART();

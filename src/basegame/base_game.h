@@ -154,6 +154,8 @@ class BaseGame : public Component {
   Routine GCMultiplierBump();
   Routine ReseedGCMultiplier();
   Routine TransferBank2Credit();
+  // One step of the payout, bank to credit with the ledger in its save; what moved.
+  int32_t move_bank_step(int32_t step);
   // The step of a bank transfer with `left` still in the bank.
   static int32_t transfer_step(int32_t left);
 

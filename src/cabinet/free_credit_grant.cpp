@@ -1,6 +1,8 @@
 #include "src/cabinet/free_credit_grant.h"
 
 #include "src/cabinet/credit.h"
+#include "src/cabinet/game_in_progress.h"
+#include "src/cabinet/meter_audit.h"
 #include "src/core/first.h"
 #include "src/persist/secured_player_prefs.h"
 
@@ -18,12 +20,17 @@ int32_t WaitingFreeCredit(int32_t first_run_gift) {
 }
 
 void GrantFreeCredit(int32_t amount) {
+  GameInProgress::EnsureLoaded();
   MeterChange change;
   if (SecuredPlayerPrefs::GetInt("FreeCredit", 0) != 0) SecuredPlayerPrefs::SetInt("FreeCredit", 0);
   if (SecuredPlayerPrefs::GetInt("FirstRun", 0) == 0) SecuredPlayerPrefs::SetInt("FirstRun", 1);
   change.wrote_store();
-  if (Credit::instance && amount > 0) change.adjust(*Credit::instance, amount);
+  if (Credit::instance && amount > 0) {
+    const int32_t before = Credit::ValueGet();
+    GameInProgress::AddPaidIn(change, change.adjust(*Credit::instance, amount) - before);
+  }
   change.commit();
+  MeterAudit::Check();
   // Recorded only once the grant is saved: a crash in between leaves the gift to be given again
   // from the saved game's own "FirstRun", never lost.
   First::RecordFirstRunGift();

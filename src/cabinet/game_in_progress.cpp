@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "src/cabinet/meter_audit.h"
 #include "src/core/d.h"
 #include "src/persist/secured_player_prefs.h"
 
@@ -34,7 +35,9 @@ std::string GameInProgress::to_text(const GameRecord& r) {
                {"gamble_stake", r.gamble_stake},
                {"steps", steps},
                {"staked", r.staked},
-               {"banked", r.banked}};
+               {"banked", r.banked},
+               {"paid_in", r.paid_in},
+               {"collected", r.collected}};
   return j.dump();
 }
 
@@ -62,6 +65,8 @@ std::optional<GameRecord> GameInProgress::from_text(std::string_view text) {
     }
     r.staked = j.value("staked", int64_t{0});
     r.banked = j.value("banked", int64_t{0});
+    r.paid_in = j.value("paid_in", int64_t{0});
+    r.collected = j.value("collected", int64_t{0});
     return r;
   } catch (const json::exception&) {
     return std::nullopt;
@@ -69,14 +74,31 @@ std::optional<GameRecord> GameInProgress::from_text(std::string_view text) {
 }
 
 void GameInProgress::Load() {
+  // Deferred saves: the record in memory is newer than the store's.
+  if (unwritten_) return;
+  loaded_ = true;
   const std::string text = SecuredPlayerPrefs::GetString(kKey, "");
   record_ = {};
-  if (text.empty()) return;
+  ledger_missing_ = true;
   if (auto r = from_text(text)) {
     record_ = std::move(*r);
-  } else {
+    ledger_missing_ = !json::parse(text, nullptr, false).contains("paid_in");
+  } else if (!text.empty()) {
     D::error("GameInProgress: the stored record does not read; no game is resumed");
   }
+}
+
+void GameInProgress::AdoptMissingLedger() {
+  if (!std::exchange(ledger_missing_, false)) return;
+  const int64_t held =
+      int64_t{SecuredPlayerPrefs::GetInt("Credit", 0)} + SecuredPlayerPrefs::GetInt("Bank", 0);
+  record_.paid_in = held + record_.staked - record_.banked;
+  MeterChange change;
+  store(change);
+}
+
+void GameInProgress::EnsureLoaded() {
+  if (!loaded_) Load();
 }
 
 void GameInProgress::store(MeterChange& change) {
@@ -95,10 +117,24 @@ void GameInProgress::Flush() {
   SecuredPlayerPrefs::SetString(kKey, to_text(record_));
 }
 
+void GameInProgress::AddPaidIn(MeterChange& change, int64_t amount) {
+  EnsureLoaded();
+  record_.paid_in += amount;
+  store(change);
+}
+
+void GameInProgress::AddCollected(MeterChange& change, int64_t amount) {
+  EnsureLoaded();
+  record_.collected += amount;
+  store(change);
+}
+
 void GameInProgress::Begin(MeterChange& change, GameRecord record) {
   record.game = record_.game + 1;
   record.staked = record_.staked + record.stake;
   record.banked = record_.banked;
+  record.paid_in = record_.paid_in;
+  record.collected = record_.collected;
   record_ = std::move(record);
   store(change);
 }
@@ -149,8 +185,11 @@ void GameInProgress::End(MeterChange& change) {
   ended.game = record_.game;
   ended.staked = record_.staked;
   ended.banked = record_.banked;
+  ended.paid_in = record_.paid_in;
+  ended.collected = record_.collected;
   record_ = std::move(ended);
   store(change);
+  MeterAudit::Check();
 }
 
 }  // namespace bv::game

@@ -16,7 +16,9 @@
 //     gamble card), each a list of integers, in the order they were drawn;
 //   - the machine's accounting meters, kept across games: `staked` (every stake taken) and
 //     `banked` (every win that reached the bank), each moved in the save of its money, so
-//     credit + bank + what a game still owes = the gifts + banked - staked at every moment.
+//     credit + bank + what a game still owes = the gifts + banked - staked at every moment;
+//   - the rest of the ledger the meter audit (meter_audit.h) checks them against: `paid_in`
+//     (free credit and rewarded adverts credited) and `collected` (bank moved to credit).
 //
 // Every change joins a MeterChange, so the record and the meters it goes with are ONE save of the
 // store: `{ MeterChange c; c.adjust(*Credit::instance, -stake); GameInProgress::Begin(c, rec); }`.
@@ -57,7 +59,12 @@ struct GameRecord {
   std::vector<GameStep> steps;
   int64_t staked = 0;
   int64_t banked = 0;
+  int64_t paid_in = 0;
+  int64_t collected = 0;
 
+  // What credit + bank must hold by the ledger: every win banked and everything paid in, less
+  // every stake (a bank-to-credit collect keeps the sum).
+  int64_t ledger_balance() const { return paid_in + banked - staked; }
   bool in_progress() const { return phase != FlowState::ZCAINIT; }
   bool operator==(const GameRecord&) const = default;
 };
@@ -68,6 +75,12 @@ class GameInProgress {
 
   // Reads the record from the store (none, or an unreadable one, is no game in progress).
   static void Load();
+  // Load() unless it has run: a money move before the game scene reads the ledger as it stood
+  // before the move.
+  static void EnsureLoaded();
+  // A store with no ledger (a new machine, or a save from before it was kept): the ledger is
+  // taken from the meters as they stand at the first audit.
+  static void AdoptMissingLedger();
   static const GameRecord& Get() { return record_; }
   static bool InProgress() { return record_.in_progress(); }
 
@@ -81,6 +94,10 @@ class GameInProgress {
   static void SetGambleStake(MeterChange& change, int32_t stake);
   // A win of the game reached the bank (in the same change as the bank's meter).
   static void AddBanked(MeterChange& change, int32_t amount);
+  // Money paid into the credit from outside a game (free credit, rewards), and bank moved to
+  // credit: each in the change of its meters.
+  static void AddPaidIn(MeterChange& change, int64_t amount);
+  static void AddCollected(MeterChange& change, int64_t amount);
   // A drawn step, stored before it is shown; a step of the same name is replaced.
   static void AddStep(MeterChange& change, std::string_view name, std::vector<int32_t> values);
   // The values of a stored step of this game, or none.
@@ -98,6 +115,8 @@ class GameInProgress {
   static void reset() {
     record_ = {};
     unwritten_ = false;
+    loaded_ = false;
+    ledger_missing_ = false;
   }
   static inline const StaticReset registered_reset{&reset};
 
@@ -105,6 +124,8 @@ class GameInProgress {
   static void store(MeterChange& change);
   static inline GameRecord record_;
   static inline bool unwritten_ = false;
+  static inline bool loaded_ = false;
+  static inline bool ledger_missing_ = false;
 };
 
 }  // namespace bv::game

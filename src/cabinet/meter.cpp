@@ -69,9 +69,13 @@ int32_t StoredMeter::adjust(int32_t adj, bool show_it) {
 }
 
 int32_t StoredMeter::Move(StoredMeter& from, StoredMeter& to, int32_t amount) {
+  MeterChange change;
+  return Move(change, from, to, amount);
+}
+
+int32_t StoredMeter::Move(MeterChange& change, StoredMeter& from, StoredMeter& to, int32_t amount) {
   const int32_t room = std::max(0, std::min(from.Value, to.limit() - to.Value));
   amount = std::clamp(amount, 0, room);
-  MeterChange change;
   change.set(from, from.Value - amount);
   change.set(to, to.Value + amount);
   return amount;

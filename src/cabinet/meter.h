@@ -46,6 +46,8 @@ class Meter : public Component {
   virtual void show_text(const std::string& text);
 };
 
+class MeterChange;
+
 // A meter whose value lives under `key` in the secured store. Every change is stored and the
 // store saved at once (unless it is part of a MeterChange).
 class StoredMeter : public Meter {
@@ -67,6 +69,8 @@ class StoredMeter : public Meter {
   // same amount, both shown. The amount is cut to what `from` holds and `to` can take, so the
   // sum is kept; returns the amount moved.
   static int32_t Move(StoredMeter& from, StoredMeter& to, int32_t amount);
+  // The same as part of a larger change (saved when it ends).
+  static int32_t Move(MeterChange& change, StoredMeter& from, StoredMeter& to, int32_t amount);
 
   virtual const char* key() const = 0;
   // Upper clamp of adjust().

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/settings/settings_store.h"
+#include "src/cabinet/game_in_progress.h"
 #include "src/core/d.h"
 #include "src/core/developer_switches.h"
 #include "src/core/first.h"
@@ -37,7 +38,14 @@ void load_with_plain_copy(StoredMeter& meter, const char* plain_key, int32_t fas
   }
   const std::optional<int32_t> copy = trusted_plain_copy(meter, plain_key);
   if (!copy || *copy <= 0) return;
-  meter.set(*copy);
+  // Money brought back from the signed copy enters the ledger as paid in, in the same save (the
+  // ledger read first, as it stood without it).
+  GameInProgress::EnsureLoaded();
+  {
+    MeterChange change;
+    change.set(meter, *copy);
+    GameInProgress::AddPaidIn(change, *copy);
+  }
   D::warn("{0}: {1} restored from the signed copy in {2}", meter.key(), *copy,
           SettingsStore::get().file().string());
   std::string name = meter.key();

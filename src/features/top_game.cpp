@@ -10,6 +10,7 @@
 #include "src/basegame/rules/base_data.h"
 #include "src/cabinet/bank.h"
 #include "src/cabinet/buttons.h"
+#include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/meter.h"
 #include "src/cabinet/slide_glass.h"
 #include "src/cabinet/sounds.h"
@@ -163,7 +164,13 @@ Routine TopGame::PayPotAnim(int32_t pot) {
   co_await seconds(2);
   Sounds::PlaySFX(SFX_Till);
   Bank::BringToFront();
-  Bank::ValueAdj(Pots::GetPotWonValue());
+  if (Bank::instance) {
+    // The pot is a win banked: the ledger moves in its save.
+    MeterChange change;
+    const int32_t before = Bank::ValueGet();
+    GameInProgress::AddBanked(change,
+                              change.adjust(*Bank::instance, Pots::GetPotWonValue()) - before);
+  }
   PayPotAnimDone = true;
 }
 

@@ -23,6 +23,7 @@
 #include "src/cabinet/bet.h"
 #include "src/cabinet/buttons.h"
 #include "src/cabinet/credit.h"
+#include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/levels.h"
 #include "src/cabinet/lines.h"
 #include "src/cabinet/sounds.h"
@@ -59,7 +60,10 @@ class GameTest : public testing::WorldTest {
   }
 
   // Everything, started on the first frame, with this credit.
+  // A machine set up with `credit` (and whatever else the test stored): no game record, so the
+  // ledger is taken from the meters as they stand.
   void build(int32_t credit) {
+    persist::SecuredPlayerPrefs::SetString(GameInProgress::kKey, "");
     store("Credit", credit);
     rebuild();
   }

@@ -13,6 +13,7 @@
 #include "src/basegame/rules/base_data.h"
 #include "src/cabinet/bet.h"
 #include "src/cabinet/buttons.h"
+#include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/message_banner.h"
 #include "src/cabinet/win.h"
 #include "src/core/cycle_flags.h"
@@ -29,6 +30,8 @@ class FeatureTest : public GameSceneFixture {
     Atlases::set_pixels_wanted(false);
     persist::SecuredPlayerPrefs::SetInt("FirstRun", 1);  // no welcome gift
     Random::seed(7);
+    // A machine set up with this credit: no game record, the ledger taken from the meters.
+    persist::SecuredPlayerPrefs::SetString(GameInProgress::kKey, "");
     persist::SecuredPlayerPrefs::SetInt("Credit", 1000);
     World::load_scene(kGameSceneName);
     step(2);
