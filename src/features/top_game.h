@@ -36,6 +36,11 @@ class TopGame : public Component {
   // The pot celebration lasts this long before the glass slides down.
   static constexpr double kPotWinSeconds = 5.1;
 
+  // The game in progress keeps the draw of the wheel (segment, stop angle, granted pot or -1,
+  // its value) from the moment Spin is pressed; paying the award moves the game on to the
+  // feature check in the same save, so a resumed game neither draws again nor pays twice.
+  static constexpr const char* kDrawStep = "top_game";
+
   static inline TopGame* instance = nullptr;
   // The developer statistics, kept with the features' (reset with them).
   static inline int32_t& auto_TopGames = FeatureStatistics::auto_TopGames;
@@ -71,6 +76,8 @@ class TopGame : public Component {
   int32_t lastseg = 0;
   int32_t oak = 3;
   bool PayPotAnimDone = false;
+  // The granted pot's shown value when the wheel was spun to it: what the bank receives.
+  int32_t PotValue = 0;
 
   // True when no top game was triggered (the flow goes on in the same frame); false when the
   // top game has started, holding the flow from its first step until it is over.

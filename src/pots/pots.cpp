@@ -134,6 +134,11 @@ Routine Pots::_AskPotWin() {
   AskPotWin_win = parsed->pot >= 0;
 }
 
+void Pots::RestoreGrant(int32_t pot) {
+  AskPotWin_win = pot >= 0 && pot < kPots;
+  AskPotWin_whichpot = AskPotWin_win ? pot : -1;
+}
+
 int32_t Pots::GetPotWon() {
   return AskPotWin_win ? AskPotWin_whichpot : -1;
 }

@@ -66,6 +66,9 @@ class Pots : public Component {
   // the server's value.
   static int32_t GetPotWonValue();
   static void FlashWiningPot();
+  // A resumed top game whose stored draw holds a granted pot (0 … 3): the grant holds again
+  // without asking the server; -1 grants nothing.
+  static void RestoreGrant(int32_t pot);
 
   // The stake collected since the last successful refresh (stored "VTP").
   static int32_t StoredVTP();

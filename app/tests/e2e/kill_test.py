@@ -25,8 +25,11 @@ import time
 
 GIFT = 1000
 KILLS_PER_FOLDER = 40
-# Start pressed every few frames, far longer than any run lives before its kill.
-PLAY = "seconds 1.6\n" + "tap Button_Start\nframes 5\nstate\n" * 4000
+# Start (and Spin, for a top game's wheel) pressed every few frames, far longer than any run
+# lives before its kill. A press of a dark button is an error line, which the check skips.
+PLAY = "seconds 1.6\n" + "tap Button_Start\ntap Button_Spin\nframes 5\nstate\n" * 4000
+# A launch that completes an interrupted game: time for a top game's wheel, Spin pressed.
+COMPLETE = "tap Button_Spin\nseconds 1\n" * 25 + "state\n"
 
 
 class Fault(Exception):
@@ -122,7 +125,7 @@ def lane(game, work, index, kills, seed):
                 break
         # A launch completes what the last kill interrupted (to the gamble offer, which the quit
         # at its end collects), and one more checks the ledger.
-        for script in ("seconds 15\nstate\n", "seconds 4\nstate\n"):
+        for script in (COMPLETE, "seconds 4\nstate\n"):
             folder.after_run(run(game, folder, rng.randrange(1 << 30), None, script))
         if folder.open_game is not None:
             raise Fault(f"{folder.path}: game {folder.open_game} never completed")
