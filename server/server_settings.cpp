@@ -71,7 +71,8 @@ std::vector<Spec> server_specs() {
           .check(int_range(1, 1000000)),
       int_key("max_connections_per_address", 100, "open connections at most from one address")
           .check(int_range(1, 1000000)),
-      int_key("threads", 32, "threads that handle requests; waiting connections hold none")
+      int_key("threads", 32,
+              "threads serving the connections; one is held only while a request is handled")
           .check(int_range(1, 1024)),
   };
 }

@@ -23,6 +23,10 @@ std::vector<config::Spec> setting_specs() {
       int_key("window_height", 768, "the window's height in pixels (and the headless screen's)")
           .check(int_range(64, 16384)),
       bool_key("fullscreen", false, "start the window full screen (F11 toggles)"),
+      string_key("screen_fit", "keep_aspect",
+                 "how the 1024 x 768 layout fits the screen: keep_aspect (scaled to fit, the rest "
+                 "filled with the cabinet's backdrop) or stretch (fills it, stretched off 4:3)")
+          .check(one_of({"keep_aspect", "stretch"})),
       int_key("seed", -1, "the random generator's seed; -1 seeds it afresh every run")
           .check(int_range(-1, std::numeric_limits<int64_t>::max())),
       string_key("font", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
@@ -41,6 +45,8 @@ void apply_engine_settings(const config::Settings& settings) {
   Platform& platform = Platform::get();
   if (const auto dir = settings.get_string("data_dir"); !dir.empty()) platform.set_data_dir(dir);
   if (const auto id = settings.get_string("device_id"); !id.empty()) platform.set_device_id(id);
+  Screen::set_fit(settings.get_string("screen_fit") == "stretch" ? ScreenFit::Stretch
+                                                                 : ScreenFit::KeepAspect);
   if (const auto seed = settings.get_int("seed"); seed >= 0) {
     Random::seed(static_cast<uint64_t>(seed));
   }

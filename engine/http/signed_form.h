@@ -14,7 +14,8 @@ namespace bv {
 // 128 random bits as 32 hex digits.
 std::string make_nonce();
 
-// `fields` with time, nonce and hash added; the fields keep their order.
+// `fields` with time, nonce and hash added; the fields keep their order. `path` is the script's
+// path without any query ("/…/postScore2.php" for a post to "…/postScore2.php?").
 FormFields signed_form(std::string_view path, FormFields fields, std::string_view secret,
                        std::int64_t unix_time, std::string_view nonce);
 // The same with the clock's time and a fresh nonce.

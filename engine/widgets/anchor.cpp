@@ -35,7 +35,8 @@ Vec2 side_fraction(Anchor::Side side) {
 
 Vec2 Anchor::target_pixel() const {
   const Vec2 f = side_fraction(side) + relative_offset;
-  return Vec2{f.x * Screen::width(), f.y * Screen::height()} + pixel_offset;
+  const Screen::PixelRect v = Screen::layout_viewport();
+  return Vec2{v.x + f.x * v.width, v.y + f.y * v.height} + pixel_offset;
 }
 
 void Anchor::apply() {

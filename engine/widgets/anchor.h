@@ -1,7 +1,8 @@
 #pragma once
-// Keeps its object at a side or corner of the screen (or its centre), moved by an offset in
-// fractions of the screen size and one in pixels. In layout units the screen always spans
-// -512..512 by -384..384, whatever its size; the pixel offset is the part that depends on it.
+// Keeps its object at a side or corner of the layout's viewport (the whole screen unless the
+// screen fit keeps the aspect), or its centre, moved by an offset in fractions of the viewport's
+// size and one in pixels. In layout units the viewport always spans -512..512 by -384..384,
+// whatever the screen's size; the pixel offset is the part that depends on it.
 // Runs after the frame's updates, so an offset changed in update() (the sliding glass) shows in
 // the same frame.
 #include "engine/core/component.h"

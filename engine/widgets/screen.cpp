@@ -10,6 +10,7 @@ namespace {
   StaticState::on_reset([] {
     Screen::set_size(Screen::kLayoutWidth, Screen::kLayoutHeight);
     Screen::set_camera({});
+    Screen::set_fit(ScreenFit::Stretch);
   });
   return true;
 }();
@@ -30,9 +31,18 @@ Vec2 Screen::world_to_pixel(Vec2 world) {
   return {(world.x - camera_.x) * half_h + width_ / 2.0f, (world.y - camera_.y) * half_h + half_h};
 }
 
+Screen::PixelRect Screen::layout_viewport() {
+  const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+  if (fit_ == ScreenFit::Stretch) return {0, 0, w, h};
+  const float s = std::min(w / kLayoutWidth, h / kLayoutHeight);
+  const float lw = s * kLayoutWidth, lh = s * kLayoutHeight;
+  return {(w - lw) / 2, (h - lh) / 2, lw, lh};
+}
+
 Vec3 Screen::layout_root_scale() {
   const float unit = 2.0f / height_;
-  return {unit * width_ / kLayoutWidth, unit * height_ / kLayoutHeight, unit};
+  const PixelRect v = layout_viewport();
+  return {unit * v.width / kLayoutWidth, unit * v.height / kLayoutHeight, unit};
 }
 
 }  // namespace bv

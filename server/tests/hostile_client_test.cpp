@@ -61,7 +61,8 @@ TEST_F(ServerTest, EveryBodyIsCutAtTheLimitWhileItIsRead) {
 }
 
 TEST_F(ServerTest, TricklingClientsAreClosedAndOthersAreServedMeanwhile) {
-  start({"request_timeout=1", "threads=32"});
+  start({"request_timeout=1", "idle_timeout=1", "threads=32"});
+  RawConnection idle(server().port());
   const std::string request = post_head(kPotPath, "Content-Length: 1000\r\n");
   std::vector<std::unique_ptr<RawConnection>> trickling;
   for (int i = 0; i < 64; ++i)
@@ -85,6 +86,7 @@ TEST_F(ServerTest, TricklingClientsAreClosedAndOthersAreServedMeanwhile) {
   done = true;
   trickle.join();
   EXPECT_EQ(closed, 64) << "every trickling client is closed at its request timeout";
+  EXPECT_TRUE(idle.closed_within(1s)) << "a connection that sends nothing is closed when idle";
 }
 
 TEST_F(ServerTest, ATrickledTlsHandshakeIsDroppedAtTheRequestTimeout) {

@@ -15,39 +15,27 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using testkit::run_server_command;
 
-constexpr const char* kKeys[] = {"listen",
-                                 "port",
-                                 "tls_cert",
-                                 "tls_key",
-                                 "db",
-                                 "pot_secret",
-                                 "score_secret",
-                                 "pot_seeds",
-                                 "pot_share",
-                                 "pot_win_chance",
-                                 "message_number",
-                                 "message_text",
-                                 "rate_limit",
-                                 "max_body_bytes",
-                                 "max_field_bytes",
-                                 "request_timeout",
-                                 "idle_timeout",
-                                 "max_connections",
-                                 "max_connections_per_address",
-                                 "threads"};
-
 TEST(ServerCommandTest, HelpListsEveryKeyWithoutRevealingSecrets) {
   auto help = run_server_command({"--help"});
   EXPECT_EQ(help.exit_code, 0);
-  for (const char* key : kKeys) {
-    EXPECT_THAT(help.output, HasSubstr("  " + std::string(key) + " (")) << key;
+  const std::string keys =
+      "listen port tls_cert tls_key db protocol hmac_secret replay_window pot_asks_per_minute "
+      "pot_secret score_secret pot_seeds pot_share pot_win_chance "
+      "message_number message_text rate_limit max_body_bytes max_field_bytes request_timeout "
+      "idle_timeout max_connections max_connections_per_address threads";
+  for (const auto& key : split(keys, ' ')) {
+    EXPECT_THAT(help.output, HasSubstr("  " + key + " (")) << key;
   }
   EXPECT_THAT(help.output, HasSubstr("pot_secret (string, default \"***\")"));
 
-  auto printed = run_server_command({"--set", "pot_secret=24680", "--print-config"});
+  const std::string hmac_secret(40, 'h');
+  auto printed = run_server_command(
+      {"--set", "pot_secret=24680", "--set", "hmac_secret=" + hmac_secret, "--print-config"});
   EXPECT_EQ(printed.exit_code, 0);
   EXPECT_THAT(printed.output, HasSubstr("\"pot_secret\": \"***\""));
+  EXPECT_THAT(printed.output, HasSubstr("\"hmac_secret\": \"***\""));
   EXPECT_THAT(printed.output, Not(HasSubstr("24680")));
+  EXPECT_THAT(printed.output, Not(HasSubstr(hmac_secret)));
 }
 
 TEST(ServerCommandTest, BadSettingsStopTheStartWithClearErrors) {
@@ -65,6 +53,9 @@ TEST(ServerCommandTest, BadSettingsStopTheStartWithClearErrors) {
       {{"--set", "colour=red"}, "key \"colour\": unknown key"},
       {{"--config", "/nonexistent/server.json"}, "config file /nonexistent/server.json"},
       {{"--verbose"}, "unknown argument --verbose"},
+      {{"--set", "protocol=sha1"}, "key \"protocol\": expected one of \"hmac\" \"md5\""},
+      {{"--set", "hmac_secret=short"}, "at least 32 characters, or empty"},
+      {{"--set", "max_field_bytes=32"}, "the hmac protocol's signature needs at least 64"},
   };
   for (const auto& c : cases) {
     auto run = run_server_command(c.args);

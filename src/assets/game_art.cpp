@@ -53,6 +53,7 @@ constexpr int kDrawingMegabytes = 28;
 
 const Job kJobs[] = {
     {art::kCabinetAtlas, 22, [](AtlasBuilder& b) { b.add("LowerGlass", draw_lower_glass()); }},
+    {art::kCabinetAtlas, 0, [](AtlasBuilder& b) { b.add("Backdrop", draw_backdrop()); }},
     {art::kCabinetAtlas, 21, [](AtlasBuilder& b) { b.add("TopGlass", draw_top_glass()); }},
     {art::kCabinetAtlas, 11, add_cabinet_parts},
     {art::kCardsAtlas, 0, add_card_faces},  // before the board, as the cards atlas has them

@@ -110,6 +110,12 @@ Surface draw_lower_glass() {
   return s;
 }
 
+Surface draw_backdrop() {
+  Surface s{kBackdropSize, kBackdropSize};
+  background(s, 0x12041E, 0x12041E, {0, 0});
+  return s;
+}
+
 namespace {
 
 void logo(Surface& s) {

@@ -7,6 +7,10 @@
 namespace bv::game {
 
 Surface draw_lower_glass();
+// The cabinet's backdrop beyond the glasses (the dark purple their edges fade to), for the parts
+// of a screen that the 4:3 layout does not cover.
+inline constexpr int kBackdropSize = 64;
+Surface draw_backdrop();
 Surface draw_top_glass();
 
 }  // namespace bv::game

@@ -167,7 +167,12 @@ class BaseGame : public Component {
   // that no stake is taken while saves fail (retried every kSaveRetrySeconds).
   static constexpr double kSaveRetrySeconds = 1, kRestoreNoteSeconds = 5;
   static constexpr const char* kSaveFailedText = "CANNOT SAVE - PLAY STOPPED";
+  static constexpr const char* kSaveFailedTitle = "Cannot save";
+  static constexpr const char* kSaveFailedAlert =
+      "The game cannot be saved, so no stake is taken: a restart would lose what you play. "
+      "Play goes on as soon as saving works again.";
   Routine ShowRestoreNotes();
+  Routine SaveFailedAlert();
   bool SavingWorks();
   bool SaveStopped = false;
   double NextSaveTry = 0;

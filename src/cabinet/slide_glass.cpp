@@ -16,8 +16,9 @@ namespace {
 
 constexpr const char* kDefaultView = "DefaultView";
 
+// One glass's height on the screen, in pixels.
 float screen_height() {
-  return static_cast<float>(Screen::height());
+  return Screen::layout_viewport().height;
 }
 
 }  // namespace
@@ -150,7 +151,7 @@ void SlideGlass::SlideTowardsTarget() {
 void SlideGlass::late_update() {
   if (DisableSlide) return;
   const Vec2 camera = Screen::camera();
-  pos = {camera.x, -Position() * Screen::kViewHeight, 0};
+  pos = {camera.x, -Position() * Screen::layout_world_height(), 0};
   if (pos.y == lastposy) return;
   Screen::set_camera({pos.x, pos.y});
   lastposy = pos.y;

@@ -13,7 +13,7 @@ namespace bv::game {
 namespace {
 
 float screen_width() {
-  return static_cast<float>(Screen::width());
+  return Screen::layout_viewport().width;
 }
 
 }  // namespace

@@ -51,15 +51,15 @@ const json* find_entry(std::string_view key) {
 
 // The load's own news: which member it fell back to, or that nothing was usable.
 void report_load(const LoadedStore& loaded) {
-  if (loaded.backup > 0) {
+  // The game reloads the store as its parts start: each news is logged once.
+  if (loaded.backup > 0 && SecuredPlayerPrefs::AddRestoreNote("SAVE RESTORED FROM BACKUP " +
+                                                              std::to_string(loaded.backup))) {
     Log::warn("SecuredPlayerPrefs: restored the saved game from " +
               store_file(store().folder, loaded.backup).string());
-    SecuredPlayerPrefs::AddRestoreNote("SAVE RESTORED FROM BACKUP " +
-                                       std::to_string(loaded.backup));
-  } else if (loaded.backup < 0 && loaded.rejected > 0) {
+  } else if (loaded.backup < 0 && loaded.rejected > 0 &&
+             SecuredPlayerPrefs::AddRestoreNote("SAVED GAME LOST")) {
     Log::error("SecuredPlayerPrefs: no file of the saved game in " + store().folder.string() +
                " could be read; starting empty");
-    SecuredPlayerPrefs::AddRestoreNote("SAVED GAME LOST");
   }
 }
 
@@ -173,9 +173,11 @@ std::string SecuredPlayerPrefs::Sign(std::string_view text) {
   return crypto::sha1_hex(material);
 }
 
-void SecuredPlayerPrefs::AddRestoreNote(const std::string& note) {
+bool SecuredPlayerPrefs::AddRestoreNote(const std::string& note) {
   auto& notes = store().restore_notes;
-  if (std::ranges::find(notes, note) == notes.end()) notes.push_back(note);
+  if (std::ranges::find(notes, note) != notes.end()) return false;
+  notes.push_back(note);
+  return true;
 }
 
 std::vector<std::string> SecuredPlayerPrefs::TakeRestoreNotes() {

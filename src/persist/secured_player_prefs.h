@@ -55,7 +55,8 @@ class SecuredPlayerPrefs {
 
   // What the loads since the last Reset restored, and from where ("SAVE RESTORED FROM BACKUP 2"),
   // each once; the log has said it with the paths. Others (the meters' plain copies) add theirs.
-  static void AddRestoreNote(const std::string& note);
+  // False when the note is there already.
+  static bool AddRestoreNote(const std::string& note);
   static std::vector<std::string> TakeRestoreNotes();
 };
 

@@ -35,6 +35,7 @@
 #include "src/scenes/my_ui_root.h"
 #include "src/scenes/scene_art.h"
 #include "src/scenes/scene_kit.h"
+#include "src/scenes/screen_fit_bars.h"
 
 namespace bv::game {
 
@@ -46,6 +47,7 @@ void GameSceneBuilder::build() {
   SceneArt::Register();
   root_ = &kit::node("UIRoot", nullptr);
   root_->add_component<MyUIRoot>();
+  root_->add_component<ScreenFitBars>();
   root_->add_component<LitButtonPointer>();
   build_reels();
   build_top_glass();

@@ -24,6 +24,7 @@ class Game:
             args += ["--seed", str(seed)]
         self.log_path = os.path.join(os.path.dirname(data_dir), "log.txt")
         self.log_file = open(self.log_path, "w")
+        self.errors = []  # the console's error lines so far
         self.proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                      stderr=self.log_file, text=True)
         # A start that hangs (on a FIFO, say) is ended, and then fails as an early end.
@@ -44,6 +45,7 @@ class Game:
                 fail("the game ended early:\n" + self.log()[-3000:])
             if line.startswith('{"scene"'):
                 return json.loads(line)
+            self.errors.append(line.strip())
 
     def quit(self):
         self.send("quit")
@@ -173,6 +175,9 @@ def a_game_that_cannot_save_takes_no_stake(work):
     check(s["banner"] == {"open": True, "text": "CANNOT SAVE - PLAY STOPPED"},
           f"the banner says {s['banner']}")
     check(s["lamps"]["Start"] == "OFF", f"Start is {s['lamps']['Start']} while it is refused")
+    game.send("tap AlertButton2")  # the alert's OK
+    s = game.state()
+    check(not game.errors, f"no alert to close: {game.errors}")
     for block in blocks:
         os.rmdir(block)
     game.send("seconds 2", "tap Button_Start", "seconds 1")

@@ -25,11 +25,16 @@ import time
 
 GIFT = 1000
 KILLS_PER_FOLDER = 40
-# Start (and Spin, for a top game's wheel) pressed every few frames, far longer than any run
-# lives before its kill. A press of a dark button is an error line, which the check skips.
-PLAY = "seconds 1.6\n" + "tap Button_Start\ntap Button_Spin\nframes 5\nstate\n" * 4000
-# A launch that completes an interrupted game: time for a top game's wheel, Spin pressed.
-COMPLETE = "tap Button_Spin\nseconds 1\n" * 25 + "state\n"
+# Start pressed every few frames, far longer than any run lives before its kill; a feature's
+# spin, its first box and its take-it buttons too, so a bonus ends as a player would end it (a press of a
+# button not in view is refused, which the checks ignore).
+PLAY = "seconds 1.6\n" + (
+    "tap Button_Start\ntap Button_Spin\ntap FeatureBox0\ntap Button_TakeIt\ntap Button_KOTakeIt\nframes 5\nstate\n"
+    * 4000)
+
+
+FINISH = "seconds 1\n" + "tap Button_Spin\ntap FeatureBox0\ntap Button_TakeIt\ntap Button_KOTakeIt\nseconds 0.5\n" * 60 \
+    + "state\n"
 
 
 class Fault(Exception):
@@ -124,8 +129,9 @@ def lane(game, work, index, kills, seed):
             if folder.low_credit:
                 break
         # A launch completes what the last kill interrupted (to the gamble offer, which the quit
-        # at its end collects), and one more checks the ledger.
-        for script in (COMPLETE, "seconds 4\nstate\n"):
+        # at its end collects; a bonus by its spin, first box and take-it buttons), and one more
+        # checks the ledger.
+        for script in (FINISH, "seconds 4\nstate\n"):
             folder.after_run(run(game, folder, rng.randrange(1 << 30), None, script))
         if folder.open_game is not None:
             raise Fault(f"{folder.path}: game {folder.open_game} never completed")

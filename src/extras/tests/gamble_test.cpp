@@ -41,6 +41,20 @@ class GambleTest : public GameTest {
     gamble->Init();
     step(61);
   }
+  // An empty bank, and `entry` handed to the gamble as the base game hands a win over: stored
+  // in the game in progress as the gamble's stake.
+  void enter_handed_over(int32_t entry) {
+    store("Bank", 0);
+    Bank::instance->load();
+    {
+      MeterChange change;
+      GameRecord game;
+      game.phase = FlowState::GAMBLING;
+      game.gamble_stake = entry;
+      GameInProgress::Begin(change, game);
+    }
+    enter(entry);
+  }
   bool run_until(const std::function<bool()>& done, int limit = 3000) {
     for (int frame = 0; frame < limit; ++frame) {
       if (done()) return true;
@@ -269,16 +283,7 @@ TEST_F(GambleTest, TheStakeIsStoredWithEachCardAndEachCollectStep) {
   };
   for (const Case& c : {Case{6, 800}, Case{7, 0}}) {
     SCOPED_TRACE(c.final);
-    store("Bank", 0);
-    Bank::instance->load();
-    {
-      MeterChange change;  // as the base game hands the win over
-      GameRecord game;
-      game.phase = FlowState::GAMBLING;
-      game.gamble_stake = 400;
-      GameInProgress::Begin(change, game);
-    }
-    enter(400);
+    enter_handed_over(400);
     Random::set_override([&c](int32_t, int32_t) { return c.final; });
     press(Button::GamRed);
     step(5);  // the light is running
@@ -322,16 +327,7 @@ TEST_F(GambleTest, EachPickWonOrLostOrCrashedAtAnyStepKeepsItsOwnMultiple) {
                           Ending::CrashLosingLight, Ending::Lost}) {
       SCOPED_TRACE(std::string(button_name(c.button)) + " ending " +
                    std::to_string(static_cast<int>(ending)));
-      store("Bank", 0);
-      Bank::instance->load();
-      {
-        MeterChange change;  // as the base game hands the win over
-        GameRecord game;
-        game.phase = FlowState::GAMBLING;
-        game.gamble_stake = 100;
-        GameInProgress::Begin(change, game);
-      }
-      enter(100);
+      enter_handed_over(100);
       const bool wins = ending != Ending::CrashLosingLight && ending != Ending::Lost;
       const int32_t owed = wins ? 100 * c.pays : 0;
       if (ending == Ending::CrashWinningLight || ending == Ending::CrashLosingLight) {
