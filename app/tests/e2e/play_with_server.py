@@ -42,6 +42,24 @@ def post_pots(url, stake, cafile):
     return [int(v) for v in parts[1:5]]
 
 
+def try_post(url, cafile):
+    try:
+        return post_pots(url, 0, cafile)
+    except OSError:
+        return None
+
+
+def wait_for(done, what, seconds=20):
+    """The first true result of `done`, polled for up to `seconds` (a loaded machine is slow)."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        result = done()
+        if result:
+            return result
+        time.sleep(0.05)
+    fail("timed out waiting for " + what)
+
+
 class Game:
     """The game's console through scripts/play, one command at a time."""
 
@@ -125,8 +143,11 @@ def main():
         # The server's pots grow by another client's report, and then the server stops: the
         # refresh that the stake of the games brings fails, the alert shows once, play goes on.
         grown = post_pots(url, CLIENT_STAKE, cert)
-        os.kill(game.server_pid(), signal.SIGTERM)
-        time.sleep(0.5)
+        server = game.server_pid()
+        os.kill(server, signal.SIGTERM)
+        wait_for(lambda: not os.path.exists(f"/proc/{server}/cmdline") or
+                 b"brightvault-server" not in open(f"/proc/{server}/cmdline", "rb").read(),
+                 "the local server to stop")
         seen = game.play_until_reported()
         if not seen[-1]["alert"]["showing"] or seen[-1]["alert"]["title"] != "Server Not Found!":
             fail("no offline alert", seen[-1])
@@ -150,7 +171,7 @@ def main():
              "--set", "protocol=md5", "--set", "tls_cert=" + cert,
              "--set", "tls_key=" + os.path.join(data, "server-key.pem")],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(0.5)
+        wait_for(lambda: try_post(url, cert), "the server to be back")
         seen = game.play_until_reported()
         reported = seen[-2]["vtp"] + seen[-2]["total_bet"]
         live = post_pots(url, 0, cert)
