@@ -31,10 +31,6 @@ constexpr Vec3 kFacing{0, 0, 0};
 constexpr Vec3 kTurnedAway{0, -180, 0};
 constexpr Vec3 kTurnedOut{0, 90, 0};
 
-bool feature_symbol(int32_t symbol) {
-  return (symbol & BaseData::SYMBOLS & BaseData::SYM_FEAT) > 0;
-}
-
 }  // namespace
 
 bool FeatureSelect::fast() {
@@ -67,16 +63,9 @@ void FeatureSelect::reset() {
 }
 
 void FeatureSelect::scan(const ReelWindow& window) {
-  Found.fill(-1);
-  int32_t n = 0;
-  for (int32_t reel = 0; reel < kReels; ++reel) {
-    for (int32_t row = 0; row < 3 && Found[size_t(reel)] < 0; ++row) {
-      if (feature_symbol(window.symbol(reel, row))) Found[size_t(reel)] = row;
-    }
-    if (Found[size_t(reel)] < 0) break;
-    ++n;
-  }
-  oak = n >= 3 ? n : 0;
+  const LeadingSymbols scan = scan_leading(window, BaseData::SYM_FEAT);
+  Found = scan.found;
+  oak = scan.count >= 3 ? scan.count : 0;
 }
 
 bool FeatureSelect::GotFeature(const ReelWindow& window) {
@@ -99,10 +88,7 @@ Routine FeatureSelect::PlayFeatureSelect(ReelWindow window) {
     Selected = false;
     OnBoxPicked0();
   } else {
-    for (int32_t reel = 0; reel < BaseData::BASEGAMEREELS_COUNT; ++reel) {
-      if (Found[size_t(reel)] != -1 && window.highlight)
-        window.highlight(reel, Found[size_t(reel)]);
-    }
+    highlight_found(window, Found);
     Sounds::PlaySFX(SFX_HighlightSymbols);
     co_await seconds(1);
     PresentSelectionBoxes();

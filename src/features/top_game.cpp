@@ -14,7 +14,6 @@
 #include "src/cabinet/meter.h"
 #include "src/cabinet/slide_glass.h"
 #include "src/cabinet/sounds.h"
-#include "src/cabinet/symbol_window.h"
 #include "src/core/cycle_flags.h"
 #include "src/core/developer_switches.h"
 #include "src/core/gen.h"
@@ -44,18 +43,18 @@ void record_paid(MeterChange& change) {
 
 }  // namespace
 
-bool TopGame::GotFeature() {
+bool TopGame::GotFeature(const ReelWindow& window) {
   if (!instance) return true;
-  const SymbolWindow::Leading scan = SymbolWindow::ScanLeading(BaseData::SYM_TOPGAME);
+  const LeadingSymbols scan = scan_leading(window, BaseData::SYM_TOPGAME);
   instance->TopGameFound = scan.found;
   instance->oak = scan.count;
   if (scan.count < 3) return true;
   ++auto_TopGameH[size_t(scan.count - 3)];
-  instance->start_routine(instance->PlayTopGame());
+  instance->start_routine(instance->PlayTopGame(window));
   return false;
 }
 
-Routine TopGame::PlayTopGame() {
+Routine TopGame::PlayTopGame(ReelWindow window) {
   FlowHold hold("top_game");
   Gen::dataout_send(" FREE");
   BulbsAllOff();
@@ -67,9 +66,7 @@ Routine TopGame::PlayTopGame() {
     Pots::AskPotWin();
   }
   if (!fast()) {
-    SymbolWindow::Leading found;
-    found.found = TopGameFound;
-    SymbolWindow::HighlightFound(found);
+    highlight_found(window, TopGameFound);
     Sounds::PlaySFX(SFX_TopGameSymbols);
     show_face();
     co_await seconds(1);

@@ -17,6 +17,7 @@
 #include "engine/core/statics.h"
 #include "src/cabinet/wheel.h"
 #include "src/core/feature_statistics.h"
+#include "src/features/reel_window.h"
 #include "src/features/top_game_tables.h"
 
 namespace bv::game {
@@ -81,9 +82,9 @@ class TopGame : public Component {
 
   // True when no top game was triggered (the flow goes on in the same frame); false when the
   // top game has started, holding the flow from its first step until it is over.
-  static bool GotFeature();
+  static bool GotFeature(const ReelWindow& window);
 
-  Routine PlayTopGame();
+  Routine PlayTopGame(ReelWindow window);
   Routine WheelTrill();
   Routine PayPotAnim(int32_t pot);
   void TopGame_InitWaitStart();

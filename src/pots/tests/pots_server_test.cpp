@@ -135,7 +135,8 @@ TEST_F(PotsServerTest, AGrantedPotStopsTheWheelOnItsSegmentAndBanksItsShownValue
   load_game_scene();
   ASSERT_TRUE(wait_for(idle));
   const int32_t bank = Bank::ValueGet();
-  window_leading(3);
+  pin_draws();
+  next_spin_leading(3);
   tap("Button_Start");
   ASSERT_TRUE(wait_for([] { return top().state == TopGame::IN_WAITSTART; }));
   ASSERT_TRUE(wait_for([] { return Pots::GetPotWon() >= 0; }));
