@@ -2,11 +2,10 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
-#include <set>
 #include <thread>
 
-#include "server/pot_bank.h"
-#include "server/sqlite.h"
+#include "server/testkit/books.h"
+#include "server/testkit/load_client.h"
 #include "server/tests/server_fixture.h"
 
 namespace bv::server {
@@ -14,43 +13,24 @@ namespace {
 
 constexpr int kThreads = 6;
 constexpr std::int64_t kStake = 7;
+const testkit::PotTerms kTerms{{1000, 500, 250, 100}, 10'000};
 
-struct Acknowledged {
-  std::vector<std::int64_t> scores;
-  std::int64_t stake = 0;
-};
+class CrashTest : public OnBothDatabases {};
 
-// Posts scores and stake until the server goes away; keeps what the server acknowledged and
-// counts the acknowledged scores of all threads in `acked_so_far`.
-Acknowledged post_until_refused(int port, int thread, std::atomic<std::size_t>& acked_so_far) {
-  testkit::GameClient client(port);
-  Acknowledged acked;
-  for (std::int64_t i = 0;; ++i) {
-    std::int64_t score = thread * 10'000'000 + i;
-    auto posted = client.post_score("NEWSCORE", "crash", score, "dev-" + std::to_string(thread));
-    if (!posted) return acked;
-    if (posted->body == "done") {
-      acked.scores.push_back(score);
-      ++acked_so_far;
-    }
-    auto pots = client.get_max_pots(kStake);
-    if (!pots) return acked;
-    if (pots->body.rfind("OK,", 0) == 0) acked.stake += kStake;
-  }
-}
-
-TEST_F(ServerTest, KilledMidLoadKeepsEveryAcknowledgedWrite) {
+TEST_P(CrashTest, KilledMidLoadKeepsEveryAcknowledgedWrite) {
   start({"pot_seeds=1000,500,250,100", "pot_share=0.01", "pot_win_chance=0"});
-  std::vector<Acknowledged> results(kThreads);
+  std::vector<testkit::LoadClient> clients;
+  for (int t = 0; t < kThreads; ++t) clients.emplace_back(server().port(), t, kStake);
+  std::atomic<std::size_t> steps{0};
   std::vector<std::thread> load;
-  std::atomic<std::size_t> acked_so_far{0};
-  for (int t = 0; t < kThreads; ++t) {
-    load.emplace_back(
-        [&, t] { results[t] = post_until_refused(server().port(), t, acked_so_far); });
+  for (auto& client : clients) {
+    load.emplace_back([&client, &steps] {
+      while (client.step()) ++steps;
+    });
   }
   // The kill comes once the load is well under way, however fast this machine is.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (acked_so_far < 200 && std::chrono::steady_clock::now() < deadline)
+  while (steps < 400 && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   server().kill();
   for (auto& thread : load) thread.join();
@@ -58,31 +38,13 @@ TEST_F(ServerTest, KilledMidLoadKeepsEveryAcknowledgedWrite) {
   EXPECT_THAT(body(client().get_max_pots(0)), ::testing::StartsWith("OK,"));
   EXPECT_EQ(stop(), 0);
 
-  std::set<std::int64_t> stored;
-  Connection db(this->db());
-  Statement scores(db.handle(), "SELECT score FROM scores");
-  while (scores.step()) stored.insert(scores.int_at(0));
-  std::size_t acked_scores = 0;
-  std::int64_t acked_stake = 0;
-  for (const auto& result : results) {
-    for (auto score : result.scores) EXPECT_TRUE(stored.count(score)) << "lost score " << score;
-    acked_scores += result.scores.size();
-    acked_stake += result.stake;
-  }
-  EXPECT_GT(acked_scores, 100u) << "the kill should come in the middle of the load";
-
-  Statement pots(db.handle(), "SELECT id, seed, value, residue, stake_total FROM pots");
-  const std::int64_t seeds[] = {1000, 500, 250, 100};
-  while (pots.step()) {
-    std::int64_t stake_total = pots.int_at(4);
-    // At most one post per thread was in flight, committed but not acknowledged.
-    EXPECT_GE(stake_total, acked_stake);
-    EXPECT_LE(stake_total, acked_stake + kThreads * kStake);
-    EXPECT_EQ(pots.int_at(2) * kShareScale + pots.int_at(3),
-              seeds[pots.int_at(0)] * kShareScale + stake_total * 10'000)
-        << "pot " << pots.int_at(0) << " does not match its stake";
-  }
+  auto acknowledged = testkit::all_acknowledged(clients);
+  EXPECT_GT(acknowledged.scores.size(), 100u) << "the kill should come in the middle of the load";
+  auto books = testkit::check_books(*stored(), kTerms, acknowledged);
+  EXPECT_TRUE(books.balanced) << books.report;
 }
+
+BV_ON_BOTH_DATABASES(CrashTest);
 
 }  // namespace
 }  // namespace bv::server
