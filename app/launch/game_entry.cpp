@@ -48,6 +48,10 @@ std::vector<config::Spec> game_setting_specs() {
       config::string_key("pot_secret", game::GameSettings::kDefaultPotSecret,
                          "the secret shared with the game server's pot script")
           .masked(),
+      config::string_key("hmac_secret", "",
+                         "the game server's signed-protocol secret; empty signs the pot posts "
+                         "with the original digests")
+          .masked(),
       config::string_key("server_ca_file", "",
                          "PEM certificates trusted for an https server_url instead of the "
                          "system's (make play's local server has its own)"),
@@ -63,6 +67,7 @@ void register_scenes(const config::Settings& settings) {
   game::GameSceneSettings::InFrig = settings.get_bool("frig");
   game::GameSettings::server_url = settings.get_string("server_url");
   game::GameSettings::pot_secret = settings.get_string("pot_secret");
+  game::GameSettings::hmac_secret = settings.get_string("hmac_secret");
   if (auto ca_file = settings.get_string("server_ca_file"); !ca_file.empty()) {
     HttpClient::get().set_ca_file(ca_file);
   }

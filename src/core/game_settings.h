@@ -1,7 +1,7 @@
 #pragma once
 // Game settings that come from the configuration (keys "store_secret", "store_suffix",
-// "device_id", "server_url", "pot_secret", "server_ca_file"); the front end fills them in before
-// the start-up scene is built. The secrets are never logged.
+// "device_id", "server_url", "pot_secret", "hmac_secret", "server_ca_file"); the front end fills
+// them in before the start-up scene is built. The secrets are never logged.
 #include <string>
 
 #include "src/persist/store_defaults.h"
@@ -16,6 +16,8 @@ struct GameSettings {
   static inline std::string server_url;
   // The secret the pot requests are signed with, shared with the server.
   static inline std::string pot_secret{kDefaultPotSecret};
+  // The game server's signed protocol (HMAC-SHA256); empty: the original scripts' digests.
+  static inline std::string hmac_secret;
 };
 
 }  // namespace bv::game

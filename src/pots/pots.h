@@ -47,6 +47,8 @@ class Pots : public Component {
   static inline std::vector<std::string> MaxDispPots;
   static inline std::string PotAccessURL;
   static inline std::string secretKey;
+  // The signed protocol's secret (empty: the original digest with secretKey).
+  static inline std::string hmacSecret;
 
   Weak<GameObject> WifiSymbol;  // set in the scene: shown while a request is in flight
 
