@@ -87,7 +87,7 @@ std::vector<config::Spec> game_setting_specs() {
                          "the secret shared with the game server's score script (md5)")
           .masked(),
       config::string_key("server_protocol", game::GameSettings::kDefaultServerProtocol,
-                         "how score posts are signed: md5 (as the pots sign theirs) or hmac")
+                         "how the pot and score posts are signed: md5 (the original scripts' digests) or hmac")
           .check(one_of({"md5", "hmac"})),
       config::string_key("hmac_secret", "",
                          "the game server's hmac_secret, for server_protocol hmac")
