@@ -14,6 +14,7 @@
 #include "src/cabinet/console_state_glass.h"
 #include "src/core/game_settings.h"
 #include "src/extras/console_state_extras.h"
+#include "src/features/console_state_features.h"
 #include "src/features/console_state_top_game.h"
 #include "src/highscores/console_state_highscores.h"
 #include "src/highscores/high_scores.h"
@@ -126,6 +127,7 @@ void add_console_commands(Console& console) {
   game::register_cabinet_console(console);
   game::register_glass_console(console);
   game::register_extras_console(console);
+  game::register_features_console(console);
   game::register_alert_console(console);
   game::register_pots_console(console);
   game::register_top_game_console(console);
@@ -145,6 +147,16 @@ void bind_keys(KeyBindings& keys) {
                              {"A", "GamA"},
                              {"C", "GamCollect"}})
     keys.bind(key, std::string("Button_") + button, in_gamble);
+  // While a feature's dashboard is up, T takes and L knocks out (L is the line choice otherwise).
+  const auto dash_up = [](const char* dash) {
+    return [dash] {
+      const GameObject* d = World::find(dash);
+      return d && d->active_in_hierarchy();
+    };
+  };
+  keys.bind("T", "Button_TakeIt", dash_up("Dash_GemTakeIt"));
+  keys.bind("T", "Button_KOTakeIt", dash_up("Dash_Knockouts"));
+  keys.bind("L", "Button_LeaveIt", dash_up("Dash_Knockouts"));
   for (auto [key, button] : {std::pair{"Space", "Button_Start"},
                              {"Return", "Button_Start"},
                              {"Keypad Enter", "Button_Start"},

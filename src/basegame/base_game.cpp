@@ -6,6 +6,7 @@
 #include "engine/settings/settings_store.h"
 #include "src/adverts/adverts.h"
 #include "src/adverts/free_credit.h"
+#include "src/assets/art_names.h"
 #include "src/basegame/base_reels.h"
 #include "src/basegame/statistics.h"
 #include "src/cabinet/bank.h"
@@ -262,9 +263,7 @@ bool BaseGame::DOFEATURE1() {
 }
 
 bool BaseGame::DOFEATURE2() {
-  const bool none = FeatureSelect::GotFeature(
-      {[](int32_t reel, int32_t row) { return BaseReels::GetSymbol(reel, row); },
-       [this](int32_t reel, int32_t row) { light_cell(reel, row); }});
+  const bool none = FeatureSelect::GotFeature();
   Gen::Flow = FlowState::GAMBLEINIT;
   return none;
 }
@@ -276,6 +275,7 @@ bool BaseGame::GAMBLEINIT() {
     lamp(Button::AutoStart, FlashState::FLASH);
     Sounds::PlayMUS(Sfx_NudgeNow);
     Buttons::ChangeImage(Button::AutoStart, "Gam");
+    Buttons::ChangeImage(Button::Start, std::string(art::kCollectAppendix));
     record_gamble_offer();
     Gen::Flow = FlowState::GAMBLEORNOT;
   } else {
@@ -288,6 +288,7 @@ void BaseGame::bank_collected_win() {
   lamp(Button::Start, FlashState::LIT);
   Sounds::StopMUS();
   Buttons::ChangeImage(Button::AutoStart, "06");
+  Buttons::ChangeImage(Button::Start, "Start");
   Sounds::PlaySFX(Sfx_till);
   {
     MeterChange change;
@@ -308,6 +309,7 @@ bool BaseGame::GAMBLEORNOTWAITST() {
     lamp(Button::AutoStart, FlashState::LIT);
     Sounds::StopMUS();
     Buttons::ChangeImage(Button::AutoStart, "06");
+    Buttons::ChangeImage(Button::Start, "Start");
     Sounds::PlaySFX(Sfx_StartPressed);
     GambleFinished = false;
     Gamble::SetPreGambleWin(Win::ValueGet());

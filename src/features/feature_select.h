@@ -19,16 +19,18 @@
 #include "engine/widgets/animation.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/tweens.h"
+#include "src/cabinet/symbol_window.h"
 #include "src/core/control.h"
-#include "src/features/reel_window.h"
 
 namespace bv::game {
 
 class FeatureSelect : public Component {
  public:
   static constexpr int kBoxes = 3;
-  static constexpr int kReels = 5;
   static constexpr const char* kNextFeatureKey = "NextFeature";
+  // Steps of the game's record: the feature a box gave, and what the feature paid.
+  static constexpr const char* kChosenStep = "feature";
+  static constexpr const char* kPaidStep = "feature_win";
 
   static inline FeatureSelect* instance = nullptr;
   static inline bool Playing = false;
@@ -51,13 +53,14 @@ class FeatureSelect : public Component {
 
   // Set by the code.
   Weak<TweenRotation> FeatureCarouselTween;
-  std::array<int32_t, kReels> Found{-1, -1, -1, -1, -1};
+  std::array<int32_t, SymbolWindow::kReels> Found{-1, -1, -1, -1, -1};
   bool Showing = false;
   int32_t FeatureChosenIdx = 0;
   Weak<GameObject> Feature;
 
-  // Once per spin: true when no feature select starts (the flow goes on in the same frame).
-  static bool GotFeature(const ReelWindow& window);
+  // Once per spin, on the reels' SymbolWindow: true when no feature select starts (the flow goes
+  // on in the same frame).
+  static bool GotFeature();
   // The feature object in play, or null.
   static GameObject* FeatureObject();
 
@@ -76,9 +79,7 @@ class FeatureSelect : public Component {
   static inline const StaticReset registered_reset{&reset};
 
  private:
-  // The reels scanned from the left: Found and oak.
-  void scan(const ReelWindow& window);
-  Routine PlayFeatureSelect(ReelWindow window);
+  Routine PlayFeatureSelect();
   void pick(int box);
   Routine OpenBox(int box);
   static int32_t choose_feature();

@@ -13,7 +13,7 @@ constexpr float kRowPitch = 30;
 constexpr float kTextSize = 18;
 // The keys right-aligned up to a gutter, the actions left-aligned from it, both within the panel
 // at its font size (the longest action, the gamble's J / K / A line, is about 350 units).
-constexpr Vec2 kPanel{720, 520};
+constexpr Vec2 kPanel{720, 640};
 constexpr float kGutter = -70, kGap = 20, kKeysWidth = 210, kActionWidth = 400;
 constexpr Color kGold{1, 0.84f, 0.2f, 1};
 
@@ -31,9 +31,9 @@ void build_keys_help(GameObject& root) {
              kDepth + 1, kGold);
   float y = kPanel.y / 2 - 84;
   for (const KeyHelpLine& line : kKeyHelp) {
-    auto& keys = kit::label(kit::node("Keys", &overlay, {kGutter - kGap / 2 - kKeysWidth / 2, y, 0}),
-                            std::string(line.keys), {kKeysWidth, kRowPitch}, kTextSize,
-                            kDepth + 1, kGold);
+    auto& keys =
+        kit::label(kit::node("Keys", &overlay, {kGutter - kGap / 2 - kKeysWidth / 2, y, 0}),
+                   std::string(line.keys), {kKeysWidth, kRowPitch}, kTextSize, kDepth + 1, kGold);
     keys.align = TextAlign::Right;
     auto& action =
         kit::label(kit::node("Action", &overlay, {kGutter + kGap / 2 + kActionWidth / 2, y, 0}),

@@ -13,7 +13,7 @@ struct KeyHelpLine {
   std::string_view keys, action;
 };
 
-inline constexpr std::array<KeyHelpLine, 14> kKeyHelp{{
+inline constexpr std::array<KeyHelpLine, 17> kKeyHelp{{
     {"Space / Enter", "Start, or collect the win"},
     {"A", "Auto start, or gamble the win"},
     {"B", "Bet"},
@@ -28,6 +28,9 @@ inline constexpr std::array<KeyHelpLine, 14> kKeyHelp{{
     {"R / B", "Red / black"},
     {"J / K / A", "J or better / K or better / ace"},
     {"C", "Collect"},
+    {"In a feature:", ""},
+    {"T", "Take it"},
+    {"L", "Leave it (knockouts)"},
 }};
 
 // Under `root`; call after the panel is built (it takes over the Help button's click).
