@@ -76,7 +76,8 @@ def prepare(game, work, seed):
                 proc.stdin.close()
                 proc.wait(timeout=60)
                 return folder, s
-            if s["presenting"] not in (None, "line_wins", "line1_win", "gc_reseed", "top_game"):
+            if s["presenting"] not in (None, "free_credit", "line_wins", "line1_win", "gc_reseed",
+                                       "top_game"):
                 return None  # a feature select, a transfer: not this seed
     finally:
         if proc.poll() is None:
