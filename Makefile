@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test test-sanitize play bench bench-server fuzz install package
+.PHONY: deps configure build test test-sanitize play bench bench-server bench-server-scale fuzz install package
 
 deps:
 	scripts/install-deps
@@ -39,6 +39,11 @@ bench: build
 # Load run of the game server on 127.0.0.1: requests per second, latency, memory, nothing lost.
 bench-server: deps
 	server/bench/run.sh
+
+# The scale run: one, two and four servers on one PostgreSQL beside one on SQLite, and the fault
+# runs; requests per second, p99 and the books of each.
+bench-server-scale: deps
+	server/bench/scale.sh
 
 # Every fuzz target built with clang, libFuzzer and sanitizers in build-fuzz/, each run for
 # FUZZ_SECONDS (default 60); fails on any crash. CTest replays the seed corpora in every build.

@@ -83,6 +83,15 @@ int serve(bv::server::ServerOptions options) {
   if (port < 0) {
     return fail({"cannot listen on " + options.listen + ":" + std::to_string(options.port)});
   }
+  int metrics_port = app.bind_metrics();
+  if (metrics_port < 0) {
+    return fail({"cannot listen for metrics on " + options.metrics_listen + ":" +
+                 std::to_string(options.metrics_port)});
+  }
+  if (metrics_port > 0) {
+    std::cout << "brightvault-server metrics on http://" << options.metrics_listen << ":"
+              << metrics_port << std::endl;
+  }
   if (!app.uses_tls()) Log::warn("no tls_cert and tls_key given: serving plain HTTP");
   std::cout << "brightvault-server listening on " << (app.uses_tls() ? "https" : "http") << "://"
             << options.listen << ":" << port << std::endl;

@@ -28,8 +28,7 @@ std::optional<int> PotBank::draw_win(std::mt19937_64& random) const {
 std::int64_t PotBank::reset(int pot) {
   Pot& won = pots_.at(pot);
   std::int64_t value = won.value;
-  won.value = won.seed;
-  won.residue = 0;
+  won.value = won.seed;  // the carried fraction stays: it belongs to the stakes still to come
   return value;
 }
 

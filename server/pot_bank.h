@@ -2,7 +2,7 @@
 // The four progressive pots and their rules: every reported stake adds a share to each pot (the
 // fractions of a unit are carried, so no stake is lost to rounding), a pot question wins with a
 // set chance, larger pots being proportionally rarer, and a won pot goes back to its seed.
-// Used only by the writer thread, so it needs no lock.
+// One bank lives for one transaction, on the writer thread, so it needs no lock.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -35,11 +35,10 @@ class PotBank {
   void contribute(std::int64_t stake);
   // Decides whether one pot question wins, and which pot.
   std::optional<int> draw_win(std::mt19937_64& random) const;
-  // Pays out the pot: returns its value and puts it back to its seed.
+  // Pays out the pot: returns its value and puts it back to its seed, keeping the carried fraction.
   std::int64_t reset(int pot);
 
   const std::array<Pot, kPotCount>& pots() const { return pots_; }
-  void restore(std::array<Pot, kPotCount> pots) { pots_ = pots; }
   PotValues values() const;
 
  private:

@@ -4,10 +4,8 @@
 
 namespace bv::server {
 
-PotService::PotService(Writer& writer, PotBank& bank, PostCheck check, Message message,
-                       int asks_per_minute)
+PotService::PotService(Writer& writer, PostCheck check, Message message, int asks_per_minute)
     : writer_(writer),
-      bank_(bank),
       check_(std::move(check)),
       message_(std::move(message)),
       asks_(asks_per_minute / 60.0, asks_per_minute),
@@ -25,21 +23,15 @@ Reply PotService::handle(const Fields& fields) {
 
   std::optional<int> won;
   PotValues values{};
-  writer_
-      .submit([&](WriteStore& store) {
-        bool changed = request.stake > 0;
-        if (changed) bank_.contribute(request.stake);
-        if (request.command == PotCommand::AskPotWin) won = bank_.draw_win(random_);
-        if (won) {
-          store.record_win(*won, bank_.reset(*won), request.name);
-          changed = true;
-        }
-        if (changed) {
-          for (int i = 0; i < kPotCount; ++i) store.save_pot(i, bank_.pots()[i]);
-        }
-        values = bank_.values();
-      })
-      .get();
+  auto job = [&](Transaction& transaction) {
+    PotBank& bank = transaction.pots();
+    if (request.stake > 0) bank.contribute(request.stake);
+    won.reset();  // the writer may run the job again after a conflict
+    if (request.command == PotCommand::AskPotWin) won = bank.draw_win(random_);
+    if (won) transaction.record_win(*won, bank.reset(*won), request.name);
+    values = bank.values();
+  };
+  writer_.submit(job, Writer::UsesPots::Yes).get();
 
   if (request.command == PotCommand::AskPotWin) return {200, pot_win_reply(won, values, message_)};
   return {200, max_pots_reply(values, message_)};

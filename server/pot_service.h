@@ -5,7 +5,6 @@
 #include <string>
 
 #include "server/post_check.h"
-#include "server/pot_bank.h"
 #include "server/protocol.h"
 #include "server/rate_limiter.h"
 #include "server/server_settings.h"
@@ -15,15 +14,14 @@ namespace bv::server {
 
 class PotService {
  public:
-  // `bank` belongs to the writer thread from now on: only jobs touch it. "AskPotWin" is limited
-  // to `asks_per_minute` per device (per NAME for posts without one); 0 is no limit.
-  PotService(Writer& writer, PotBank& bank, PostCheck check, Message message, int asks_per_minute);
+  // "AskPotWin" is limited to `asks_per_minute` per device (per NAME for posts without one); 0 is
+  // no limit.
+  PotService(Writer& writer, PostCheck check, Message message, int asks_per_minute);
 
   Reply handle(const Fields& fields);
 
  private:
   Writer& writer_;
-  PotBank& bank_;
   PostCheck check_;
   Message message_;
   RateLimiter asks_;

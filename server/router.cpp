@@ -13,6 +13,12 @@ void Router::get(const std::string& path, RouteHandler handler) {
 }
 
 Reply Router::dispatch(const HttpRequest& request) const {
+  Reply reply = route(request);
+  if (observer_) observer_(request, reply);
+  return reply;
+}
+
+Reply Router::route(const HttpRequest& request) const {
   auto route = routes_.find({request.path, request.method});
   if (route == routes_.end()) {
     auto same_path = routes_.lower_bound({request.path, ""});

@@ -15,13 +15,20 @@ using RouteHandler = std::function<Reply(const HttpRequest&)>;
 
 class Router {
  public:
+  using Observer = std::function<void(const HttpRequest&, const Reply&)>;
+
   void post(const std::string& path, RouteHandler handler);
   void get(const std::string& path, RouteHandler handler);
+  // Sees every request and its reply, routed or not (the metrics count them).
+  void observe(Observer observer) { observer_ = std::move(observer); }
 
   Reply dispatch(const HttpRequest& request) const;
 
  private:
+  Reply route(const HttpRequest& request) const;
+
   std::map<std::pair<std::string, std::string>, RouteHandler> routes_;  // (path, method)
+  Observer observer_;
 };
 
 }  // namespace bv::server

@@ -35,7 +35,7 @@ Checked<int> parse_table_limit(const Fields& fields) {
   return {static_cast<int>(std::min<std::int64_t>(*value, kTableMax)), {}};
 }
 
-std::string format_table(const std::vector<ReadStore::Row>& rows) {
+std::string format_table(const std::vector<ScoreRow>& rows) {
   std::string table;
   for (const auto& row : rows) {
     // As the game's labels show text: U+FFFD for each byte that is not UTF-8, and for NUL,

@@ -26,6 +26,6 @@ Checked<int> parse_table_limit(const Fields& fields);
 // One line per entry: name, tab, score, tab, second value, newline, in valid UTF-8 (the reply
 // says charset=utf-8): invalid bytes and NUL show as U+FFFD. Tabs and line breaks in a name
 // would split it into extra fields, so the table shows them as spaces. Names are stored as posted.
-std::string format_table(const std::vector<ReadStore::Row>& rows);
+std::string format_table(const std::vector<ScoreRow>& rows);
 
 }  // namespace bv::server

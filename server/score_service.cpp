@@ -17,7 +17,7 @@ Reply ScoreService::post(const Fields& fields) {
     std::int64_t last = reads_.last_score_of(entry.device).value_or(0);
     return {200, last + 1 == entry.score ? "valid" : "notvalid"};
   }
-  writer_.submit([&](WriteStore& store) { store.add_score(entry); }).get();
+  writer_.submit([&](Transaction& transaction) { transaction.add_score(entry); }).get();
   return {200, "done"};
 }
 

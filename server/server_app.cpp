@@ -1,5 +1,6 @@
 #include "server/server_app.h"
 
+#include "server/monitoring_routes.h"
 #include "server/routes.h"
 
 namespace bv::server {
@@ -10,6 +11,22 @@ HttpServer make_listener(const ServerOptions& options, Router router) {
     return HttpServer(options.http, std::move(router), nullptr, options.threads);
   TlsFiles files{options.tls_cert, options.tls_key};
   return HttpServer(options.http, std::move(router), &files, options.threads);
+}
+
+Database prepared_database(const ServerOptions& options) {
+  Database db = open_database(options.db, options.db_connections);
+  db.writes->prepare_pots(options.pot_seeds);
+  return db;
+}
+
+// The monitoring listener's threads: scrapes and probes are few.
+constexpr int kMetricsThreads = 2;
+
+Metrics make_metrics() {
+  return Metrics({{kPotPath, "pot"},
+                  {kPostScorePath, "post_score"},
+                  {kTablePath, "table"},
+                  {kHealthPath, "healthz"}});
 }
 
 std::int64_t unix_now() {
@@ -24,9 +41,20 @@ PostCheck check_for(const ServerOptions& options, const char* path, ReplayGuard&
   return hmac_check(path, options.hmac_secret, replays, unix_now);
 }
 
-Router make_router(Services services) {
+Router make_router(Services services, Metrics& metrics, ReadStore& reads) {
   Router router;
   install_routes(router, services);
+  install_health_route(router, reads);
+  router.observe([&metrics](const HttpRequest& request, const Reply& reply) {
+    metrics.count_request(request.path, reply.status);
+  });
+  return router;
+}
+
+Router make_metrics_router(const Metrics& metrics, ReadStore& reads) {
+  Router router;
+  install_metrics_route(router, metrics, reads);
+  install_health_route(router, reads);
   return router;
 }
 
@@ -35,20 +63,25 @@ Router make_router(Services services) {
 ServerApp::ServerApp(const ServerOptions& options)
     : options_(options),
       tls_(!options.tls_cert.empty()),
-      write_store_(options.db),
-      bank_(write_store_.load_pots(options.pot_seeds), options.pot_rules),
-      writer_(write_store_, [this](WriteStore& store) { bank_.restore(store.load_pots()); }),
-      read_store_(options.db),
-      checkpointer_(options.db),
+      db_(prepared_database(options)),
+      metrics_(make_metrics()),
+      writer_(*db_.writes, options.pot_rules,
+              [this](std::size_t jobs, std::chrono::duration<double> took) {
+                metrics_.record_commit(jobs, took);
+              }),
       replays_(options.replay_window, unix_now()),
-      pots_(writer_, bank_,
-            check_for(options, kPotPath, replays_, md5_pot_check(options.pot_secret)),
+      pots_(writer_, check_for(options, kPotPath, replays_, md5_pot_check(options.pot_secret)),
             options.message, options.pot_asks_per_minute),
-      scores_(writer_, read_store_,
+      scores_(writer_, *db_.reads,
               check_for(options, kPostScorePath, replays_, md5_score_check(options.score_secret))),
       limiter_(options.rate_limit),
-      http_(make_listener(options,
-                          make_router({pots_, scores_, limiter_, options.max_field_bytes}))) {}
+      http_(make_listener(options, make_router({pots_, scores_, limiter_, options.max_field_bytes},
+                                               metrics_, *db_.reads))) {
+  if (!options.metrics_listen.empty()) {
+    metrics_http_.emplace(options.http, make_metrics_router(metrics_, *db_.reads), nullptr,
+                          kMetricsThreads);
+  }
+}
 
 ServerApp::~ServerApp() {
   stop();
@@ -58,12 +91,20 @@ int ServerApp::bind() {
   return http_.bind(options_.listen, options_.port);
 }
 
+int ServerApp::bind_metrics() {
+  if (!metrics_http_) return 0;
+  return metrics_http_->bind(options_.metrics_listen, options_.metrics_port);
+}
+
 void ServerApp::run() {
+  if (metrics_http_) metrics_thread_ = std::thread([this] { metrics_http_->run(); });
   http_.run();
+  if (metrics_thread_.joinable()) metrics_thread_.join();
 }
 
 void ServerApp::stop() {
   http_.stop();
+  if (metrics_http_) metrics_http_->stop();
 }
 
 }  // namespace bv::server

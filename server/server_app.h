@@ -2,11 +2,12 @@
 // One running server: storage, the writer thread, the services and the HTTP(S) listener, built
 // from the options in dependency order and torn down in reverse (the listener stops first).
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 
-#include "server/checkpointer.h"
 #include "server/http_server.h"
-#include "server/pot_bank.h"
+#include "server/metrics.h"
 #include "server/pot_service.h"
 #include "server/rate_limiter.h"
 #include "server/replay_guard.h"
@@ -26,6 +27,8 @@ class ServerApp {
 
   // Binds the listening socket; returns the port, or -1 when it cannot be bound.
   int bind();
+  // Binds the metrics listener when one is set; returns its port, 0 when none is set, or -1.
+  int bind_metrics();
   // Serves until stop() is called from another thread.
   void run();
   void stop();
@@ -34,16 +37,16 @@ class ServerApp {
  private:
   ServerOptions options_;
   bool tls_;
-  WriteStore write_store_;
-  PotBank bank_;
+  Database db_;
+  Metrics metrics_;
   Writer writer_;
-  ReadStore read_store_;
-  Checkpointer checkpointer_;
   ReplayGuard replays_;
   PotService pots_;
   ScoreService scores_;
   RateLimiter limiter_;
   HttpServer http_;
+  std::optional<HttpServer> metrics_http_;
+  std::thread metrics_thread_;
 };
 
 }  // namespace bv::server

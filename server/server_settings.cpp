@@ -3,9 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include "server/postgres.h"
+#include "server/storage.h"
+
 namespace bv::server {
 
 using namespace bv::config;
+
+namespace {
+
+bool split_address(const std::string& text, std::string& address, int& port) {
+  auto colon = text.rfind(':');
+  if (colon == std::string::npos || colon == 0 || colon + 1 == text.size()) return false;
+  std::string digits = text.substr(colon + 1);
+  if (digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  port = std::stoi(digits);
+  address = text.substr(0, colon);
+  return port <= 65535;
+}
+
+}  // namespace
 
 std::vector<Spec> server_specs() {
   return {
@@ -14,7 +32,14 @@ std::vector<Spec> server_specs() {
           .check(int_range(0, 65535)),
       string_key("tls_cert", "", "PEM certificate file for HTTPS; plain HTTP when empty"),
       string_key("tls_key", "", "PEM private key file for HTTPS, given with tls_cert"),
-      string_key("db", "brightvault-server.db", "SQLite file, created on first start"),
+      string_key("db", "brightvault-server.db",
+                 "SQLite file, or a PostgreSQL URI postgresql://user@host:port/dbname (password"
+                 " from PGPASSWORD or ~/.pgpass); the schema is created on first start"),
+      string_key("metrics_listen", "",
+                 "address:port of a separate listener for /metrics and /healthz (port 0 picks a"
+                 " free one); off when empty"),
+      int_key("db_connections", 8, "database connections for reads (the writer has its own)")
+          .check(int_range(1, 256)),
       string_key("protocol", "hmac",
                  "how posts are signed: hmac (HMAC-SHA256 with time and nonce) or md5 (the "
                  "original scripts' digests, for clients that speak only them)")
@@ -97,6 +122,8 @@ std::vector<std::string> read_options(const Settings& settings, ServerOptions& o
   options.tls_cert = settings.get_string("tls_cert");
   options.tls_key = settings.get_string("tls_key");
   options.db = settings.get_string("db");
+  options.db_connections = static_cast<int>(settings.get_int("db_connections"));
+  std::string metrics_listen = settings.get_string("metrics_listen");
   options.protocol = settings.get_string("protocol") == "md5" ? Protocol::Md5 : Protocol::Hmac;
   options.hmac_secret = settings.get_string("hmac_secret");
   options.replay_window = settings.get_int("replay_window");
@@ -123,7 +150,21 @@ std::vector<std::string> read_options(const Settings& settings, ServerOptions& o
   if (options.tls_cert.empty() != options.tls_key.empty()) {
     errors.push_back("tls_cert and tls_key: give both for HTTPS, or neither for plain HTTP");
   }
-  if (options.db.empty()) errors.push_back("db: expected the path of the SQLite file");
+  if (options.db.empty()) {
+    errors.push_back("db: expected the path of the SQLite file or a PostgreSQL URI");
+  } else if (is_postgres_uri(options.db) && uri_has_password(options.db)) {
+    // Not echoed: the value holds the password.
+    errors.push_back("db: the URI holds a password; give it in PGPASSWORD or ~/.pgpass instead");
+  } else if (is_postgres_uri(options.db) && options.protocol == Protocol::Hmac &&
+             options.hmac_secret.empty()) {
+    // It cannot be kept beside the database, and every server must have the same.
+    errors.push_back("hmac_secret: give it when db is a PostgreSQL URI (the same on every server)");
+  }
+  if (!metrics_listen.empty() &&
+      !split_address(metrics_listen, options.metrics_listen, options.metrics_port)) {
+    errors.push_back("metrics_listen: expected address:port, such as 127.0.0.1:9464, got \"" +
+                     metrics_listen + "\"");
+  }
   if (options.protocol == Protocol::Hmac && options.max_field_bytes < kHmacFieldBytes) {
     errors.push_back("max_field_bytes: the hmac protocol's signature needs at least " +
                      std::to_string(kHmacFieldBytes));

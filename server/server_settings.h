@@ -24,6 +24,10 @@ struct ServerOptions {
   std::string tls_cert;
   std::string tls_key;
   std::string db;
+  int db_connections = 0;
+  // Address and port of the /metrics listener; none when the address is empty.
+  std::string metrics_listen;
+  int metrics_port = 0;
   Protocol protocol = Protocol::Hmac;
   std::string hmac_secret;  // empty: made at first start (stored_hmac_secret)
   std::int64_t replay_window = 0;

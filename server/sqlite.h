@@ -3,18 +3,19 @@
 // Every failure throws `SqliteError` with SQLite's message; callers decide what a failure means.
 #include <cstdint>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "server/db_error.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace bv::server {
 
-class SqliteError : public std::runtime_error {
+class SqliteError : public DatabaseError {
  public:
-  using std::runtime_error::runtime_error;
+  using DatabaseError::DatabaseError;
 };
 
 // One prepared statement. Bind, then step until it returns false; reset() readies it for reuse.

@@ -1,18 +1,18 @@
 #pragma once
-// The server's SQLite file: pots, the history of pot wins and the scores. `WriteStore` is the
-// single connection that changes anything (used by the writer thread only); `ReadStore` answers
-// queries on connections of its own, which see only committed transactions.
+// The server's storage, one interface over SQLite (one file, one server) and PostgreSQL (one
+// database shared by several servers). The protocol code sees only these classes, and both
+// databases answer them alike, so every reply is the same byte for byte whichever holds the data.
+// `WriteStore` is the single connection of the writer thread; `ReadStore` answers queries on
+// connections of its own, which see only committed transactions.
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "server/db_error.h"
 #include "server/pot_bank.h"
-#include "server/sqlite.h"
 
 namespace bv::server {
 
@@ -25,57 +25,64 @@ struct ScoreEntry {
   std::string device;
 };
 
+struct ScoreRow {
+  std::string name;
+  std::int64_t score = 0;
+  std::int64_t score2 = 0;
+};
+
+struct PotWin {
+  int pot = 0;
+  std::int64_t value = 0;
+  std::string name;
+};
+
+using Pots = std::array<Pot, kPotCount>;
+
 class WriteStore {
  public:
-  // Creates the file and its schema on first use; refuses a schema newer than this server's.
-  explicit WriteStore(const std::filesystem::path& path);
+  virtual ~WriteStore() = default;
 
-  // The stored pots; rows missing on first start are created at their seeds. The seeds are
-  // taken from the settings on every start and apply from the next reset.
-  std::array<Pot, kPotCount> load_pots(const std::array<std::int64_t, kPotCount>& seeds);
-  std::array<Pot, kPotCount> load_pots();
+  // Creates the pot rows missing on first start at their seeds and stores the seeds, which apply
+  // from each pot's next reset.
+  virtual void prepare_pots(const std::array<std::int64_t, kPotCount>& seeds) = 0;
 
-  void begin();
-  void commit();
-  void rollback();  // never throws
+  virtual void begin() = 0;
+  virtual void commit() = 0;
+  virtual void rollback() noexcept = 0;
 
-  void save_pot(int index, const Pot& pot);
-  void record_win(int pot, std::int64_t value, const std::string& name);
-  void add_score(const ScoreEntry& entry);
-
- private:
-  Connection db_;
-  Statement begin_;
-  Statement commit_;
-  Statement save_pot_;
-  Statement record_win_;
-  Statement add_score_;
+  // The stored pots, locked until the transaction ends: no other server changes them meanwhile.
+  virtual Pots lock_pots() = 0;
+  virtual void save_pots(const Pots& pots) = 0;
+  virtual void record_win(int pot, std::int64_t value, const std::string& name) = 0;
+  virtual void add_score(const ScoreEntry& entry) = 0;
 };
 
 class ReadStore {
  public:
-  struct Row {
-    std::string name;
-    std::int64_t score;
-    std::int64_t score2;
-  };
-
-  explicit ReadStore(std::filesystem::path path);
-  ~ReadStore();
+  virtual ~ReadStore() = default;
 
   // Best first; among equal scores the newest first.
-  std::vector<Row> best_scores(int limit);
-  std::optional<std::int64_t> last_score_of(const std::string& device);
+  virtual std::vector<ScoreRow> best_scores(int limit) = 0;
+  virtual std::optional<std::int64_t> last_score_of(const std::string& device) = 0;
+  virtual Pots pots() = 0;
 
- private:
-  struct Reader;
-  class Lease;
-  std::unique_ptr<Reader> acquire();
-  void release(std::unique_ptr<Reader> reader);
-
-  std::filesystem::path path_;
-  std::mutex mutex_;
-  std::vector<std::unique_ptr<Reader>> idle_;
+  // Everything stored, oldest first: for audits (the tests' and the load run's books).
+  virtual std::vector<PotWin> wins() = 0;
+  virtual std::vector<ScoreEntry> scores() = 0;
 };
+
+struct Database {
+  std::unique_ptr<WriteStore> writes;
+  std::unique_ptr<ReadStore> reads;
+};
+
+// `db` is a PostgreSQL URI (postgresql://user@host:port/dbname) or the path of a SQLite file.
+// Creates the schema on first use and refuses one newer than this server's. `readers` bounds the
+// read connections. Throws DatabaseError.
+Database open_database(const std::string& db, int readers);
+
+// True for postgresql:// and postgres:// URIs.
+bool is_postgres_uri(const std::string& db);
 
 }  // namespace bv::server

@@ -1,14 +1,18 @@
 #include "server/writer.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "engine/log/log.h"
 
 namespace bv::server {
+namespace {
 
-Writer::Writer(WriteStore& store, std::function<void(WriteStore&)> on_rollback)
-    : store_(store), on_rollback_(std::move(on_rollback)), thread_([this] { run(); }) {}
+constexpr int kAttempts = 5;
+
+}  // namespace
+
+Writer::Writer(WriteStore& store, PotRules rules, CommitObserver observer)
+    : store_(store), rules_(rules), observer_(std::move(observer)), thread_([this] { run(); }) {}
 
 Writer::~Writer() {
   {
@@ -19,8 +23,8 @@ Writer::~Writer() {
   thread_.join();
 }
 
-std::future<void> Writer::submit(Job job) {
-  Pending pending{std::move(job), {}};
+std::future<void> Writer::submit(Job job, UsesPots uses_pots) {
+  Pending pending{std::move(job), uses_pots, {}};
   auto future = pending.done.get_future();
   {
     std::lock_guard lock(mutex_);
@@ -44,37 +48,40 @@ void Writer::run() {
   }
 }
 
-bool Writer::restore_after_rollback() {
-  try {
-    on_rollback_(store_);
-    restore_pending_ = false;
-  } catch (const std::exception& e) {
-    Log::error(std::string("cannot restore the state after a failed write: ") + e.what());
-    restore_pending_ = true;
-  }
-  return !restore_pending_;
-}
-
-void Writer::commit_batch(std::deque<Pending>& batch) {
-  auto fail = [&batch](std::exception_ptr error) {
-    for (Pending& pending : batch) pending.done.set_exception(error);
-  };
-  // A batch on top of state that was not restored would write it back wrong.
-  if (restore_pending_ && !restore_after_rollback()) {
-    fail(std::make_exception_ptr(
-        std::runtime_error("the state after a failed write is not restored yet")));
-    return;
-  }
+void Writer::run_once(std::deque<Pending>& batch) {
+  Transaction transaction(store_, rules_);
   try {
     store_.begin();
-    for (Pending& pending : batch) pending.job(store_);
+    for (UsesPots pots : {UsesPots::No, UsesPots::Yes}) {
+      for (Pending& pending : batch) {
+        if (pending.uses_pots == pots) pending.job(transaction);
+      }
+    }
+    transaction.finish();
     store_.commit();
   } catch (...) {
     store_.rollback();
-    restore_after_rollback();
-    fail(std::current_exception());
-    return;
+    throw;
   }
+}
+
+void Writer::commit_batch(std::deque<Pending>& batch) {
+  auto start = std::chrono::steady_clock::now();
+  for (int attempt = 1;; ++attempt) {
+    try {
+      run_once(batch);
+      break;
+    } catch (const DatabaseError& e) {
+      if (e.retryable() && attempt < kAttempts) continue;
+      Log::error(std::string("write failed: ") + e.what());
+      for (Pending& pending : batch) pending.done.set_exception(std::current_exception());
+      return;
+    } catch (...) {
+      for (Pending& pending : batch) pending.done.set_exception(std::current_exception());
+      return;
+    }
+  }
+  if (observer_) observer_(batch.size(), std::chrono::steady_clock::now() - start);
   for (Pending& pending : batch) pending.done.set_value();
 }
 

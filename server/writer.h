@@ -2,9 +2,12 @@
 // Runs every change to the database on one thread and one connection, in group commits: the jobs
 // that queued while the previous transaction committed become the next transaction, and each
 // job's caller is answered only once that transaction has committed. A failed batch is rolled
-// back whole; its callers get the error and `on_rollback` restores in-memory state. If that
-// restore fails too, it is tried again before the next batch, which fails while it cannot.
+// back whole and its callers get the error. A batch the database rolled back for colliding with
+// another server's is run again from its first job, a few times, before it fails: jobs must
+// therefore compute their results afresh on each run.
+#include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <future>
@@ -12,39 +15,45 @@
 #include <thread>
 
 #include "server/storage.h"
+#include "server/transaction.h"
 
 namespace bv::server {
 
 class Writer {
  public:
-  using Job = std::function<void(WriteStore&)>;
+  using Job = std::function<void(Transaction&)>;
+  enum class UsesPots : bool { No, Yes };
+  // Called after each committed batch with its size and how long its transaction took.
+  using CommitObserver = std::function<void(std::size_t jobs, std::chrono::duration<double>)>;
 
-  Writer(WriteStore& store, std::function<void(WriteStore&)> on_rollback);
+  Writer(WriteStore& store, PotRules rules, CommitObserver observer = {});
   ~Writer();  // finishes the queued jobs, then stops
   Writer(const Writer&) = delete;
   Writer& operator=(const Writer&) = delete;
 
   // The job runs on the writer thread inside a transaction; the future becomes ready after the
-  // commit, or holds the exception that stopped the batch.
-  std::future<void> submit(Job job);
+  // commit, or holds the exception that stopped the batch. Jobs that use the pots say so: they
+  // run after the batch's other jobs, so the pots are locked for as short a time as can be (on
+  // PostgreSQL every other server waits for them meanwhile).
+  std::future<void> submit(Job job, UsesPots uses_pots = UsesPots::No);
 
  private:
   struct Pending {
     Job job;
+    UsesPots uses_pots;
     std::promise<void> done;
   };
   void run();
   void commit_batch(std::deque<Pending>& batch);
-  // Runs `on_rollback_`; false (and a retry before the next batch) when it throws.
-  bool restore_after_rollback();
+  void run_once(std::deque<Pending>& batch);
 
   WriteStore& store_;
-  std::function<void(WriteStore&)> on_rollback_;
+  const PotRules rules_;
+  CommitObserver observer_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Pending> queue_;
   bool stopping_ = false;
-  bool restore_pending_ = false;  // writer thread only
   std::thread thread_;
 };
 

@@ -3,9 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "app/launch/advert_entry.h"
 #include "engine/core/world.h"
 #include "engine/http/http_client.h"
 #include "engine/platform/platform.h"
+#include "src/adverts/console_state_adverts.h"
 #include "src/basegame/console_state.h"
 #include "src/cabinet/console_state_alert.h"
 #include "src/cabinet/console_state_cabinet.h"
@@ -14,6 +16,8 @@
 #include "src/extras/console_state_extras.h"
 #include "src/features/console_state_features.h"
 #include "src/features/console_state_top_game.h"
+#include "src/highscores/console_state_highscores.h"
+#include "src/highscores/high_scores.h"
 #include "src/persist/secured_player_prefs.h"
 #include "src/pots/console_state_pots.h"
 #include "src/scenes/gamble_lamps.h"
@@ -32,10 +36,40 @@ config::Validator exact_length(std::size_t n) {
   };
 }
 
+config::Validator one_of(std::vector<std::string> allowed) {
+  return [allowed](const nlohmann::json& v) -> std::string {
+    const auto& text = v.get_ref<const std::string&>();
+    for (const auto& a : allowed)
+      if (text == a) return "";
+    std::string list;
+    for (const auto& a : allowed) list += (list.empty() ? "" : " or ") + a;
+    return list;
+  };
+}
+
+// Letters, digits, space, Backspace and Enter type on the high-score keyboard while it is up.
+void bind_name_entry(KeyBindings& keys) {
+  const auto typing = [] {
+    const auto* scores = game::HighScores::Instance();
+    return scores && scores->state == game::HighScores::State::SHOWINGKEYBOARD;
+  };
+  for (char c = 'A'; c <= 'Z'; ++c)
+    keys.bind(std::string(1, c), std::string("Key ") + char(c - 'A' + 'a'), typing);
+  for (char c = '0'; c <= '9'; ++c) {
+    keys.bind(std::string(1, c), std::string("Key ") + c, typing);
+    keys.bind(std::string("Keypad ") + c, std::string("Key ") + c, typing);
+  }
+  for (auto [key, button] : {std::pair{"Space", "Key space"},
+                             {"Backspace", "Key del"},
+                             {"Return", "Key done"},
+                             {"Keypad Enter", "Key done"}})
+    keys.bind(key, button, typing);
+}
+
 }  // namespace
 
 std::vector<config::Spec> game_setting_specs() {
-  return {
+  std::vector<config::Spec> specs = {
       config::string_key("store_secret", std::string(persist::kDefaultStoreSecret),
                          "the secret the saved game's key is derived from")
           .masked()
@@ -49,11 +83,22 @@ std::vector<config::Spec> game_setting_specs() {
       config::string_key("pot_secret", game::GameSettings::kDefaultPotSecret,
                          "the secret shared with the game server's pot script")
           .masked(),
+      config::string_key("score_secret", game::GameSettings::kDefaultScoreSecret,
+                         "the secret shared with the game server's score script (md5)")
+          .masked(),
+      config::string_key("server_protocol", game::GameSettings::kDefaultServerProtocol,
+                         "how score posts are signed: md5 (as the pots sign theirs) or hmac")
+          .check(one_of({"md5", "hmac"})),
+      config::string_key("hmac_secret", "",
+                         "the game server's hmac_secret, for server_protocol hmac")
+          .masked(),
       config::string_key("server_ca_file", "",
                          "PEM certificates trusted for an https server_url instead of the "
                          "system's (make play's local server has its own)"),
       config::bool_key("frig", false, "enable the test placement of the reels (console: frig)"),
   };
+  for (auto& spec : advert_setting_specs()) specs.push_back(std::move(spec));
+  return specs;
 }
 
 void register_scenes(const config::Settings& settings) {
@@ -64,9 +109,13 @@ void register_scenes(const config::Settings& settings) {
   game::GameSceneSettings::InFrig = settings.get_bool("frig");
   game::GameSettings::server_url = settings.get_string("server_url");
   game::GameSettings::pot_secret = settings.get_string("pot_secret");
+  game::GameSettings::score_secret = settings.get_string("score_secret");
+  game::GameSettings::server_protocol = settings.get_string("server_protocol");
+  game::GameSettings::hmac_secret = settings.get_string("hmac_secret");
   if (auto ca_file = settings.get_string("server_ca_file"); !ca_file.empty()) {
     HttpClient::get().set_ca_file(ca_file);
   }
+  apply_advert_settings(settings);
   // Replies to form posts complete when the client is polled, once per frame.
   World::add_frame_end_hook([] { HttpClient::get().poll(); });
   game::register_game_scenes();
@@ -82,11 +131,14 @@ void add_console_commands(Console& console) {
   game::register_alert_console(console);
   game::register_pots_console(console);
   game::register_top_game_console(console);
+  game::register_highscores_console(console);
+  game::register_adverts_console(console);
 }
 
 // The panel's keys (listed on the keys panel, src/scenes/keys_help.h, and in the README).
 // While the gamble waits for a pick its keys come first; A and B mean something else then.
 void bind_keys(KeyBindings& keys) {
+  bind_name_entry(keys);
   const auto in_gamble = [] { return game::gamble_lamps_on(); };
   for (auto [key, button] : {std::pair{"R", "GamRed"},
                              {"B", "GamBlack"},

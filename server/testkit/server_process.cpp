@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 #include <thread>
@@ -60,6 +61,16 @@ std::string read_until(int fd, std::chrono::milliseconds timeout, Done done) {
   return text;
 }
 
+// The port at the end of the line that holds `marker`, or 0.
+int port_on_line(const std::string& text, const std::string& marker) {
+  auto start = text.find(marker);
+  if (start == std::string::npos) return 0;
+  auto end = text.find('\n', start);
+  auto colon = text.rfind(':', end);
+  if (end == std::string::npos || colon == std::string::npos || colon < start) return 0;
+  return std::atoi(text.substr(colon + 1, end - colon - 1).c_str());
+}
+
 int exit_code_of(int status) {
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   return 128 + WTERMSIG(status);
@@ -91,27 +102,24 @@ Finished run_server_command(const std::vector<std::string>& args) {
   return finished;
 }
 
-ServerProcess::ServerProcess(const std::filesystem::path& db,
-                             const std::vector<std::string>& sets) {
-  std::vector<std::string> args = {"--set", "port=0", "--set", "db=" + db.string()};
+ServerProcess::ServerProcess(const std::string& db, const std::vector<std::string>& sets) {
+  std::vector<std::string> args = {"--set", "port=0", "--set", "db=" + db};
   for (const auto& set : sets) {
     args.push_back("--set");
     args.push_back(set);
   }
   pid_ = spawn_server(args, false, output_fd_);
-  // Lines before it (a secret made at first start) are skipped.
+  // Lines before it (a secret made at first start, the metrics listener) are kept.
   std::string text = read_until(output_fd_, std::chrono::seconds(10), [](const std::string& text) {
     auto at = text.find("listening on");
     return at != std::string::npos && text.find('\n', at) != std::string::npos;
   });
-  auto at = text.find("listening on");
-  std::string line = at == std::string::npos ? text : text.substr(at, text.find('\n', at) - at);
-  auto colon = line.rfind(':');
-  if (line.find("listening on") == std::string::npos || colon == std::string::npos) {
+  port_ = port_on_line(text, "listening on");
+  if (port_ <= 0) {
     kill();
     throw std::runtime_error("the server did not start: " + text);
   }
-  port_ = std::stoi(line.substr(colon + 1));
+  metrics_port_ = port_on_line(text, "metrics on");
   startup_output_ = text;
 }
 

@@ -3,7 +3,6 @@
 // on 127.0.0.1, a free port (port 0, read back from the line the server prints) and a given db.
 #include <sys/types.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,12 +20,14 @@ class ServerProcess {
  public:
   // `sets` are "key=value" settings added after port=0 and db=`db`. Throws when the server does
   // not report its port within ten seconds.
-  ServerProcess(const std::filesystem::path& db, const std::vector<std::string>& sets = {});
+  ServerProcess(const std::string& db, const std::vector<std::string>& sets = {});
   ~ServerProcess();  // kills the server if it still runs
   ServerProcess(const ServerProcess&) = delete;
   ServerProcess& operator=(const ServerProcess&) = delete;
 
   int port() const { return port_; }
+  // The port of the metrics listener; 0 when it has none.
+  int metrics_port() const { return metrics_port_; }
   // What the server printed before it was listening, that line included.
   const std::string& startup_output() const { return startup_output_; }
   pid_t pid() const { return pid_; }
@@ -44,6 +45,7 @@ class ServerProcess {
   int exit_code_ = -1;
   int output_fd_ = -1;
   int port_ = 0;
+  int metrics_port_ = 0;
   std::string startup_output_;
 };
 

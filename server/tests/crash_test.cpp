@@ -1,88 +1,72 @@
-// SIGKILL in the middle of a load loses no acknowledged write and leaves no half pot update.
+// SIGKILL in the middle of a load loses no acknowledged write and leaves no half pot update:
+// several kills a run, each at a random moment of the load, the books checked after every
+// restart (an acknowledgement sent before its commit would show at some kill, not only at one).
 #include <gmock/gmock.h>
 
 #include <atomic>
-#include <set>
+#include <list>
+#include <random>
 #include <thread>
 
-#include "server/pot_bank.h"
-#include "server/sqlite.h"
+#include "server/testkit/books.h"
+#include "server/testkit/load_client.h"
 #include "server/tests/server_fixture.h"
 
 namespace bv::server {
 namespace {
 
 constexpr int kThreads = 6;
+constexpr int kKills = 4;
 constexpr std::int64_t kStake = 7;
+const testkit::PotTerms kTerms{{1000, 500, 250, 100}, 10'000};
 
-struct Acknowledged {
-  std::vector<std::int64_t> scores;
-  std::int64_t stake = 0;
-};
+class CrashTest : public OnBothDatabases {};
 
-// Posts scores and stake until the server goes away; keeps what the server acknowledged and
-// counts the acknowledged scores of all threads in `acked_so_far`.
-Acknowledged post_until_refused(int port, int thread, std::atomic<std::size_t>& acked_so_far) {
-  testkit::GameClient client(port);
-  Acknowledged acked;
-  for (std::int64_t i = 0;; ++i) {
-    std::int64_t score = thread * 10'000'000 + i;
-    auto posted = client.post_score("NEWSCORE", "crash", score, "dev-" + std::to_string(thread));
-    if (!posted) return acked;
-    if (posted->body == "done") {
-      acked.scores.push_back(score);
-      ++acked_so_far;
-    }
-    auto pots = client.get_max_pots(kStake);
-    if (!pots) return acked;
-    if (pots->body.rfind("OK,", 0) == 0) acked.stake += kStake;
-  }
+void add(testkit::Acknowledged& to, const testkit::Acknowledged& more) {
+  to.scores.insert(to.scores.end(), more.scores.begin(), more.scores.end());
+  to.stake += more.stake;
+  to.stake_in_doubt += more.stake_in_doubt;
 }
 
-TEST_F(ServerTest, KilledMidLoadKeepsEveryAcknowledgedWrite) {
+TEST_P(CrashTest, KilledAtRandomMomentsOfALoadKeepsEveryAcknowledgedWrite) {
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<std::size_t> kill_after(150, 900);  // posts into the round
   start({"pot_seeds=1000,500,250,100", "pot_share=0.01", "pot_win_chance=0"});
-  std::vector<Acknowledged> results(kThreads);
-  std::vector<std::thread> load;
-  std::atomic<std::size_t> acked_so_far{0};
-  for (int t = 0; t < kThreads; ++t) {
-    load.emplace_back(
-        [&, t] { results[t] = post_until_refused(server().port(), t, acked_so_far); });
+  testkit::Acknowledged acknowledged;
+  std::list<std::vector<testkit::LoadClient>> rounds;  // every client ever, for the books
+  for (int kill = 0; kill < kKills; ++kill) {
+    SCOPED_TRACE("kill " + std::to_string(kill));
+    auto& clients = rounds.emplace_back();
+    for (int t = 0; t < kThreads; ++t)
+      clients.emplace_back(server().port(), kill * kThreads + t, kStake);
+    std::atomic<std::size_t> steps{0};
+    std::vector<std::thread> load;
+    for (auto& client : clients) {
+      load.emplace_back([&client, &steps] {
+        while (client.step()) ++steps;
+      });
+    }
+    // The kill lands a random number of posts into the load, however fast this machine is.
+    const std::size_t at = kill_after(random);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (steps < at && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    server().kill();
+    for (auto& thread : load) thread.join();
+    const auto round = testkit::all_acknowledged(clients);
+    EXPECT_GT(round.scores.size(), 20u) << "the kill should come in the middle of the load";
+    add(acknowledged, round);
+    restart();
+    EXPECT_THAT(body(client().get_max_pots(0)), ::testing::StartsWith("OK,"));
+    auto books = testkit::check_books(*stored(), kTerms, acknowledged);
+    EXPECT_TRUE(books.balanced) << books.report;
   }
-  // The kill comes once the load is well under way, however fast this machine is.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (acked_so_far < 200 && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  server().kill();
-  for (auto& thread : load) thread.join();
-  restart();
-  EXPECT_THAT(body(client().get_max_pots(0)), ::testing::StartsWith("OK,"));
   EXPECT_EQ(stop(), 0);
-
-  std::set<std::int64_t> stored;
-  Connection db(this->db());
-  Statement scores(db.handle(), "SELECT score FROM scores");
-  while (scores.step()) stored.insert(scores.int_at(0));
-  std::size_t acked_scores = 0;
-  std::int64_t acked_stake = 0;
-  for (const auto& result : results) {
-    for (auto score : result.scores) EXPECT_TRUE(stored.count(score)) << "lost score " << score;
-    acked_scores += result.scores.size();
-    acked_stake += result.stake;
-  }
-  EXPECT_GT(acked_scores, 100u) << "the kill should come in the middle of the load";
-
-  Statement pots(db.handle(), "SELECT id, seed, value, residue, stake_total FROM pots");
-  const std::int64_t seeds[] = {1000, 500, 250, 100};
-  while (pots.step()) {
-    std::int64_t stake_total = pots.int_at(4);
-    // At most one post per thread was in flight, committed but not acknowledged.
-    EXPECT_GE(stake_total, acked_stake);
-    EXPECT_LE(stake_total, acked_stake + kThreads * kStake);
-    EXPECT_EQ(pots.int_at(2) * kShareScale + pots.int_at(3),
-              seeds[pots.int_at(0)] * kShareScale + stake_total * 10'000)
-        << "pot " << pots.int_at(0) << " does not match its stake";
-  }
 }
+
+BV_ON_BOTH_DATABASES(CrashTest);
 
 }  // namespace
 }  // namespace bv::server

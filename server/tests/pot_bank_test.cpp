@@ -37,7 +37,7 @@ TEST(PotBankTest, ResetPaysTheValueAndReturnsToTheSeed) {
   bank.contribute(3);
   EXPECT_EQ(bank.reset(2), 251);
   EXPECT_EQ(bank.values()[2], 250);
-  EXPECT_EQ(bank.pots()[2].residue, 0);
+  EXPECT_EQ(bank.pots()[2].residue, 500'000) << "the carried half unit is not lost";
   EXPECT_EQ(bank.values()[0], 1001);
 }
 

@@ -3,7 +3,6 @@
 
 #include "server/routes.h"
 #include "server/signature.h"
-#include "server/sqlite.h"
 #include "server/tests/server_fixture.h"
 
 namespace bv::server {
@@ -15,7 +14,7 @@ const std::vector<std::string> kPotSettings = {"pot_seeds=1000,500,250,100", "po
                                                "message_number=7",
                                                "message_text=Double pots this weekend"};
 
-class PotScriptTest : public ServerTest {
+class PotScriptTest : public OnBothDatabases {
  protected:
   std::vector<std::string> pots_now() {
     auto reply = client().get_max_pots(0);
@@ -24,7 +23,7 @@ class PotScriptTest : public ServerTest {
   }
 };
 
-TEST_F(PotScriptTest, GetMaxPotsReportsThePotsAndRaisesThemByTheShareOfTheStake) {
+TEST_P(PotScriptTest, GetMaxPotsReportsThePotsAndRaisesThemByTheShareOfTheStake) {
   start(kPotSettings);
   EXPECT_EQ(body(client().get_max_pots(0)), "OK,1000,500,250,100,7,Double pots this weekend");
   EXPECT_EQ(body(client().get_max_pots(500)), "OK,1005,505,255,105,7,Double pots this weekend");
@@ -36,7 +35,7 @@ TEST_F(PotScriptTest, GetMaxPotsReportsThePotsAndRaisesThemByTheShareOfTheStake)
   EXPECT_EQ(pots_now()[1], "1006") << "pots survive a restart";
 }
 
-TEST_F(PotScriptTest, RefusedRequestsGetAnErrorAndChangeNothing) {
+TEST_P(PotScriptTest, RefusedRequestsGetAnErrorAndChangeNothing) {
   auto settings = kPotSettings;
   settings.push_back("protocol=md5");
   start(settings);
@@ -85,14 +84,14 @@ TEST_F(PotScriptTest, RefusedRequestsGetAnErrorAndChangeNothing) {
   EXPECT_EQ(pots_now(), split("OK,1000,500,250,100,7,Double pots this weekend", ','));
 }
 
-TEST_F(PotScriptTest, AskPotWinWithoutAWinRepliesInNineFields) {
+TEST_P(PotScriptTest, AskPotWinWithoutAWinRepliesInNineFields) {
   start({"pot_seeds=1000,500,250,100", "pot_win_chance=0", "message_text="});
   auto fields = split(body(client().ask_pot_win("ann")), ',');
   EXPECT_EQ(fields,
             (std::vector<std::string>{"OK", "No", "-1", "1000", "500", "250", "100", "1", ""}));
 }
 
-TEST_F(PotScriptTest, AskPotWinWithCertainChanceGrantsAPotAndResetsIt) {
+TEST_P(PotScriptTest, AskPotWinWithCertainChanceGrantsAPotAndResetsIt) {
   start({"pot_seeds=1000,500,250,100", "pot_share=0.01", "pot_win_chance=1"});
   client().get_max_pots(10'000);  // every pot 100 above its seed
   auto fields = split(body(client().ask_pot_win("Ann \"the winner\"")), ',');
@@ -109,16 +108,14 @@ TEST_F(PotScriptTest, AskPotWinWithCertainChanceGrantsAPotAndResetsIt) {
   EXPECT_EQ(split(body(client().get_max_pots(0)), ',')[1 + won], std::to_string(seeds[won]));
 
   EXPECT_EQ(stop(), 0);
-  Connection db(this->db());
-  Statement wins(db.handle(), "SELECT pot, value, name FROM pot_wins");
-  ASSERT_TRUE(wins.step());
-  EXPECT_EQ(wins.int_at(0), won);
-  EXPECT_EQ(wins.int_at(1), seeds[won] + 100);
-  EXPECT_EQ(wins.text_at(2), "Ann \"the winner\"");
-  EXPECT_FALSE(wins.step());
+  auto wins = stored()->wins();
+  ASSERT_EQ(wins.size(), 1u);
+  EXPECT_EQ(wins[0].pot, won);
+  EXPECT_EQ(wins[0].value, seeds[won] + 100);
+  EXPECT_EQ(wins[0].name, "Ann \"the winner\"");
 }
 
-TEST_F(PotScriptTest, NonAsciiNamesAreSignedAsQuestionMarksUnderMd5) {
+TEST_P(PotScriptTest, NonAsciiNamesAreSignedAsQuestionMarksUnderMd5) {
   start({"protocol=md5"});
   std::string name = "Bj\xC3\xB6rk";
   httplib::Params form = pot_form("GetMaxPots", 0, name, client().secrets().pot);
@@ -126,6 +123,8 @@ TEST_F(PotScriptTest, NonAsciiNamesAreSignedAsQuestionMarksUnderMd5) {
             pot_form("GetMaxPots", 0, "Bj?rk", "11111").find("hash")->second);
   EXPECT_THAT(body(client().post(kPotPath, form)), ::testing::StartsWith("OK,"));
 }
+
+BV_ON_BOTH_DATABASES(PotScriptTest);
 
 }  // namespace
 }  // namespace bv::server

@@ -3,7 +3,6 @@
 
 #include "server/routes.h"
 #include "server/signature.h"
-#include "server/sqlite.h"
 #include "server/tests/server_fixture.h"
 
 namespace bv::server {
@@ -12,7 +11,7 @@ namespace {
 using ::testing::ElementsAre;
 using testkit::score_form;
 
-class ScoreScriptTest : public ServerTest {
+class ScoreScriptTest : public OnBothDatabases {
  protected:
   std::vector<std::vector<std::string>> table(const std::string& limit = "100") {
     auto reply = client().table(limit);
@@ -29,7 +28,7 @@ class ScoreScriptTest : public ServerTest {
   }
 };
 
-TEST_F(ScoreScriptTest, NewScoresAreStoredAsGivenAndListedBestFirst) {
+TEST_P(ScoreScriptTest, NewScoresAreStoredAsGivenAndListedBestFirst) {
   start();
   const std::string quoted = "O'Neil\"; DROP TABLE scores;--";
   post_new(quoted, 300);
@@ -41,14 +40,13 @@ TEST_F(ScoreScriptTest, NewScoresAreStoredAsGivenAndListedBestFirst) {
                           ElementsAre(quoted, "300", "0"), ElementsAre("Line Break", "100", "0")));
 
   EXPECT_EQ(stop(), 0);
-  Connection db(this->db());
-  Statement names(db.handle(), "SELECT name, device FROM scores WHERE score = 500");
-  ASSERT_TRUE(names.step());
-  EXPECT_EQ(names.text_at(0), "Jo\tTab") << "the stored name is the one posted";
-  EXPECT_EQ(names.text_at(1), "dev");
+  auto scores = stored()->scores();
+  ASSERT_EQ(scores.size(), 4u);
+  EXPECT_EQ(scores[1].name, "Jo\tTab") << "the stored name is the one posted";
+  EXPECT_EQ(scores[1].device, "dev");
 }
 
-TEST_F(ScoreScriptTest, TheTableServesValidUtf8WhateverTheNamesHold) {
+TEST_P(ScoreScriptTest, TheTableServesValidUtf8WhateverTheNamesHold) {
   start();
   post_new(std::string("A\0B", 3), 30);
   post_new("\xFF\xC3x", 20);  // a stray byte and a cut sequence
@@ -59,12 +57,13 @@ TEST_F(ScoreScriptTest, TheTableServesValidUtf8WhateverTheNamesHold) {
                                    ElementsAre("\xEF\xBF\xBD\xEF\xBF\xBDx", "20", "0"),
                                    ElementsAre("\xF0\x9F\x8E\xB0", "10", "0")));
   EXPECT_EQ(stop(), 0);
-  Connection db(this->db());
-  EXPECT_EQ(db.query_int("SELECT count(*) FROM scores WHERE hex(name) IN ('410042', 'FFC378')"), 2)
-      << "stored as posted";
+  auto scores = stored()->scores();
+  ASSERT_EQ(scores.size(), 3u);
+  EXPECT_EQ(scores[0].name, std::string("A\0B", 3)) << "stored as posted";
+  EXPECT_EQ(scores[1].name, "\xFF\xC3x");
 }
 
-TEST_F(ScoreScriptTest, TableLimitIsCappedAtOneHundred) {
+TEST_P(ScoreScriptTest, TableLimitIsCappedAtOneHundred) {
   start();
   for (int i = 1; i <= 120; ++i) post_new("p" + std::to_string(i), i);
   auto rows = table("1000");
@@ -81,7 +80,7 @@ TEST_F(ScoreScriptTest, TableLimitIsCappedAtOneHundred) {
   }
 }
 
-TEST_F(ScoreScriptTest, ValidateChecksTheDevicesLastStoredScore) {
+TEST_P(ScoreScriptTest, ValidateChecksTheDevicesLastStoredScore) {
   start();
   auto validate = [&](std::int64_t score, const std::string& device) {
     return body(client().post_score("VALIDATE", "123", score, device));
@@ -94,7 +93,7 @@ TEST_F(ScoreScriptTest, ValidateChecksTheDevicesLastStoredScore) {
   EXPECT_TRUE(table().size() == 1) << "VALIDATE stores nothing";
 }
 
-TEST_F(ScoreScriptTest, RefusedPostsGetAnErrorAndStoreNothing) {
+TEST_P(ScoreScriptTest, RefusedPostsGetAnErrorAndStoreNothing) {
   start({"protocol=md5"});
   const std::string secret = client().secrets().score;
   auto good = score_form("NEWSCORE", "mallory", 900, 0, "dev", secret);
@@ -133,7 +132,7 @@ TEST_F(ScoreScriptTest, RefusedPostsGetAnErrorAndStoreNothing) {
   EXPECT_TRUE(table().empty());
 }
 
-TEST_F(ScoreScriptTest, OversizedFieldsAndBodiesAreRefused) {
+TEST_P(ScoreScriptTest, OversizedFieldsAndBodiesAreRefused) {
   start({"max_field_bytes=64", "max_body_bytes=1024"});
   auto long_name = client().post_score("NEWSCORE", std::string(65, 'n'), 10, "dev");
   EXPECT_EQ(long_name->status, 413);
@@ -144,7 +143,7 @@ TEST_F(ScoreScriptTest, OversizedFieldsAndBodiesAreRefused) {
   post_new(std::string(64, 'n'), 10);
 }
 
-TEST_F(ScoreScriptTest, RateLimitRefusesAnAddressThatPostsTooFast) {
+TEST_P(ScoreScriptTest, RateLimitRefusesAnAddressThatPostsTooFast) {
   start({"rate_limit=5"});
   int refused = 0;
   for (int i = 0; i < 20; ++i) {
@@ -154,6 +153,8 @@ TEST_F(ScoreScriptTest, RateLimitRefusesAnAddressThatPostsTooFast) {
   }
   EXPECT_GE(refused, 10);
 }
+
+BV_ON_BOTH_DATABASES(ScoreScriptTest);
 
 }  // namespace
 }  // namespace bv::server

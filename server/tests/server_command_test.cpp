@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "server/postgres.h"
 #include "server/routes.h"
 #include "server/sqlite.h"
 #include "server/storage.h"
@@ -22,7 +23,8 @@ TEST(ServerCommandTest, HelpListsEveryKeyWithoutRevealingSecrets) {
       "listen port tls_cert tls_key db protocol hmac_secret replay_window pot_asks_per_minute "
       "pot_secret score_secret pot_seeds pot_share pot_win_chance "
       "message_number message_text rate_limit max_body_bytes max_field_bytes request_timeout "
-      "idle_timeout max_connections max_connections_per_address threads";
+      "idle_timeout max_connections max_connections_per_address threads db_connections "
+      "metrics_listen";
   for (const auto& key : split(keys, ' ')) {
     EXPECT_THAT(help.output, HasSubstr("  " + key + " (")) << key;
   }
@@ -56,6 +58,11 @@ TEST(ServerCommandTest, BadSettingsStopTheStartWithClearErrors) {
       {{"--set", "protocol=sha1"}, "key \"protocol\": expected one of \"hmac\" \"md5\""},
       {{"--set", "hmac_secret=short"}, "at least 32 characters, or empty"},
       {{"--set", "max_field_bytes=32"}, "the hmac protocol's signature needs at least 64"},
+      {{"--set", "metrics_listen=9464"}, "metrics_listen: expected address:port"},
+      {{"--set", "db=postgresql://bv@127.0.0.1/bv"},
+       "hmac_secret: give it when db is a PostgreSQL"},
+      {{"--set", "db=postgresql://bv:hunter2@127.0.0.1:5432/bv", "--print-config"},
+       "db: the URI holds a password; give it in PGPASSWORD or ~/.pgpass instead"},
   };
   for (const auto& c : cases) {
     auto run = run_server_command(c.args);
@@ -64,6 +71,20 @@ TEST(ServerCommandTest, BadSettingsStopTheStartWithClearErrors) {
   }
   auto secret = run_server_command({"--set", "pot_secret=123456"});
   EXPECT_THAT(secret.output, Not(HasSubstr("123456"))) << "a rejected secret is not echoed";
+  auto password = run_server_command({"--set", "db=postgresql://bv:hunter2@127.0.0.1/bv"});
+  EXPECT_THAT(password.output, Not(HasSubstr("hunter2"))) << "nor a password in the db URI";
+}
+
+// The password comes from PGPASSWORD (or ~/.pgpass); a wrong one stops the start with the
+// server's refusal, and neither is ever printed.
+TEST(ServerCommandTest, APostgresPasswordComesFromTheEnvironmentAndIsNeverShown) {
+  std::string db = testkit::PostgresCluster::shared().fresh_database();
+  testing::ScopedEnv wrong("PGPASSWORD", "not-the-password");
+  auto run = run_server_command(
+      {"--set", "port=0", "--set", "db=" + db, "--set", "hmac_secret=" + testkit::Secrets().hmac});
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_THAT(run.output, HasSubstr("password authentication failed"));
+  EXPECT_THAT(run.output, Not(HasSubstr("not-the-password")));
 }
 
 TEST_F(ServerTest, ServesHttpsWhenGivenACertificate) {
@@ -79,15 +100,28 @@ TEST_F(ServerTest, ServesHttpsWhenGivenACertificate) {
   EXPECT_FALSE(client().get_max_pots(0)) << "no plain HTTP on a TLS port";
 }
 
-TEST_F(ServerTest, RefusesADatabaseOfANewerSchema) {
-  {
-    Connection db(this->db());
-    db.exec("PRAGMA user_version=" + std::to_string(kSchemaVersion + 1));
+class SchemaTest : public OnBothDatabases {
+ protected:
+  void mark_newer_schema() {
+    std::string newer = std::to_string(kSchemaVersion + 1);
+    if (backend_ == testkit::Backend::Sqlite) {
+      Connection(db()).exec("PRAGMA user_version=" + newer);
+    } else {
+      open_database(db(), 1);  // creates the schema
+      PgConnection(db()).exec("UPDATE schema_version SET version = " + newer);
+    }
   }
-  auto run = run_server_command({"--set", "port=0", "--set", "db=" + db().string()});
+};
+
+TEST_P(SchemaTest, RefusesADatabaseOfANewerSchema) {
+  mark_newer_schema();
+  auto run = run_server_command({"--set", "port=0", "--set", "db=" + db(), "--set",
+                                 "hmac_secret=" + testkit::Secrets().hmac});
   EXPECT_EQ(run.exit_code, 2);
   EXPECT_THAT(run.output, HasSubstr("is newer than this server's"));
 }
+
+BV_ON_BOTH_DATABASES(SchemaTest);
 
 }  // namespace
 }  // namespace bv::server

@@ -16,6 +16,10 @@ std::vector<std::string> split(const std::string& text, char separator) {
   }
 }
 
+std::string backend_param_name(const ::testing::TestParamInfo<testkit::Backend>& info) {
+  return testkit::backend_name(info.param);
+}
+
 void ServerTest::start(std::vector<std::string> sets) {
   testkit::Secrets secrets;
   protocol_ = std::find(sets.begin(), sets.end(), "protocol=md5") != sets.end() ? Protocol::Md5
@@ -37,6 +41,15 @@ void ServerTest::restart() {
 int ServerTest::stop() {
   client_.reset();
   return server_->stop();
+}
+
+const std::string& ServerTest::db() {
+  if (!db_) db_ = testkit::fresh_database(backend_, dir_.path());
+  return *db_;
+}
+
+std::unique_ptr<ReadStore> ServerTest::stored() {
+  return open_database(db(), 1).reads;
 }
 
 std::vector<std::string> ServerTest::tls_settings() {

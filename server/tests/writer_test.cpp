@@ -5,66 +5,65 @@
 #include <stdexcept>
 
 #include "engine/testing/testing.h"
+#include "server/sqlite_store.h"
 
 namespace bv::server {
 namespace {
 
-std::int64_t stored_scores(const std::filesystem::path& path) {
-  Connection db(path);
-  return db.query_int("SELECT count(*) FROM scores");
-}
+class WriterTest : public ::testing::Test {
+ protected:
+  std::size_t stored_scores() { return SqliteReadStore(path_, 1).scores().size(); }
 
-TEST(WriterTest, AFailedBatchIsRolledBackWholeAndLaterBatchesCommit) {
-  testing::TempDir dir;
-  auto path = dir.path() / "writer.db";
-  WriteStore store(path);
-  int rollbacks = 0;
-  {
-    Writer writer(store, [&](WriteStore&) { ++rollbacks; });
-    auto failing = writer.submit([](WriteStore& s) {
-      s.add_score({"first", 10, 0, "dev"});
-      throw std::runtime_error("disc full");
-    });
-    EXPECT_THROW(failing.get(), std::runtime_error);
-    EXPECT_EQ(rollbacks, 1);
-    EXPECT_EQ(stored_scores(path), 0) << "the score written before the failure is rolled back";
+  testing::TempDir dir_;
+  std::filesystem::path path_ = dir_.path() / "writer.db";
+  SqliteWriteStore store_{path_};
+};
 
-    writer.submit([](WriteStore& s) { s.add_score({"second", 20, 0, "dev"}); }).get();
-    EXPECT_EQ(stored_scores(path), 1) << "acknowledged means committed";
-  }
-  EXPECT_EQ(rollbacks, 1);
-}
-
-// A restore that fails leaves the writer running: batches fail until the restore succeeds.
-TEST(WriterTest, AFailedRestoreIsRetriedAndHoldsBatchesBackUntilItWorks) {
-  testing::TempDir dir;
-  auto path = dir.path() / "writer.db";
-  WriteStore store(path);
-  int restores_failing = 2;
-  Writer writer(store, [&](WriteStore&) {
-    if (restores_failing-- > 0) throw std::runtime_error("cannot read the pots");
+TEST_F(WriterTest, AFailedBatchIsRolledBackWholeAndLaterBatchesCommit) {
+  Writer writer(store_, {});
+  auto failing = writer.submit([](Transaction& t) {
+    t.add_score({"first", 10, 0, "dev"});
+    throw std::runtime_error("disc full");
   });
-  auto failing = writer.submit([](WriteStore&) { throw std::runtime_error("disc full"); });
   EXPECT_THROW(failing.get(), std::runtime_error);
-  auto held = writer.submit([](WriteStore& s) { s.add_score({"held", 10, 0, "dev"}); });
-  EXPECT_THROW(held.get(), std::runtime_error) << "the restore failed again";
-  writer.submit([](WriteStore& s) { s.add_score({"after", 20, 0, "dev"}); }).get();
-  EXPECT_EQ(stored_scores(path), 1);
+  EXPECT_EQ(stored_scores(), 0u) << "the score written before the failure is rolled back";
+
+  writer.submit([](Transaction& t) { t.add_score({"second", 20, 0, "dev"}); }).get();
+  EXPECT_EQ(stored_scores(), 1u) << "acknowledged means committed";
 }
 
-TEST(WriterTest, QueuedJobsAreFinishedBeforeTheWriterStops) {
-  testing::TempDir dir;
-  auto path = dir.path() / "writer.db";
-  WriteStore store(path);
+// A collision with another server's transaction runs the whole batch again; any other database
+// error fails it at once.
+TEST_F(WriterTest, ABatchRolledBackForAConflictRunsAgainAndCommitsOnce) {
+  store_.prepare_pots({100, 100, 100, 100});
+  Writer writer(store_, {.share_millionths = kShareScale, .win_chance = 0});
+  int runs = 0;
+  writer
+      .submit([&](Transaction& t) {
+        t.pots().contribute(5);
+        t.add_score({"retried", 10, 0, "dev"});
+        if (++runs == 1) throw DatabaseError("could not serialize access", true);
+      })
+      .get();
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(stored_scores(), 1u);
+  EXPECT_EQ(SqliteReadStore(path_, 1).pots()[0].value, 105) << "the stake counted once";
+
+  auto broken = writer.submit([&](Transaction&) { throw DatabaseError("connection lost"); });
+  EXPECT_THROW(broken.get(), DatabaseError);
+  EXPECT_EQ(runs, 2);
+}
+
+TEST_F(WriterTest, QueuedJobsAreFinishedBeforeTheWriterStops) {
   std::vector<std::future<void>> pending;
   {
-    Writer writer(store, [](WriteStore&) {});
+    Writer writer(store_, {});
     for (int i = 0; i < 200; ++i) {
-      pending.push_back(writer.submit([i](WriteStore& s) { s.add_score({"n", i, 0, "dev"}); }));
+      pending.push_back(writer.submit([i](Transaction& t) { t.add_score({"n", i, 0, "dev"}); }));
     }
   }
   for (auto& done : pending) done.get();
-  EXPECT_EQ(stored_scores(path), 200);
+  EXPECT_EQ(stored_scores(), 200u);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ inline constexpr std::string_view kButtonsAtlas = "Buttons";
 inline constexpr std::string_view kCabinetAtlas = "Cabinet";
 inline constexpr std::string_view kCardsAtlas = "Cards";
 inline constexpr std::string_view kWheelAtlas = "Wheel";
+inline constexpr std::string_view kHighScoresAtlas = "HighScores";
 
 inline constexpr int kSymbolCount = 16;
 // By image number: red seven, melon, orange, lemon, cherry, ace, king, queen, jack, ten, wild,
@@ -33,6 +34,8 @@ inline constexpr std::array<std::string_view, kButtonCount> kButtonAppendix = {
     "Nudge2", "Nudge3", "Nudge4",    "Nudge5",   "Hold1",     "Hold2",   "Hold3",      "Hold4",
     "Hold5",  "TakeIt", "LeaveIt",   "KOTakeIt", "SubmitYes", "SubmitNo"};
 inline constexpr std::string_view kGambleAppendix = "Gam";
+// The Start button while it collects the win at the gamble offer.
+inline constexpr std::string_view kCollectAppendix = "Collect";
 // Not a panel button: the options panel's toggle.
 inline constexpr std::string_view kOptionsAppendix = "Options";
 std::string button_off_sprite(std::string_view appendix);  // "ButtonsOff_" + appendix

@@ -9,12 +9,14 @@
 #include <thread>
 #include <vector>
 
+#include "src/assets/advert_wheel_art.h"
 #include "src/assets/art_names.h"
 #include "src/assets/button_art.h"
 #include "src/assets/cabinet_parts_art.h"
 #include "src/assets/card_art.h"
 #include "src/assets/feature_art.h"
 #include "src/assets/glass_art.h"
+#include "src/assets/high_score_art.h"
 #include "src/assets/symbol_art.h"
 #include "src/assets/wheel_art.h"
 
@@ -61,7 +63,9 @@ const Job kJobs[] = {
     {art::kWheelAtlas, 6, [](AtlasBuilder& b) { add_wheel_face(b, 3); }},
     {art::kWheelAtlas, 6, [](AtlasBuilder& b) { add_wheel_face(b, 4); }},
     {art::kWheelAtlas, 6, [](AtlasBuilder& b) { add_wheel_face(b, 5); }},
+    {art::kWheelAtlas, 5, add_advert_wheel_face},
     {art::kFeaturesAtlas, 2, add_feature_art},
+    {art::kHighScoresAtlas, 0, add_high_score_art},
     {art::kSymbolsAtlas, 0, [](AtlasBuilder& b) { symbols(b, 0, 4); }},
     {art::kSymbolsAtlas, 0, [](AtlasBuilder& b) { symbols(b, 4, 8); }},
     {art::kSymbolsAtlas, 0, [](AtlasBuilder& b) { symbols(b, 8, 12); }},

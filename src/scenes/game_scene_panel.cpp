@@ -172,7 +172,8 @@ void GameSceneBuilder::build_popups() {
   };
   gc_base_ = number("BaseWin", {-116, -9, 0}, {96, 36}, 28, {1, 1, 1, 1});
   gc_mult_ = number("MultWin", {0, -9, 0}, {96, 36}, 28, {1, 1, 1, 1});
-  gc_final_ = number("FinalWin", {0, -66, 0}, {250, 40}, 36, kGold);
+  // Each number in its own box under its caption: line win, multiplier, total.
+  gc_final_ = number("FinalWin", {116, -9, 0}, {96, 36}, 24, kGold);
   // The cherries burst up from the panel and rain down round it for two and a half seconds.
   auto& cherries = kit::node("Cherries", gc_win_, {0, 40, 0}).add_component<ParticleEmitter>();
   cherries.atlas = std::string(art::kSymbolsAtlas);

@@ -7,8 +7,10 @@ again on the same data folder, over and over. From the console's `state` lines i
     kill: the same serial never shows another outcome;
   - an interrupted game completes after the restart (it is seen again and then ends);
   - whenever the machine waits for a start with no game in progress, credit + bank + win equal
-    the ledger: the first-run gift, less every game's stake, plus every game's drawn win and
-    what its bonus feature paid (stored before it is counted, paid once even across kills);
+    the ledger: the first-run gift, less every stake taken, plus every win banked (the machine's
+    accounting meters, which move in the save of their money); every stake the harness saw
+    taken is in it, and the reel wins a game pays are exactly the win it was drawn with;
+    a bonus feature's win, stored before it is counted, is paid once even across kills:
     nothing lost, nothing paid twice.
 
 A folder is played until its credit no longer covers a stake, then a fresh one is taken.
@@ -54,9 +56,8 @@ class Folder:
         self.checks = 0
         self.low_credit = False
 
-    def ledger(self):
-        return GIFT + sum(win - stake for stake, _, win in self.drawn.values()) \
-            + sum(self.feature_wins.values())
+    def staked(self):
+        return sum(stake for stake, _, _ in self.drawn.values())
 
     def see(self, s):
         record = s.get("game_in_progress") or {}
@@ -67,12 +68,17 @@ class Folder:
             drawn = (record["stake"], record["stops"], record["drawn_win"])
             if self.drawn.setdefault(serial, drawn) != drawn:
                 raise Fault(f"game {serial} drawn again: {self.drawn[serial]} then {drawn}")
+            feature_paid = 0
             for step in record.get("steps", []):
                 if step["name"] == "feature_win":
-                    paid = step["values"][0]
-                    if self.feature_wins.setdefault(serial, paid) != paid:
+                    feature_paid = step["values"][0]
+                    if self.feature_wins.setdefault(serial, feature_paid) != feature_paid:
                         raise Fault(f"game {serial}'s feature paid {self.feature_wins[serial]}, "
-                                    f"then {paid}")
+                                    f"then {feature_paid}")
+            # A paid bonus feature's win joins the reels' win in the record.
+            on_reels = record["win"] - feature_paid
+            if record["phase"] in ("DOFEATURE1", "DOFEATURE2") and on_reels != drawn[2]:
+                raise Fault(f"game {serial} paid {on_reels} on the reels, drawn {drawn[2]}")
         if self.open_game is not None and (serial > self.open_game or record["phase"] == "ZCAINIT"):
             self.resumed += 1
             self.open_game = None
@@ -81,9 +87,12 @@ class Folder:
             if missing:
                 raise Fault(f"games {sorted(missing)} were never seen")
             money = s["credit"] + s["bank"] + s["win"]
-            if money != self.ledger():
+            ledger = GIFT + record["banked"] - record["staked"]
+            if money != ledger:
                 raise Fault(f"credit {s['credit']} + bank {s['bank']} + win {s['win']} = {money}, "
-                            f"the ledger says {self.ledger()} after {serial} games")
+                            f"the ledger says {ledger} after {serial} games")
+            if record["staked"] != self.staked():
+                raise Fault(f"stakes of {self.staked()} taken, the ledger says {record['staked']}")
             self.checks += 1
         if s["flow"] in ("WAITSTART", "ZCA") and record["phase"] == "ZCAINIT":
             self.low_credit = s["credit"] < s["total_bet"]

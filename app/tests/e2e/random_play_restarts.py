@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Random play through the headless console, then a restart: seeded runs of random taps on the
 panel and the gamble, touches and waits. In every state the meters stay at or above zero and
-the console reports no fault but presses on buttons that are not taking them; after the
+the console reports no fault but presses on buttons that are not taking them (or not in the
+scene shown: Get credit opens the shop, whose buttons are tapped too); after the
 restart the money is all there: credit + bank, plus what the game in progress at the quit still
 owed (the whole win of a spin still counting, which the restart completes; a win at the offer or
 a gamble's stake, which the quit banks).
@@ -18,6 +19,9 @@ COMMANDS = 500
 BUTTONS = ["AutoStart", "Bet", "GamA", "GamBlack", "GamCollect", "GamJQKA", "GamKA", "GamRed",
            "GetCredit", "Help", "HighScores", "Hold1", "Hold2", "Hold3", "Hold4", "Hold5",
            "Line", "Payout", "Start", "Options"]
+# The shop's and the cross-promotion scene's buttons, for when Get credit has gone there.
+AWAY = ["FreeCreditButton", "SpinButton", "WatchAdvertButton", "AdvertClose", "BackButton",
+        "ContactButton", "Advert1"]
 # Phases of a stored game whose reel wins are still to be counted: the resume pays them all.
 COUNTING = {"STDONE", "SPINNING", "REELWIN"}
 
@@ -26,8 +30,10 @@ def script(rng):
     lines = ["seconds 7"]
     for _ in range(COMMANDS):
         r = rng.random()
-        if r < 0.6:
+        if r < 0.5:
             lines.append("tap Button_" + rng.choice(BUTTONS))
+        elif r < 0.6:
+            lines.append("tap " + rng.choice(AWAY))
         elif r < 0.7:
             lines.append(f"touch {rng.randrange(1024)} {rng.randrange(768)}")
         elif r < 0.75:
@@ -38,7 +44,8 @@ def script(rng):
             lines.append(f"seconds {rng.uniform(0.05, 3):.2f}")
         if rng.random() < 0.1:
             lines.append("state")
-    lines += ["untouch", "seconds 30", "state"]
+    # Back to the machine from the high-score scene (Menu) before the last look.
+    lines += ["untouch", "key done", "tap Button_Menu", "seconds 3", "seconds 30", "state"]
     return "\n".join(lines) + "\n"
 
 
@@ -47,7 +54,11 @@ def run(game, data_dir, seed, commands):
     done = subprocess.run(args, input=commands, capture_output=True, text=True, timeout=300)
     out = done.stdout.splitlines()
     states = [json.loads(l) for l in out if l.startswith('{"scene"')]
-    faults = [l for l in out if '"error"' in l and "does not take presses" not in l]
+    # The script is blind to the scene: a button that is not there, or not taking presses, is
+    # what a player's tap on empty glass is (the machine's buttons while the high scores show,
+    # Menu and the keyboard's keys on the machine).
+    faults = [l for l in out if '"error"' in l and not any(
+        refusal in l for refusal in ("does not take presses", "no object named", "no key named"))]
     if done.returncode not in (0, 1) or faults or not states:
         sys.exit(f"seed {seed}: exit {done.returncode}, faults {faults[:3]}\n{done.stderr[-2000:]}")
     for s in states:
@@ -76,8 +87,12 @@ def main():
         data_dir = os.path.join(work, str(seed))
         last = run(game, data_dir, seed, script(random.Random(seed)))
         again = run(game, data_dir, None, "seconds 20\nstate\n")
-        before, after = money_at_quit(last), money_after(again)
-        print(f"seed {seed}: quit in {last['flow']} with {before}, {after} after the restart")
+        if last["scene"] == "GameScene":
+            before, after = money_at_quit(last), money_after(again)
+        else:  # away from the machine only the credit is on show (the shop's meter)
+            before, after = last["credit"], again["credit"]
+        print(f"seed {seed}: quit in {last['scene']} {last['flow']} with {before}, "
+              f"{after} after the restart")
         if before != after:
             sys.exit(f"seed {seed}: {before} at the quit but {after} after the restart\n"
                      f"at the quit: {json.dumps(last)}\nafter: {json.dumps(again)}")

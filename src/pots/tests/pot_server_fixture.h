@@ -60,16 +60,8 @@ class PotServerFixture : public TopGameFixture {
     for (size_t i = 1; i <= 4 && i < fields.size(); ++i) values.push_back(std::stoll(fields[i]));
     return values;
   }
-  // Steps frames, with a moment of real time between them for the replies, until `done`.
   static bool wait_for(const std::function<bool()>& done, double wall_seconds = 10) {
-    const auto until = std::chrono::steady_clock::now() +
-                       std::chrono::milliseconds(static_cast<int>(wall_seconds * 1000));
-    while (std::chrono::steady_clock::now() < until) {
-      if (done()) return true;
-      step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
+    return step_until(done, wall_seconds);
   }
   static bool idle() { return HttpClient::get().in_flight() == 0 && !Pots::refreshing(); }
 

@@ -1,0 +1,152 @@
+#include "server/postgres.h"
+
+#include <endian.h>
+#include <libpq-fe.h>
+
+#include <cstring>
+
+namespace bv::server {
+namespace {
+
+bool retryable(const PGresult* result) {
+  const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+  // 40001 serialization_failure, 40P01 deadlock_detected: rolled back, safe to run again.
+  return state && (std::strcmp(state, "40001") == 0 || std::strcmp(state, "40P01") == 0);
+}
+
+std::string trimmed(const char* message) {
+  std::string text = message ? message : "";
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
+void ignore_notice(void*, const char*) {}
+
+struct ParamArrays {
+  std::vector<const char*> values;
+  std::vector<int> lengths;
+  std::vector<int> formats;
+
+  explicit ParamArrays(const std::vector<PgParam>& params) {
+    for (const auto& param : params) {
+      values.push_back(param.value.data());
+      lengths.push_back(static_cast<int>(param.value.size()));
+      formats.push_back(param.binary ? 1 : 0);
+    }
+  }
+  int count() const { return static_cast<int>(values.size()); }
+};
+
+constexpr int kBinaryResults = 1;
+
+}  // namespace
+
+PgResult::~PgResult() {
+  PQclear(result_);
+}
+
+int PgResult::rows() const {
+  return PQntuples(result_);
+}
+
+std::int64_t PgResult::int_at(int row, int column) const {
+  const char* data = PQgetvalue(result_, row, column);
+  switch (PQgetlength(result_, row, column)) {
+    case 2: {
+      std::uint16_t value;
+      std::memcpy(&value, data, 2);
+      return static_cast<std::int16_t>(be16toh(value));
+    }
+    case 4: {
+      std::uint32_t value;
+      std::memcpy(&value, data, 4);
+      return static_cast<std::int32_t>(be32toh(value));
+    }
+    case 8: {
+      std::uint64_t value;
+      std::memcpy(&value, data, 8);
+      return static_cast<std::int64_t>(be64toh(value));
+    }
+    default:
+      throw DatabaseError("column " + std::to_string(column) + " is not an integer");
+  }
+}
+
+std::string PgResult::bytes_at(int row, int column) const {
+  return std::string(PQgetvalue(result_, row, column), PQgetlength(result_, row, column));
+}
+
+PgConnection::PgConnection(std::string uri, std::vector<PgStatement> statements)
+    : uri_(std::move(uri)), statements_(std::move(statements)) {
+  connect();
+}
+
+PgConnection::~PgConnection() {
+  PQfinish(db_);
+}
+
+void PgConnection::connect() {
+  PQfinish(db_);
+  db_ = PQconnectdb(uri_.c_str());
+  if (PQstatus(db_) != CONNECTION_OK) {
+    // libpq's message names the host, port and user, never the password.
+    throw DatabaseError("cannot connect to PostgreSQL: " + trimmed(PQerrorMessage(db_)));
+  }
+  PQsetNoticeProcessor(db_, ignore_notice, nullptr);
+  for (const auto& statement : statements_) {
+    checked(PQprepare(db_, statement.name.c_str(), statement.sql.c_str(), 0, nullptr),
+            "prepare " + statement.name);
+  }
+}
+
+PgResult PgConnection::checked(pg_result* result, std::string_view what) {
+  PgResult owned(result);
+  ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+    std::string message =
+        result ? trimmed(PQresultErrorMessage(result)) : trimmed(PQerrorMessage(db_));
+    throw DatabaseError(std::string(what) + ": " + message, retryable(result));
+  }
+  return owned;
+}
+
+PgResult PgConnection::run(const std::string& name, const std::vector<PgParam>& params) {
+  ParamArrays arrays(params);
+  return checked(PQexecPrepared(db_, name.c_str(), arrays.count(), arrays.values.data(),
+                                arrays.lengths.data(), arrays.formats.data(), kBinaryResults),
+                 name);
+}
+
+PgResult PgConnection::query(const std::string& sql, const std::vector<PgParam>& params) {
+  ParamArrays arrays(params);
+  return checked(PQexecParams(db_, sql.c_str(), arrays.count(), nullptr, arrays.values.data(),
+                              arrays.lengths.data(), arrays.formats.data(), kBinaryResults),
+                 "query");
+}
+
+void PgConnection::exec(const std::string& sql) {
+  checked(PQexec(db_, sql.c_str()), "exec");
+}
+
+bool PgConnection::broken() const {
+  return PQstatus(db_) != CONNECTION_OK;
+}
+
+void PgConnection::reconnect() {
+  connect();
+}
+
+bool uri_has_password(const std::string& uri) {
+  char* error = nullptr;
+  PQconninfoOption* options = PQconninfoParse(uri.c_str(), &error);
+  PQfreemem(error);
+  if (!options) return false;  // unparseable: the connection reports it
+  bool found = false;
+  for (PQconninfoOption* option = options; option->keyword; ++option) {
+    if (std::strcmp(option->keyword, "password") == 0 && option->val && *option->val) found = true;
+  }
+  PQconninfoFree(options);
+  return found;
+}
+
+}  // namespace bv::server
