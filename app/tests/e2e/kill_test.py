@@ -36,8 +36,10 @@ PLAY = "seconds 1.6\n" + (
     * 4000)
 
 
-FINISH = "seconds 1\n" + "tap Button_Spin\ntap FeatureBox0\ntap Button_TakeIt\ntap Button_KOTakeIt\nseconds 0.5\n" * 60 \
-    + "state\n"
+# A state line every half second, so a game resumed and completed here is seen too.
+FINISH = "seconds 1\n" + (
+    "tap Button_Spin\ntap FeatureBox0\ntap Button_TakeIt\ntap Button_KOTakeIt\nseconds 0.5\nstate\n"
+    * 60)
 
 
 class Fault(Exception):

@@ -184,7 +184,8 @@ def main():
             game.send("seconds 1")
             counting.append(game.state())
         shown = [c["pots"]["shown"][0] for c in counting]
-        if not all(a < b for a, b in zip(shown, shown[1:])) or shown[-1] > live[0]:
+        # The count starts on the display's next step (up to its first wait), then climbs.
+        if not all(a <= b for a, b in zip(shown, shown[1:])) or not shown[0] < shown[-1] <= live[0]:
             fail(f"pot 0 does not count up towards {live[0]}: {shown}", counting[-1])
         game.quit()
     finally:
