@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/http/http_client.h"
@@ -29,6 +30,54 @@ config::Validator exact_length(std::size_t n) {
     const auto& text = v.get_ref<const std::string&>();
     return text.size() == n ? "" : "exactly " + std::to_string(n) + " characters";
   };
+}
+
+// The window's keys: each row binds its keys to one button, and is one line of the help
+// scene's keys page. While the gamble waits for a pick its keys come first; A and B mean
+// something else then. F11 (full screen) is the window's own.
+struct KeyRow {
+  std::vector<std::string> keys;
+  std::string button;
+  std::string action;
+  bool in_gamble = false;
+};
+
+std::vector<KeyRow> key_rows() {
+  std::vector<KeyRow> rows{
+      {{"R"}, "Button_GamRed", "Gamble: red", true},
+      {{"B"}, "Button_GamBlack", "Gamble: black", true},
+      {{"J"}, "Button_GamJQKA", "Gamble: J or better", true},
+      {{"K"}, "Button_GamKA", "Gamble: K or better", true},
+      {{"A"}, "Button_GamA", "Gamble: ace", true},
+      {{"C"}, "Button_GamCollect", "Gamble: collect", true},
+      {{"Space", "Return", "Keypad Enter"}, "Button_Start", "Start, or collect the win"},
+      {{"A"}, "Button_AutoStart", "Auto start, or gamble the win"},
+      {{"B"}, "Button_Bet", "Bet"},
+      {{"L"}, "Button_Line", "Lines"},
+      {{"P"}, "Button_Payout", "Payout"},
+      {{"S"}, "Button_Spin", "Spin the top-game wheel"},
+      {{"H"}, "Button_Help", "Help"},
+      {{"Up"}, "OnGoTopButton", "Top glass"},
+      {{"Down"}, "OnGoBotButton", "Lower glass"},
+  };
+  for (int reel = 1; reel <= 5; ++reel)
+    rows.push_back({{std::to_string(reel)},
+                    "Button_Hold" + std::to_string(reel),
+                    "Hold reel " + std::to_string(reel)});
+  rows.push_back({{"Right", "N"}, "HelpNext", "Help: next page"});
+  rows.push_back({{"Escape", "Backspace"}, "HelpBack", "Help: back to the game"});
+  return rows;
+}
+
+game::KeyHelp key_help() {
+  game::KeyHelp lines;
+  for (const KeyRow& row : key_rows()) {
+    std::string keys;
+    for (const std::string& key : row.keys) keys += (keys.empty() ? "" : " / ") + key;
+    lines.push_back({keys, row.action});
+  }
+  lines.push_back({"F11", "Full screen"});
+  return lines;
 }
 
 }  // namespace
@@ -68,7 +117,7 @@ void register_scenes(const config::Settings& settings) {
   }
   // Replies to form posts complete when the client is polled, once per frame.
   World::add_frame_end_hook([] { HttpClient::get().poll(); });
-  game::register_game_scenes();
+  game::register_game_scenes(key_help());
   World::load_scene(game::kStartSceneName);
 }
 
@@ -82,31 +131,11 @@ void add_console_commands(Console& console) {
   game::register_top_game_console(console);
 }
 
-// The panel's keys (listed on the keys panel, src/scenes/keys_help.h, and in the README).
-// While the gamble waits for a pick its keys come first; A and B mean something else then.
 void bind_keys(KeyBindings& keys) {
   const auto in_gamble = [] { return game::gamble_lamps_on(); };
-  for (auto [key, button] : {std::pair{"R", "GamRed"},
-                             {"B", "GamBlack"},
-                             {"J", "GamJQKA"},
-                             {"K", "GamKA"},
-                             {"A", "GamA"},
-                             {"C", "GamCollect"}})
-    keys.bind(key, std::string("Button_") + button, in_gamble);
-  for (auto [key, button] : {std::pair{"Space", "Button_Start"},
-                             {"Return", "Button_Start"},
-                             {"Keypad Enter", "Button_Start"},
-                             {"A", "Button_AutoStart"},
-                             {"B", "Button_Bet"},
-                             {"L", "Button_Line"},
-                             {"P", "Button_Payout"},
-                             {"S", "Button_Spin"},
-                             {"H", "Button_Help"},
-                             {"Up", "OnGoTopButton"},
-                             {"Down", "OnGoBotButton"}})
-    keys.bind(key, button);
-  for (int reel = 1; reel <= 5; ++reel)
-    keys.bind(std::to_string(reel), "Button_Hold" + std::to_string(reel));
+  for (const KeyRow& row : key_rows())
+    for (const std::string& key : row.keys)
+      keys.bind(key, row.button, row.in_gamble ? KeyBindings::Condition(in_gamble) : nullptr);
 }
 
 }  // namespace bv::app

@@ -96,7 +96,7 @@ TEST_F(GameSceneTest, ANewPlayerCanStartAGameFromThePanel) {
   EXPECT_NE(BaseReels::inmotion(BaseData::RL12345), 0);
 }
 
-TEST_F(GameSceneTest, ThePointerIsAHandOverLitButtonsAndHelpShowsTheKeys) {
+TEST_F(GameSceneTest, ThePointerIsAHandOverLitButtonsAndHelpOpensTheHelpScene) {
   load_game_scene();
   for (int i = 0; i < 600 && (BaseGame::PauseFlow || Gen::Flow != WAITSTART); ++i) step();
   step(400);  // the launch slide down to the lower glass
@@ -110,12 +110,15 @@ TEST_F(GameSceneTest, ThePointerIsAHandOverLitButtonsAndHelpShowsTheKeys) {
   step();
   EXPECT_EQ(Platform::get().pointer_shape(), PointerShape::Arrow);
 
-  auto* keys = World::find("KeysHelp");
-  ASSERT_FALSE(keys->active_self());
-  World::find("Button_Help")->get_component<bv::UIButton>()->click();
-  EXPECT_TRUE(keys->active_self());
-  keys->get_component<bv::UIButton>()->click();
-  EXPECT_FALSE(keys->active_self());
+  auto* help = World::find("Button_Help")->get_component<bv::UIButton>();
+  ASSERT_TRUE(help->press());
+  step();
+  help->release();
+  step(45);  // the short wait before the scene changes
+  ASSERT_EQ(World::scene_name(), "HelpScene");
+  World::find("HelpBack")->get_component<bv::UIButton>()->click();
+  step(30);
+  EXPECT_EQ(World::scene_name(), kGameSceneName);
 }
 
 TEST_F(GameSceneTest, AFreshWorldBuildsItTwiceAndTheSceneReloadsInPlace) {
