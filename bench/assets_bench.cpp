@@ -2,6 +2,7 @@
 // make_game_sounds whole, and the heaviest pieces of the art alone.
 #include <benchmark/benchmark.h>
 
+#include "src/assets/advert_wheel_art.h"
 #include "src/assets/button_art.h"
 #include "src/assets/game_art.h"
 #include "src/assets/game_sounds.h"
@@ -36,6 +37,15 @@ void BM_TopGlass(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(bv::game::draw_top_glass());
 }
 BENCHMARK(BM_TopGlass)->Unit(benchmark::kMillisecond);
+
+void BM_AdvertWheel(benchmark::State& state) {
+  for (auto _ : state) {
+    bv::game::AtlasBuilder atlas("Bench");
+    bv::game::add_advert_wheel_face(atlas);
+    benchmark::DoNotOptimize(atlas);
+  }
+}
+BENCHMARK(BM_AdvertWheel)->Unit(benchmark::kMillisecond);
 
 void BM_AllSymbols(benchmark::State& state) {
   for (auto _ : state)

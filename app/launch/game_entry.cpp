@@ -4,9 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/launch/advert_entry.h"
 #include "engine/core/world.h"
 #include "engine/http/http_client.h"
 #include "engine/platform/platform.h"
+#include "src/adverts/console_state_adverts.h"
 #include "src/basegame/console_state.h"
 #include "src/cabinet/console_state_alert.h"
 #include "src/cabinet/console_state_cabinet.h"
@@ -83,7 +85,7 @@ game::KeyHelp key_help() {
 }  // namespace
 
 std::vector<config::Spec> game_setting_specs() {
-  return {
+  std::vector<config::Spec> specs = {
       config::string_key("store_secret", std::string(persist::kDefaultStoreSecret),
                          "the secret the saved game's key is derived from")
           .masked()
@@ -102,6 +104,8 @@ std::vector<config::Spec> game_setting_specs() {
                          "system's (make play's local server has its own)"),
       config::bool_key("frig", false, "enable the test placement of the reels (console: frig)"),
   };
+  for (auto& spec : advert_setting_specs()) specs.push_back(std::move(spec));
+  return specs;
 }
 
 void register_scenes(const config::Settings& settings) {
@@ -115,6 +119,7 @@ void register_scenes(const config::Settings& settings) {
   if (auto ca_file = settings.get_string("server_ca_file"); !ca_file.empty()) {
     HttpClient::get().set_ca_file(ca_file);
   }
+  apply_advert_settings(settings);
   // Replies to form posts complete when the client is polled, once per frame.
   World::add_frame_end_hook([] { HttpClient::get().poll(); });
   game::register_game_scenes(key_help());
@@ -129,6 +134,7 @@ void add_console_commands(Console& console) {
   game::register_alert_console(console);
   game::register_pots_console(console);
   game::register_top_game_console(console);
+  game::register_adverts_console(console);
 }
 
 void bind_keys(KeyBindings& keys) {

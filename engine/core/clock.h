@@ -11,6 +11,11 @@ class Time {
   static float delta_time() { return delta_; }      // this frame's game-time step
   static double real_time() { return real_time_; }  // seconds since start, wall clock
   static int64_t frame_count() { return frames_; }  // frames begun so far
+  // The calendar: seconds since 1970-01-01 00:00 UTC, moved by the offset a tester or the
+  // configuration sets (the daily rules are tested by moving the date).
+  static double utc_seconds();
+  static void set_utc_offset(double seconds) { utc_offset_ = seconds; }
+  static double utc_offset() { return utc_offset_; }
   static int target_frame_rate() { return target_fps_; }
   static void set_target_frame_rate(int fps) { target_fps_ = fps; }
   // The step a headless frame takes: one frame at the target rate.
@@ -31,6 +36,7 @@ class Time {
   static inline float delta_ = 0;
   static inline int64_t frames_ = 0;
   static inline int target_fps_ = 60;
+  static inline double utc_offset_ = 0;
 };
 
 }  // namespace bv

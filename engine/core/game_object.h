@@ -81,6 +81,11 @@ class GameObject : public Entity {
   bool survives_loads_ = false;
 };
 
+// Shows or hides an object that may be gone (nothing then).
+inline void set_active(const Weak<GameObject>& object, bool on) {
+  if (auto* o = object.get()) o->set_active(on);
+}
+
 template <class T, class... Args>
 T& GameObject::add_component(Args&&... args) {
   auto c = std::make_unique<T>(std::forward<Args>(args)...);

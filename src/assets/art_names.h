@@ -33,6 +33,8 @@ inline constexpr std::array<std::string_view, kButtonCount> kButtonAppendix = {
     "Nudge2", "Nudge3", "Nudge4",    "Nudge5",   "Hold1",     "Hold2",   "Hold3",      "Hold4",
     "Hold5",  "TakeIt", "LeaveIt",   "KOTakeIt", "SubmitYes", "SubmitNo"};
 inline constexpr std::string_view kGambleAppendix = "Gam";
+// The Start button while it collects the win at the gamble offer.
+inline constexpr std::string_view kCollectAppendix = "Collect";
 // Not a panel button: the options panel's toggle.
 inline constexpr std::string_view kOptionsAppendix = "Options";
 std::string button_off_sprite(std::string_view appendix);  // "ButtonsOff_" + appendix

@@ -15,6 +15,7 @@ constexpr int kStd = 112, kTall = 64, kWide = 150;
 
 constexpr ButtonLook kLooks[] = {
     {"Start", "START", kGreen, kWide, 72},
+    {"Collect", "COLLECT", kGreen, kWide, 72},
     {"06", "AUTO\nSTART", kOrange, kStd, kTall},
     {"Gam", "GAMBLE", kPurple, kStd, kTall},
     {"GetCredit", "GET\nCREDIT", kPink, kStd, kTall},

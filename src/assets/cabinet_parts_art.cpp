@@ -162,7 +162,6 @@ Surface gc_win_panel() {
     caption(s, labels[i], {x0 + 52, 84}, 16, 100, hex(0xFFD21A));
     display_window(s, {x0, 98}, {x0 + 104, 140}, 6);
   }
-  display_window(s, {60, 154}, {320, 198}, 8);
   return s;
 }
 

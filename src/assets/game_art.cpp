@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "src/assets/advert_wheel_art.h"
 #include "src/assets/art_names.h"
 #include "src/assets/button_art.h"
 #include "src/assets/cabinet_parts_art.h"
@@ -61,6 +62,7 @@ const Job kJobs[] = {
     {art::kWheelAtlas, 6, [](AtlasBuilder& b) { add_wheel_face(b, 3); }},
     {art::kWheelAtlas, 6, [](AtlasBuilder& b) { add_wheel_face(b, 4); }},
     {art::kWheelAtlas, 6, [](AtlasBuilder& b) { add_wheel_face(b, 5); }},
+    {art::kWheelAtlas, 5, add_advert_wheel_face},
     {art::kFeaturesAtlas, 2, add_feature_art},
     {art::kSymbolsAtlas, 0, [](AtlasBuilder& b) { symbols(b, 0, 4); }},
     {art::kSymbolsAtlas, 0, [](AtlasBuilder& b) { symbols(b, 4, 8); }},

@@ -7,9 +7,9 @@ const std::vector<SoundRecipe>& sound_recipes() {
     std::vector<SoundRecipe> r = {
         {{"Sfx_Winsounds_0"}, false, sfx::line_win},
         {{"SFX_Chink"}, false, sfx::chink},
-        {{"Sfx_dingding"}, false, sfx::dingding},
+        {{"Sfx_dingding", "Chime"}, false, sfx::dingding},
         {{"Sfx_transfer", "Sfx_Transfer"}, false, sfx::transfer},
-        {{"Sfx_till", "SFX_Till"}, false, sfx::till},
+        {{"Sfx_till", "SFX_Till", "SFX_Buy"}, false, sfx::till},
         {{"SFX_Trill"}, false, sfx::trill},
         {{"Sfx_gcadd", "SFX_GCAdd"}, false, sfx::gc_add},
         {{"Sfx_gcwon"}, false, sfx::gc_won},

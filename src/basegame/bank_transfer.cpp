@@ -4,6 +4,7 @@
 // player's "CurrentScore" and the high-score scene opens.
 #include "src/basegame/base_game.h"
 #include "src/cabinet/bank.h"
+#include "src/cabinet/buttons.h"
 #include "src/cabinet/credit.h"
 #include "src/cabinet/sounds.h"
 #include "src/persist/secured_player_prefs.h"
@@ -29,6 +30,7 @@ int32_t BaseGame::transfer_step(int32_t left) {
 
 Routine BaseGame::TransferBank2Credit() {
   FlowHold hold("bank_transfer");
+  Buttons::ButtonsOff();  // nothing else takes a press while the bank counts
   Bank::BringToFront();
   Bank::Flash(kBlink, true);
   Sounds::PlaySFX(Sfx_dingding);

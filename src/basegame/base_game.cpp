@@ -4,9 +4,10 @@
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "engine/settings/settings_store.h"
-#include "src/adverts/advert_state.h"
+#include "src/adverts/adverts.h"
+#include "src/adverts/free_credit.h"
+#include "src/assets/art_names.h"
 #include "src/basegame/base_reels.h"
-#include "src/basegame/free_credit_gift.h"
 #include "src/basegame/statistics.h"
 #include "src/cabinet/bank.h"
 #include "src/cabinet/bet.h"
@@ -276,6 +277,7 @@ bool BaseGame::GAMBLEINIT() {
     lamp(Button::AutoStart, FlashState::FLASH);
     Sounds::PlayMUS(Sfx_NudgeNow);
     Buttons::ChangeImage(Button::AutoStart, "Gam");
+    Buttons::ChangeImage(Button::Start, std::string(art::kCollectAppendix));
     record_gamble_offer();
     Gen::Flow = FlowState::GAMBLEORNOT;
   } else {
@@ -288,6 +290,7 @@ void BaseGame::bank_collected_win() {
   lamp(Button::Start, FlashState::LIT);
   Sounds::StopMUS();
   Buttons::ChangeImage(Button::AutoStart, "06");
+  Buttons::ChangeImage(Button::Start, "Start");
   Sounds::PlaySFX(Sfx_till);
   {
     MeterChange change;
@@ -308,6 +311,7 @@ bool BaseGame::GAMBLEORNOTWAITST() {
     lamp(Button::AutoStart, FlashState::LIT);
     Sounds::StopMUS();
     Buttons::ChangeImage(Button::AutoStart, "06");
+    Buttons::ChangeImage(Button::Start, "Start");
     Sounds::PlaySFX(Sfx_StartPressed);
     GambleFinished = false;
     Gamble::SetPreGambleWin(Win::ValueGet());
@@ -401,7 +405,7 @@ void BaseGame::start() {
   SymbolWindow::Symbol = &BaseReels::GetSymbol;
   SymbolWindow::Highlight = &BaseGame::light_cell;
   InAutoPlay = false;
-  give_free_credit();
+  FreeCredit::Give();
   start_routine(ShowRestoreNotes());
   GameInProgress::Load();
   if (GameInProgress::InProgress()) start_routine(ResumeGame());
@@ -427,7 +431,7 @@ void BaseGame::start() {
   if (auto* button = ExitFSButton.get()) button->set_active(false);
   if (InFastAuto) InAutoPlay = true;
   start_statistics(*this);
-  AdvertState::FSAdvertShowing = false;
+  Adverts::FSAdvertShowing = false;
   SubmitScoreDialogShowing = true;
   Gen::Flow = FlowState::ZCAINIT;
 }

@@ -40,7 +40,6 @@ class BaseGame : public Component {
 
   static constexpr int kRows = 3;
   static constexpr int kWinSounds = 35;
-  static constexpr int32_t kFirstRunGift = 1000;
   static constexpr int kSummaryEvery = 1000;
 
   static inline bool& InFastAuto = DeveloperSwitches::InFastAuto;
@@ -194,7 +193,6 @@ class BaseGame : public Component {
  private:
   bool run_handler(FlowState flow);
   void find_cell_emitters();
-  void give_free_credit();
   void leave_waiting_state();
   void bank_collected_win();
   // Interrupted-game recovery (game_recovery.cpp).

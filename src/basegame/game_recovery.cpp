@@ -84,7 +84,10 @@ void BaseGame::record_gamble_offer() {
 void BaseGame::bank_pending_win(MeterChange& change) {
   const GameRecord& game = GameInProgress::Get();
   const int32_t pending = game.phase == FlowState::GAMBLING ? game.gamble_stake : game.win;
-  if (Bank::instance && pending > 0) change.adjust(*Bank::instance, pending);
+  if (Bank::instance && pending > 0) {
+    const int32_t before = Bank::ValueGet();
+    GameInProgress::AddBanked(change, change.adjust(*Bank::instance, pending) - before);
+  }
   GameInProgress::SetWin(change, 0);
   GameInProgress::SetGambleStake(change, 0);
   GameInProgress::SetPhase(change, FlowState::TMNATE);
@@ -118,7 +121,7 @@ Routine BaseGame::ResumeGame() {
   co_await next_frame();  // the meters, the reels and the choice have started by then
   const GameRecord game = GameInProgress::Get();
   D::logx("Resuming game {0} in {1}", game.game, flow_state_name(game.phase));
-  Bet::SetIndex(game.bet_index);
+  if (game.bet_index >= 0 && game.bet_index < Bet::kEntries) Bet::SetIndex(game.bet_index);
   Lines::SetIndex(game.lines_idx);
   TotalBet::ValueUpdate();
   BaseReels::PlaceReels(game.stops);

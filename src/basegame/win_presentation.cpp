@@ -160,6 +160,7 @@ Routine BaseGame::HighlightLine1Win(int32_t winval) {
     co_await seconds(kGCPanelSeconds);
   }
   Win::Flash(0, false);
+  GCMultiplier::ValueUpdate();  // the spent multiplier: 0 until the next reseed
 }
 
 Routine BaseGame::GCMultiplierBump() {

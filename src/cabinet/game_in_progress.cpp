@@ -31,7 +31,9 @@ std::string GameInProgress::to_text(const GameRecord& r) {
                {"drawn_win", r.drawn_win},
                {"win", r.win},
                {"gamble_stake", r.gamble_stake},
-               {"steps", steps}};
+               {"steps", steps},
+               {"staked", r.staked},
+               {"banked", r.banked}};
   return j.dump();
 }
 
@@ -57,6 +59,8 @@ std::optional<GameRecord> GameInProgress::from_text(std::string_view text) {
       r.steps.push_back(
           {step.at("name").get<std::string>(), step.at("values").get<std::vector<int32_t>>()});
     }
+    r.staked = j.value("staked", int64_t{0});
+    r.banked = j.value("banked", int64_t{0});
     return r;
   } catch (const json::exception&) {
     return std::nullopt;
@@ -81,6 +85,8 @@ void GameInProgress::store(MeterChange& change) {
 
 void GameInProgress::Begin(MeterChange& change, GameRecord record) {
   record.game = record_.game + 1;
+  record.staked = record_.staked + record.stake;
+  record.banked = record_.banked;
   record_ = std::move(record);
   store(change);
 }
@@ -97,6 +103,11 @@ void GameInProgress::SetWin(MeterChange& change, int32_t win) {
 
 void GameInProgress::SetGambleStake(MeterChange& change, int32_t stake) {
   record_.gamble_stake = stake;
+  store(change);
+}
+
+void GameInProgress::AddBanked(MeterChange& change, int32_t amount) {
+  record_.banked += amount;
   store(change);
 }
 
@@ -124,6 +135,8 @@ std::optional<std::vector<int32_t>> GameInProgress::Step(std::string_view name) 
 void GameInProgress::End(MeterChange& change) {
   GameRecord ended;
   ended.game = record_.game;
+  ended.staked = record_.staked;
+  ended.banked = record_.banked;
   record_ = std::move(ended);
   store(change);
 }

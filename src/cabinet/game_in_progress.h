@@ -13,7 +13,10 @@
 //     before the spin) and `drawn_win` (what the reels pay for that outcome, multiplier applied);
 //   - money not yet in the bank: `win` (the win meter's pending amount) and `gamble_stake`;
 //   - `steps`: named steps that later parts of the cycle add (a wheel's stop, a box picked, a
-//     gamble card), each a list of integers, in the order they were drawn.
+//     gamble card), each a list of integers, in the order they were drawn;
+//   - the machine's accounting meters, kept across games: `staked` (every stake taken) and
+//     `banked` (every win that reached the bank), each moved in the save of its money, so
+//     credit + bank + what a game still owes = the gifts + banked - staked at every moment.
 //
 // Every change joins a MeterChange, so the record and the meters it goes with are ONE save of the
 // store: `{ MeterChange c; c.adjust(*Credit::instance, -stake); GameInProgress::Begin(c, rec); }`.
@@ -52,6 +55,8 @@ struct GameRecord {
   int32_t win = 0;
   int32_t gamble_stake = 0;
   std::vector<GameStep> steps;
+  int64_t staked = 0;
+  int64_t banked = 0;
 
   bool in_progress() const { return phase != FlowState::ZCAINIT; }
   bool operator==(const GameRecord&) const = default;
@@ -66,18 +71,21 @@ class GameInProgress {
   static const GameRecord& Get() { return record_; }
   static bool InProgress() { return record_.in_progress(); }
 
-  // A new game: `record` gets the next serial, its phase must not be ZCAINIT.
+  // A new game: `record` gets the next serial and the accounting meters (its stake counted),
+  // its phase must not be ZCAINIT.
   static void Begin(MeterChange& change, GameRecord record);
   // The cycle moved on: the phase it would resume in now.
   static void SetPhase(MeterChange& change, FlowState phase);
   // The money of the game not yet banked.
   static void SetWin(MeterChange& change, int32_t win);
   static void SetGambleStake(MeterChange& change, int32_t stake);
+  // A win of the game reached the bank (in the same change as the bank's meter).
+  static void AddBanked(MeterChange& change, int32_t amount);
   // A drawn step, stored before it is shown; a step of the same name is replaced.
   static void AddStep(MeterChange& change, std::string_view name, std::vector<int32_t> values);
   // The values of a stored step of this game, or none.
   static std::optional<std::vector<int32_t>> Step(std::string_view name);
-  // The game is over: nothing pending, the serial kept.
+  // The game is over: nothing pending, the serial and the accounting meters kept.
   static void End(MeterChange& change);
 
   // The record as stored, and back; a text that does not parse gives none.

@@ -92,7 +92,8 @@ bool Gamble::TransferWinval2Bank() {
   if (Bank::instance) {
     // The step leaves the stake and enters the bank in one save.
     MeterChange change;
-    change.adjust(*Bank::instance, step);
+    const int32_t before = Bank::ValueGet();
+    GameInProgress::AddBanked(change, change.adjust(*Bank::instance, step) - before);
     GameInProgress::SetGambleStake(change, Winval);
   }
   return Winval <= 0;

@@ -26,6 +26,7 @@
 #include "src/extras/gc_win.h"
 #include "src/scenes/feature_scene.h"
 #include "src/scenes/gamble_board.h"
+#include "src/scenes/game_scene_advert.h"
 #include "src/scenes/game_scene_banner_options.h"
 #include "src/scenes/game_scene_builder.h"
 #include "src/scenes/game_scene_dialogs.h"
@@ -63,6 +64,7 @@ void GameSceneBuilder::build() {
   attach_glass();
   build_gamble_board(*gamble_);
   build_game_scene_dialogs(*root_);
+  build_advert_button(*root_);
   wire_game_scene_sounds(*root_);
 }
 

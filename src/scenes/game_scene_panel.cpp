@@ -171,7 +171,8 @@ void GameSceneBuilder::build_popups() {
   };
   gc_base_ = number("BaseWin", {-116, -9, 0}, {96, 36}, 28, {1, 1, 1, 1});
   gc_mult_ = number("MultWin", {0, -9, 0}, {96, 36}, 28, {1, 1, 1, 1});
-  gc_final_ = number("FinalWin", {0, -66, 0}, {250, 40}, 36, kGold);
+  // Each number in its own box under its caption: line win, multiplier, total.
+  gc_final_ = number("FinalWin", {116, -9, 0}, {96, 36}, 24, kGold);
 
   finger_ = &kit::node("FingerHelper", root_, glass::lower(float(L::kMainRowX[7]), 650));
   kit::label(*finger_, "PRESS START", {170, 24}, 20, 70, {1, 1, 0.5f, 1});

@@ -76,7 +76,7 @@ std::string pick_name(const GamblePick& pick) {
 }
 
 void rules_page(GameObject& page, int depth) {
-  text(page, "Rules", {0, 220, 0}, std::string(kRules), {960, 150}, 19, depth, {1, 1, 1, 1},
+  text(page, "Rules", {0, 220, 0}, std::string(kRules), {960, 150}, 18, depth, {1, 1, 1, 1},
        TextAlign::Left);
   text(page, "LinesTitle", {0, 125, 0}, "WIN LINES", {400, 30}, 24, depth, kGold);
   for (int line = 0; line < BaseData::BASEGAMEMAXLINES; ++line)
@@ -101,7 +101,7 @@ int oak_column(int32_t mask) {
   return mask == BaseData::WIN5OAK ? 0 : mask == BaseData::WIN4OAK ? 1 : 2;
 }
 
-// "3 symbols: 5 to 50 free games (12 on average), or a pot when the pot server grants one".
+// "3 symbols: 5 to 60 free games (25 on average), or a pot".
 std::string top_game_line(int32_t oak) {
   const WheelFace& face = wheel_face(oak);
   int32_t low = INT32_MAX, high = 0, weight = 0;
@@ -118,8 +118,7 @@ std::string top_game_line(int32_t oak) {
   }
   if (weight == 0) return "";
   return std::to_string(oak) + " symbols: " + std::to_string(low) + " to " + std::to_string(high) +
-         " free games (" + std::to_string(std::lround(mean / weight)) +
-         " on average), or a pot when the pot server grants one";
+         " free games (" + std::to_string(std::lround(mean / weight)) + " on average), or a pot";
 }
 
 void pay_table_page(GameObject& page, int depth) {
@@ -148,6 +147,9 @@ void pay_table_page(GameObject& page, int depth) {
   }
   float y = kTopRow - kPitch * static_cast<float>(symbols.size()) - 10;
   text(page, "WheelTitle", {0, y, 0}, "TOP-GAME WHEEL", {400, 30}, 24, depth, kGold);
+  text(page, "WheelNote", {0, y - 26, 0}, "(a pot only when the pot server grants one)", {600, 24},
+       17, depth);
+  y -= 22;
   for (int32_t oak = 3; oak <= TOPGAMEREELS_COUNT; ++oak) {
     y -= 30;
     text(page, "Wheel" + std::to_string(oak), {0, y, 0}, top_game_line(oak), {960, 26}, 19, depth);

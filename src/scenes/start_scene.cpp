@@ -1,6 +1,7 @@
 #include "src/scenes/start_scene.h"
 
-#include "src/adverts/advert_state.h"
+#include "src/adverts/adverts.h"
+#include "src/adverts/daily_free_credit.h"
 #include "src/core/first.h"
 #include "src/scenes/my_ui_root.h"
 #include "src/scenes/rate_this.h"
@@ -16,6 +17,7 @@ void build_start_scene() {
     auto& start_up = kit::node("First", nullptr);
     start_up.add_component<First>();
     start_up.add_component<FreeCreditStart>();
+    kit::node("Adverts", nullptr).add_component<Adverts>();
   }
   auto& root = kit::node("UIRoot", nullptr);
   root.add_component<MyUIRoot>();

@@ -6,66 +6,13 @@ Usage: damaged_data_folder.py BRIGHTVAULT WORK_DIR"""
 import json
 import os
 import shutil
-import subprocess
 import sys
-import threading
 import time
+
+from console_game import Game, check, fail
 
 STORE = "SecuredPlayerPrefs.json"
 MEMBERS = [STORE] + [f"{STORE}.{n}" for n in range(1, 6)]
-
-
-class Game:
-    """One run of the game, driven line by line; `state()` returns the console's state line."""
-
-    def __init__(self, binary, data_dir, seed=None):
-        args = [binary, "--headless", "--data-dir", data_dir]
-        if seed is not None:
-            args += ["--seed", str(seed)]
-        self.log_path = os.path.join(os.path.dirname(data_dir), "log.txt")
-        self.log_file = open(self.log_path, "w")
-        self.errors = []  # the console's error lines so far
-        self.proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                     stderr=self.log_file, text=True)
-        # A start that hangs (on a FIFO, say) is ended, and then fails as an early end.
-        self.watchdog = threading.Timer(120, self.proc.kill)
-        self.watchdog.start()
-
-    def send(self, *lines):
-        for line in lines:
-            self.proc.stdin.write(line + "\n")
-        self.proc.stdin.flush()
-
-    def state(self):
-        self.send("state")
-        while True:
-            line = self.proc.stdout.readline()
-            if not line:
-                self.watchdog.cancel()
-                fail("the game ended early:\n" + self.log()[-3000:])
-            if line.startswith('{"scene"'):
-                return json.loads(line)
-            self.errors.append(line.strip())
-
-    def quit(self):
-        self.send("quit")
-        self.proc.communicate(timeout=60)
-        self.watchdog.cancel()
-        self.log_file.close()
-
-    def log(self):
-        self.log_file.flush()
-        with open(self.log_path) as f:
-            return f.read()
-
-
-def fail(message):
-    sys.exit("FAIL: " + message)
-
-
-def check(condition, message):
-    if not condition:
-        fail(message)
 
 
 def started(binary, data_dir, seed=None):

@@ -7,7 +7,9 @@ again on the same data folder, over and over. From the console's `state` lines i
     kill: the same serial never shows another outcome;
   - an interrupted game completes after the restart (it is seen again and then ends);
   - whenever the machine waits for a start with no game in progress, credit + bank + win equal
-    the ledger: the first-run gift, less every game's stake, plus every game's drawn win;
+    the ledger: the first-run gift, less every stake taken, plus every win banked (the machine's
+    accounting meters, which move in the save of their money); every stake the harness saw
+    taken is in it, and the reel wins a game pays are exactly the win it was drawn with:
     nothing lost, nothing paid twice.
 
 A folder is played until its credit no longer covers a stake, then a fresh one is taken.
@@ -52,8 +54,8 @@ class Folder:
         self.checks = 0
         self.low_credit = False
 
-    def ledger(self):
-        return GIFT + sum(win - stake for stake, _, win in self.drawn.values())
+    def staked(self):
+        return sum(stake for stake, _, _ in self.drawn.values())
 
     def see(self, s):
         record = s.get("game_in_progress") or {}
@@ -64,6 +66,8 @@ class Folder:
             drawn = (record["stake"], record["stops"], record["drawn_win"])
             if self.drawn.setdefault(serial, drawn) != drawn:
                 raise Fault(f"game {serial} drawn again: {self.drawn[serial]} then {drawn}")
+            if record["phase"] in ("DOFEATURE1", "DOFEATURE2") and record["win"] != drawn[2]:
+                raise Fault(f"game {serial} paid {record['win']} on the reels, drawn {drawn[2]}")
         if self.open_game is not None and (serial > self.open_game or record["phase"] == "ZCAINIT"):
             self.resumed += 1
             self.open_game = None
@@ -72,9 +76,12 @@ class Folder:
             if missing:
                 raise Fault(f"games {sorted(missing)} were never seen")
             money = s["credit"] + s["bank"] + s["win"]
-            if money != self.ledger():
+            ledger = GIFT + record["banked"] - record["staked"]
+            if money != ledger:
                 raise Fault(f"credit {s['credit']} + bank {s['bank']} + win {s['win']} = {money}, "
-                            f"the ledger says {self.ledger()} after {serial} games")
+                            f"the ledger says {ledger} after {serial} games")
+            if record["staked"] != self.staked():
+                raise Fault(f"stakes of {self.staked()} taken, the ledger says {record['staked']}")
             self.checks += 1
         if s["flow"] in ("WAITSTART", "ZCA") and record["phase"] == "ZCAINIT":
             self.low_credit = s["credit"] < s["total_bet"]

@@ -72,6 +72,7 @@ TEST_F(ArtTest, EveryButtonHasOffAndLitArtworkOfOneSize) {
   std::vector<std::string_view> appendices(art::kButtonAppendix.begin(),
                                            art::kButtonAppendix.end());
   appendices.push_back(art::kGambleAppendix);
+  appendices.push_back(art::kCollectAppendix);
   appendices.push_back(art::kOptionsAppendix);
   for (std::string_view a : appendices) {
     const SpriteFrame& off = frame(art::kButtonsAtlas, art::button_off_sprite(a));

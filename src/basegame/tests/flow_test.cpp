@@ -3,7 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "src/assets/art_names.h"
 #include "src/basegame/tests/flow_fixture.h"
+#include "src/cabinet/game_button.h"
+#include "src/cabinet/message_banner.h"
 
 namespace bv::game {
 namespace {
@@ -120,8 +123,12 @@ TEST_F(FlowTest, TheGCMultiplierPaysLineOneAndIsReseededAtTheNextStart) {
   EXPECT_EQ(Win::ValueGet(), 800);
   EXPECT_EQ(GCMultiplier::ValueGet(), 0);
   EXPECT_EQ(after_crash("GCMultiplier"), 0);
+  EXPECT_EQ(GCMultiplier::instance->SpriteDisplay->text, "0") << "the spent multiplier is gone";
+  auto* start = World::find("Button_Start")->get_component<GameButton>();
+  EXPECT_EQ(start->OffSprite, art::button_off_sprite(art::kCollectAppendix)) << "Start collects";
   press(Button::Start);
   step();
+  EXPECT_EQ(start->OffSprite, art::button_off_sprite("Start"));
   Random::set_override(nullptr);
   ASSERT_TRUE(run_until(FlowState::ZCAINIT, 10));
   step();
@@ -134,6 +141,39 @@ TEST_F(FlowTest, TheGCMultiplierPaysLineOneAndIsReseededAtTheNextStart) {
   step(6 * (seeded + 1) + 1);
   EXPECT_FALSE(BaseGame::PauseFlow);
   EXPECT_EQ(GCMultiplier::instance->SpriteDisplay->text, std::to_string(seeded));
+}
+
+// A credit the stake cannot use: the banner says what lets the player play on, and closes once
+// the credit covers the stake again.
+TEST_F(FlowTest, ACreditBelowTheStakeSaysHowToPlayOn) {
+  struct Case {
+    int32_t credit, bank;
+    bool sixth_reel;
+    const char* advice;
+  };
+  for (const Case& c :
+       {Case{15, 0, false, BaseGame::kAdviceGetCredit},
+        Case{15, 300, false, BaseGame::kAdvicePayout}, Case{22, 0, true, BaseGame::kAdviceLines}}) {
+    SCOPED_TRACE(c.advice);
+    store("GCMultiplier", 9);
+    store("Bank", c.bank);
+    SettingsStore::get().set_int("LinesIdx", c.sixth_reel ? 1 : 0);
+    auto& banner = World::create("Banner");
+    auto& scroll = banner.add_component<MessageBanner>();
+    scroll.BannerObject = &World::create("Scroll", &banner);
+    scroll.LabelObject = &World::create("Text", &banner);
+    scroll.LabelObject->add_component<Label>();
+    build(c.credit);
+    ASSERT_TRUE(run_until(FlowState::WAITSTART));
+    EXPECT_EQ(lamp(Button::Start), FlashState::OFF);
+    EXPECT_TRUE(MessageBanner::IsOpen());
+    EXPECT_EQ(MessageBanner::Text(), c.advice);
+    Credit::ValueSet(100);
+    game->LightAllowedButtons();
+    step(60);
+    EXPECT_FALSE(MessageBanner::IsOpen());
+    World::reset();
+  }
 }
 
 TEST_F(FlowTest, PayoutMovesTheBankInOneSaveStepsAndOpensTheScores) {
@@ -253,7 +293,9 @@ TEST_F(FlowTest, TheFirstRunGivesAThousandAndHoldsTheMachineMeanwhile) {
   step();
   EXPECT_EQ(Credit::ValueGet(), 1000);
   EXPECT_EQ(after_crash("FirstRun"), 1);
-  ASSERT_TRUE(run_until(FlowState::WAITSTART, 5));
+  step(60);
+  EXPECT_TRUE(BaseGame::PauseFlow) << "the pop-up shows a while";
+  ASSERT_TRUE(run_until(FlowState::WAITSTART, 120));
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ TEST_F(GameInProgressTest, StepsPhasesAndEndSurviveARestart) {
     GameInProgress::SetPhase(change, FlowState::GAMBLEORNOT);
     GameInProgress::SetWin(change, 250);
     GameInProgress::SetGambleStake(change, 0);
+    GameInProgress::AddBanked(change, 250);
   }
   GameRecord r = reloaded();
   EXPECT_EQ(r.game, 1);
@@ -74,11 +75,16 @@ TEST_F(GameInProgressTest, StepsPhasesAndEndSurviveARestart) {
   EXPECT_FALSE(r.in_progress());
   EXPECT_TRUE(r.steps.empty());
   EXPECT_FALSE(GameInProgress::Step("boxes"));
+  EXPECT_EQ(r.staked, 20);
+  EXPECT_EQ(r.banked, 250);
   {
     MeterChange change;
     GameInProgress::Begin(change, spin(25));
   }
-  EXPECT_EQ(reloaded().game, 2);  // the serial counts on across games
+  r = reloaded();
+  EXPECT_EQ(r.game, 2);  // the serial and the accounting meters count on across games
+  EXPECT_EQ(r.staked, 45);
+  EXPECT_EQ(r.banked, 250);
 }
 
 TEST_F(GameInProgressTest, RoundTripAndUnreadableTexts) {

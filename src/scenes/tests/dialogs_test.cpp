@@ -64,6 +64,9 @@ TEST_F(DialogsTest, LaterStartsTheCountAgainAndYesOrNoAreRemembered) {
 
 TEST_F(DialogsTest, TheAlertHoldsTheFlowUntilAButtonAndASecondOneOpensNothing) {
   load_game_scene();
+  // The first run's welcome pop-up and what follows it (the GC reseed) are over.
+  for (int frame = 0; frame < 10 * 60 && CycleFlags::PauseFlow; ++frame) step();
+  ASSERT_FALSE(CycleFlags::PauseFlow);
   EXPECT_EQ(Alert::AlertUser("Title", "Text", "One", "Two"), 0);
   step();
   ASSERT_TRUE(Alert::showing());

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/ui_button.h"
+#include "src/assets/text.h"
 #include "src/basegame/rules/base_data.h"
 #include "src/cabinet/sounds.h"
 #include "src/scenes/game_scene.h"
@@ -89,6 +91,28 @@ TEST_F(HelpSceneTest, TheKeysPageListsTheKeysItWasGiven) {
     if (auto* label = child->get_component<Label>()) texts += label->text + "|";
   EXPECT_NE(texts.find("Space|Start|"), std::string::npos) << texts;
   EXPECT_NE(texts.find("H|Help|"), std::string::npos) << texts;
+}
+
+// Every label's text, at its size in the window's bold face, fits its box, and every box lies
+// on the screen above the buttons (the keys page with more keys than the window binds).
+TEST_F(HelpSceneTest, EveryTextFitsItsBoxAndTheScreen) {
+  const KeyHelp keys(24, {"Escape / Backspace", "Help: back to the game"});
+  auto& screen = World::create("Pages");
+  for (int page = 0; page < kHelpPageCount; ++page) build_help_page(screen, page, 0, keys);
+  std::vector<Label*> labels;
+  screen.get_components_in_children(labels, true);
+  ASSERT_GT(labels.size(), 60u);
+  for (const Label* label : labels) {
+    if (label->text.empty()) continue;
+    const float ink = static_cast<float>(
+        text_mask(label->text, {0, 0}, {Face::Bold, label->line_height}).box().width());
+    EXPECT_LE(ink, label->size.x) << label->text;
+    const Vec3 at = label->game_object().world_position();
+    EXPECT_LE(at.x + label->size.x / 2, 512) << label->text;
+    EXPECT_GE(at.x - label->size.x / 2, -512) << label->text;
+    EXPECT_LE(at.y + label->size.y / 2, 384) << label->text;
+    EXPECT_GE(at.y - label->size.y / 2, -310) << label->text;
+  }
 }
 
 TEST_F(HelpSceneTest, BackReturnsToTheGameScene) {

@@ -1,0 +1,10 @@
+#pragma once
+// "AdvertScene": five tiles "Advert1" … "Advert5" for the maker's other games, the contact
+// button and the way back, driven by the AdvertScene controller.
+namespace bv::game {
+
+inline constexpr const char* kAdvertSceneName = "AdvertScene";
+
+void build_cross_promotion_scene();
+
+}  // namespace bv::game

@@ -1,0 +1,12 @@
+#pragma once
+// "ShopScene", where a player gets credit back: the credit, the free-credit wheel (AdvertGame:
+// the "AdvertWheel" face with its segment lights "Spotlight0" … 15, the bulbs "Sphere.1" … 25
+// with their glows "bulb1", the pointer and the spin button, on a panel that slides in), the
+// free-credit button or the more-tomorrow sign, the watch-an-advert button and the way back.
+namespace bv::game {
+
+inline constexpr const char* kShopSceneName = "ShopScene";
+
+void build_shop_scene();
+
+}  // namespace bv::game
