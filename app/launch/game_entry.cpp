@@ -15,7 +15,10 @@
 #include "src/cabinet/console_state_glass.h"
 #include "src/core/game_settings.h"
 #include "src/extras/console_state_extras.h"
+#include "src/features/console_state_features.h"
 #include "src/features/console_state_top_game.h"
+#include "src/highscores/console_state_highscores.h"
+#include "src/highscores/high_scores.h"
 #include "src/persist/secured_player_prefs.h"
 #include "src/pots/console_state_pots.h"
 #include "src/scenes/gamble_lamps.h"
@@ -34,24 +37,46 @@ config::Validator exact_length(std::size_t n) {
   };
 }
 
-// The window's keys: each row binds its keys to one button, and is one line of the help
-// scene's keys page. While the gamble waits for a pick its keys come first; A and B mean
-// something else then. F11 (full screen) is the window's own.
+config::Validator one_of(std::vector<std::string> allowed) {
+  return [allowed](const nlohmann::json& v) -> std::string {
+    const auto& text = v.get_ref<const std::string&>();
+    for (const auto& a : allowed)
+      if (text == a) return "";
+    std::string list;
+    for (const auto& a : allowed) list += (list.empty() ? "" : " or ") + a;
+    return list;
+  };
+}
+
+// The window's keys: each row binds its keys to one button, when its condition holds, and is
+// one line of the help scene's keys page. While the gamble waits for a pick its keys come
+// first (A and B mean something else then), and while a feature's dashboard is up T takes and
+// L knocks out (L is the line choice otherwise). F11 (full screen) is the window's own.
 struct KeyRow {
   std::vector<std::string> keys;
   std::string button;
   std::string action;
-  bool in_gamble = false;
+  KeyBindings::Condition when = {};
 };
 
 std::vector<KeyRow> key_rows() {
+  const auto in_gamble = [] { return game::gamble_lamps_on(); };
+  const auto dash_up = [](const char* dash) {
+    return [dash] {
+      const GameObject* d = World::find(dash);
+      return d && d->active_in_hierarchy();
+    };
+  };
   std::vector<KeyRow> rows{
-      {{"R"}, "Button_GamRed", "Gamble: red", true},
-      {{"B"}, "Button_GamBlack", "Gamble: black", true},
-      {{"J"}, "Button_GamJQKA", "Gamble: J or better", true},
-      {{"K"}, "Button_GamKA", "Gamble: K or better", true},
-      {{"A"}, "Button_GamA", "Gamble: ace", true},
-      {{"C"}, "Button_GamCollect", "Gamble: collect", true},
+      {{"R"}, "Button_GamRed", "Gamble: red", in_gamble},
+      {{"B"}, "Button_GamBlack", "Gamble: black", in_gamble},
+      {{"J"}, "Button_GamJQKA", "Gamble: J or better", in_gamble},
+      {{"K"}, "Button_GamKA", "Gamble: K or better", in_gamble},
+      {{"A"}, "Button_GamA", "Gamble: ace", in_gamble},
+      {{"C"}, "Button_GamCollect", "Gamble: collect", in_gamble},
+      {{"T"}, "Button_TakeIt", "Pick-a-win: take it", dash_up("Dash_GemTakeIt")},
+      {{"T"}, "Button_KOTakeIt", "Knockouts: take it", dash_up("Dash_Knockouts")},
+      {{"L"}, "Button_LeaveIt", "Knockouts: knock out", dash_up("Dash_Knockouts")},
       {{"Space", "Return", "Keypad Enter"}, "Button_Start", "Start, or collect the win"},
       {{"A"}, "Button_AutoStart", "Auto start, or gamble the win"},
       {{"B"}, "Button_Bet", "Bet"},
@@ -82,6 +107,25 @@ game::KeyHelp key_help() {
   return lines;
 }
 
+// Letters, digits, space, Backspace and Enter type on the high-score keyboard while it is up.
+void bind_name_entry(KeyBindings& keys) {
+  const auto typing = [] {
+    const auto* scores = game::HighScores::Instance();
+    return scores && scores->state == game::HighScores::State::SHOWINGKEYBOARD;
+  };
+  for (char c = 'A'; c <= 'Z'; ++c)
+    keys.bind(std::string(1, c), std::string("Key ") + char(c - 'A' + 'a'), typing);
+  for (char c = '0'; c <= '9'; ++c) {
+    keys.bind(std::string(1, c), std::string("Key ") + c, typing);
+    keys.bind(std::string("Keypad ") + c, std::string("Key ") + c, typing);
+  }
+  for (auto [key, button] : {std::pair{"Space", "Key space"},
+                             {"Backspace", "Key del"},
+                             {"Return", "Key done"},
+                             {"Keypad Enter", "Key done"}})
+    keys.bind(key, button, typing);
+}
+
 }  // namespace
 
 std::vector<config::Spec> game_setting_specs() {
@@ -98,6 +142,16 @@ std::vector<config::Spec> game_setting_specs() {
                          "the game server for pots and scores (make play starts a local one)"),
       config::string_key("pot_secret", game::GameSettings::kDefaultPotSecret,
                          "the secret shared with the game server's pot script")
+          .masked(),
+      config::string_key("score_secret", game::GameSettings::kDefaultScoreSecret,
+                         "the secret shared with the game server's score script (md5)")
+          .masked(),
+      config::string_key(
+          "server_protocol", game::GameSettings::kDefaultServerProtocol,
+          "how the pot and score posts are signed: md5 (the original scripts' digests) or hmac")
+          .check(one_of({"md5", "hmac"})),
+      config::string_key("hmac_secret", "",
+                         "the game server's hmac_secret, for server_protocol hmac")
           .masked(),
       config::string_key("server_ca_file", "",
                          "PEM certificates trusted for an https server_url instead of the "
@@ -116,6 +170,9 @@ void register_scenes(const config::Settings& settings) {
   game::GameSceneSettings::InFrig = settings.get_bool("frig");
   game::GameSettings::server_url = settings.get_string("server_url");
   game::GameSettings::pot_secret = settings.get_string("pot_secret");
+  game::GameSettings::score_secret = settings.get_string("score_secret");
+  game::GameSettings::server_protocol = settings.get_string("server_protocol");
+  game::GameSettings::hmac_secret = settings.get_string("hmac_secret");
   if (auto ca_file = settings.get_string("server_ca_file"); !ca_file.empty()) {
     HttpClient::get().set_ca_file(ca_file);
   }
@@ -131,17 +188,18 @@ void add_console_commands(Console& console) {
   game::register_cabinet_console(console);
   game::register_glass_console(console);
   game::register_extras_console(console);
+  game::register_features_console(console);
   game::register_alert_console(console);
   game::register_pots_console(console);
   game::register_top_game_console(console);
+  game::register_highscores_console(console);
   game::register_adverts_console(console);
 }
 
 void bind_keys(KeyBindings& keys) {
-  const auto in_gamble = [] { return game::gamble_lamps_on(); };
+  bind_name_entry(keys);
   for (const KeyRow& row : key_rows())
-    for (const std::string& key : row.keys)
-      keys.bind(key, row.button, row.in_gamble ? KeyBindings::Condition(in_gamble) : nullptr);
+    for (const std::string& key : row.keys) keys.bind(key, row.button, row.when);
 }
 
 }  // namespace bv::app

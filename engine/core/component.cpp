@@ -22,10 +22,6 @@ const std::string& Component::name() const {
   return object_->name;
 }
 
-bool Component::is_active_and_enabled() const {
-  return enabled_ && !destroying() && object_->active_in_hierarchy();
-}
-
 void Component::set_enabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;

@@ -26,12 +26,15 @@ class Component : public Entity {
 
   bool enabled() const { return enabled_; }
   void set_enabled(bool on);
-  bool is_active_and_enabled() const;
+  // Every frame phase asks it: inline, on the object's own cached hierarchy flag.
+  bool is_active_and_enabled() const { return enabled_ && !destroying() && *object_active_; }
 
   virtual void awake() {}
   virtual void start() {}
-  virtual void update() {}
-  virtual void late_update() {}
+  // The bodies here mark a component that has no per-frame work: the world stops calling it, so
+  // a frame's work grows with the components that do something each frame, not with all.
+  virtual void update() { updates_ = false; }
+  virtual void late_update() { late_updates_ = false; }
   virtual void on_enable() {}
   virtual void on_disable() {}
   virtual void on_destroy() {}
@@ -51,10 +54,13 @@ class Component : public Entity {
   friend class GameObject;
   friend class World;
   GameObject* object_ = nullptr;
+  const bool* object_active_ = nullptr;  // the object's active_in_hierarchy flag
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enabled_called_ = false;  // on_enable has run without a matching on_disable
+  bool updates_ = true;          // update() is overridden, as far as the world knows yet
+  bool late_updates_ = true;
 };
 
 // Singletons: a class's static `instance` is set when its object starts and cleared when it is

@@ -2,26 +2,33 @@
 
 namespace bv {
 
-std::unordered_set<uint64_t>& Entity::live() {
-  static std::unordered_set<uint64_t> s;
-  return s;
-}
-
 Entity::Entity() : uid_(next_uid_++) {
-  live().insert(uid_);
+  Table& t = table();
+  if (t.free.empty()) {
+    slot_ = static_cast<uint32_t>(t.uids.size());
+    t.uids.push_back(uid_);
+  } else {
+    slot_ = t.free.back();
+    t.free.pop_back();
+    t.uids[slot_] = uid_;
+  }
 }
 
 Entity::~Entity() {
-  live().erase(uid_);
+  free_slot();
 }
 
-bool Entity::alive(uint64_t uid) {
-  return live().count(uid) != 0;
+void Entity::free_slot() {
+  if (slot_freed_) return;
+  slot_freed_ = true;
+  Table& t = table();
+  t.uids[slot_] = 0;
+  t.free.push_back(slot_);
 }
 
 void Entity::mark_destroying() {
   destroying_ = true;
-  live().erase(uid_);
+  free_slot();
 }
 
 }  // namespace bv

@@ -114,6 +114,7 @@ float GameObject::world_y_rotation() const {
 
 void GameObject::attach(std::unique_ptr<Component> c) {
   c->object_ = this;
+  c->object_active_ = &active_in_hierarchy_;
   Component* raw = c.get();
   components_.push_back(std::move(c));
   World::queue_awake(raw);

@@ -18,6 +18,10 @@ struct DelayedDestroy {
 struct State {
   std::vector<std::unique_ptr<GameObject>> objects;
   std::vector<Component*> components;  // creation order
+  // The components whose update() or late_update() may do something, in creation order; one
+  // found to have the empty base method leaves its list after its first call.
+  std::vector<Component*> updaters;
+  std::vector<Component*> late_updaters;
   std::vector<Component*> awake_queue;
   std::vector<Component*> start_queue;
   std::vector<Entity*> destroy_queue;  // objects and components marked for destruction
@@ -115,6 +119,10 @@ size_t World::object_count() {
   return S().objects.size();
 }
 
+size_t World::updater_count() {
+  return S().updaters.size();
+}
+
 void World::queue_awake(Component* c) {
   S().awake_queue.push_back(c);
 }
@@ -168,6 +176,8 @@ bool World::wake_batch() {
       c->on_enable();
     }
     s.components.push_back(c);
+    if (c->updates_) s.updaters.push_back(c);
+    if (c->late_updates_) s.late_updaters.push_back(c);
     s.start_queue.push_back(c);
     woke = true;
   }
@@ -191,6 +201,8 @@ bool World::destroy_batch() {
   }
   auto gone = [](Component* c) { return c->destroying(); };
   std::erase_if(s.components, gone);
+  std::erase_if(s.updaters, gone);
+  std::erase_if(s.late_updaters, gone);
   std::erase_if(s.start_queue, gone);
   std::erase_if(s.awake_queue, gone);
   for (auto* c : lone) {
@@ -284,15 +296,34 @@ void switch_scene() {
   World::flush();
 }
 
+// Components added during the phase wait for the next frame; the list is indexed because it may
+// grow meanwhile.
 template <class F>
-void each_component(F&& f) {
-  auto& v = S().components;
+void each_of(std::vector<Component*>& v, F&& f) {
   const size_t n = v.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = v[i];
     if (c->destroying()) continue;
     f(c);
   }
+}
+
+template <class F>
+void each_component(F&& f) {
+  each_of(S().components, f);
+}
+
+// One per-frame phase over its list (`call` skips components not yet started); then the
+// components found to have nothing to do leave it.
+template <class Call, class Wants>
+void run_phase(std::vector<Component*>& list, Call call, Wants wants) {
+  bool idle_found = false;
+  each_of(list, [&](Component* c) {
+    if (!c->is_active_and_enabled()) return;
+    call(c);
+    idle_found |= !wants(c);
+  });
+  if (idle_found) std::erase_if(list, [&](Component* c) { return !wants(c); });
 }
 
 void run_hooks(const std::vector<std::function<void()>>& hooks) {
@@ -332,18 +363,24 @@ void World::step(double game_dt, double real_dt) {
   }
   flush();
 
-  each_component([](Component* c) {
-    if (c->started_ && c->is_active_and_enabled()) c->update();
-  });
+  run_phase(
+      s.updaters,
+      [](Component* c) {
+        if (c->started_) c->update();
+      },
+      [](Component* c) { return c->updates_; });
   run_delayed_destroys();
   flush();
 
   Scheduler::resume_due();
   flush();
 
-  each_component([](Component* c) {
-    if (c->started_ && c->is_active_and_enabled()) c->late_update();
-  });
+  run_phase(
+      s.late_updaters,
+      [](Component* c) {
+        if (c->started_) c->late_update();
+      },
+      [](Component* c) { return c->late_updates_; });
   flush();
 
   for (auto& fn : Batch(s.end_of_frame, s.end_of_frame_spare)) fn();

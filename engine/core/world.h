@@ -27,6 +27,8 @@ class World {
   static GameObject* find(std::string_view name_or_path);
   static std::vector<GameObject*> roots();
   static size_t object_count();
+  // The components the frame's update phase still walks: those with per-frame work.
+  static size_t updater_count();
   template <class T>
   static T* find_component();
   // Fills `out` (cleared first) with every T of the world in hierarchy order: roots in creation

@@ -12,6 +12,7 @@ inline constexpr std::string_view kButtonsAtlas = "Buttons";
 inline constexpr std::string_view kCabinetAtlas = "Cabinet";
 inline constexpr std::string_view kCardsAtlas = "Cards";
 inline constexpr std::string_view kWheelAtlas = "Wheel";
+inline constexpr std::string_view kHighScoresAtlas = "HighScores";
 
 inline constexpr int kSymbolCount = 16;
 // By image number: red seven, melon, orange, lemon, cherry, ace, king, queen, jack, ten, wild,

@@ -16,6 +16,7 @@
 #include "src/assets/card_art.h"
 #include "src/assets/feature_art.h"
 #include "src/assets/glass_art.h"
+#include "src/assets/high_score_art.h"
 #include "src/assets/symbol_art.h"
 #include "src/assets/wheel_art.h"
 
@@ -64,6 +65,7 @@ const Job kJobs[] = {
     {art::kWheelAtlas, 6, [](AtlasBuilder& b) { add_wheel_face(b, 5); }},
     {art::kWheelAtlas, 5, add_advert_wheel_face},
     {art::kFeaturesAtlas, 2, add_feature_art},
+    {art::kHighScoresAtlas, 0, add_high_score_art},
     {art::kSymbolsAtlas, 0, [](AtlasBuilder& b) { symbols(b, 0, 4); }},
     {art::kSymbolsAtlas, 0, [](AtlasBuilder& b) { symbols(b, 4, 8); }},
     {art::kSymbolsAtlas, 0, [](AtlasBuilder& b) { symbols(b, 8, 12); }},

@@ -209,8 +209,10 @@ class BaseGame : public Component {
   void end_game_record();
   void settle_on_quit();
   void light_emitters(int32_t line, int32_t row_index);
-  // The highlight of one window cell with its symbol's picture (the features' SymbolWindow).
+  // The highlight of one window cell with its symbol's picture.
   static void light_cell(int32_t reel, int32_t row);
+  // The window the features scan: the reels' symbols and the cells' highlights.
+  static ReelWindow reel_window();
   static bool free_games_left();
   static bool credit_covers_stake();
 };

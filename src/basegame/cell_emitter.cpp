@@ -2,10 +2,6 @@
 
 namespace bv::game {
 
-void CellEmitter::start() {
-  if (auto* glow = Glow.get(); glow && !playing_) glow->visible = false;
-}
-
 void CellEmitter::Play() {
   stop_routine(glow_);
   glow_ = start_routine(GlowFor(kGlowSeconds));
@@ -13,12 +9,12 @@ void CellEmitter::Play() {
 
 Routine CellEmitter::GlowFor(double seconds_left) {
   playing_ = true;
-  if (auto* glow = Glow.get()) {
-    glow->sprite_name = MainTex;
-    glow->visible = true;
+  if (auto* particles = Particles.get()) {
+    particles->sprite_name = MainTex;
+    particles->duration = static_cast<float>(seconds_left);
+    particles->play();
   }
   co_await seconds(seconds_left);
-  if (auto* glow = Glow.get()) glow->visible = false;
   playing_ = false;
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // CellEmitter: the highlight over one symbol cell of the reel window (a child of 0Pos1 … 5Pos3).
-// The win presentation gives it the picture of the winning symbol (`MainTex`, a sprite name of
-// the highlight atlas) and plays it: the picture glows on its sprite for a moment, then goes.
+// The win presentation and the feature select give it the picture of the symbol (`MainTex`, a
+// sprite name of the highlight atlas) and play it: the cell's particle emitter sends out copies of
+// the lit picture that swell and fade for a moment.
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/entity.h"
 #include "engine/core/routine.h"
-#include "engine/widgets/sprite.h"
+#include "engine/widgets/particle_emitter.h"
 
 namespace bv::game {
 
@@ -15,13 +16,11 @@ class CellEmitter : public Component {
  public:
   static constexpr double kGlowSeconds = 1.0;
 
-  std::string MainTex;  // the symbol picture to emit
-  Weak<Sprite> Glow;    // set in the scene; hidden while not playing
+  std::string MainTex;              // the symbol picture to emit
+  Weak<ParticleEmitter> Particles;  // set in the scene
 
   void Play();
   bool playing() const { return playing_; }
-
-  void start() override;
 
  private:
   Routine GlowFor(double seconds_left);

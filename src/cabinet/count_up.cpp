@@ -30,14 +30,25 @@ int32_t count_up_step(int32_t left) {
 }
 
 Routine CountUp(Weak<StoredMeter> meter, int32_t total, ClipRef chink, ClipRef till) {
-  if (!meter) co_return;
-  int32_t showval = meter->Value;
-  float pitch = 1.0f;
+  if (!meter) return {};
+  const int32_t from = meter->Value;
   if (DeveloperSwitches::InFastAuto) {
     meter->adjust(total);
+    return {};
+  }
+  meter->adjust(total, false);
+  return ShowCountUp(std::move(meter), from, std::move(chink), std::move(till));
+}
+
+Routine ShowCountUp(Weak<StoredMeter> meter, int32_t from, ClipRef chink, ClipRef till) {
+  if (!meter) co_return;
+  if (DeveloperSwitches::InFastAuto) {
+    meter->show_value();
     co_return;
   }
-  const int32_t target = meter->adjust(total, false);
+  const int32_t target = meter->Value;
+  int32_t showval = from;
+  float pitch = 1.0f;
   while (showval <= target) {
     meter->show(showval);
     Sounds::PlaySFX(chink, pitch + 0.9f);

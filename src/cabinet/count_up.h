@@ -16,6 +16,9 @@ namespace bv::game {
 
 // Start it with the caller's start_routine, or co_await it. Ends at once if the meter goes.
 Routine CountUp(Weak<StoredMeter> meter, int32_t total, ClipRef chink, ClipRef till);
+// The same count-up for an amount the meter holds already (stored by the caller, in the save of
+// whatever else goes with it): the label counts from `from` up to the meter's value.
+Routine ShowCountUp(Weak<StoredMeter> meter, int32_t from, ClipRef chink, ClipRef till);
 
 // The step from `left` still to count: the margins keep the count from passing the target.
 int32_t count_up_step(int32_t left);

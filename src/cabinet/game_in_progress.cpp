@@ -1,6 +1,7 @@
 #include "src/cabinet/game_in_progress.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "src/core/d.h"
 #include "src/persist/secured_player_prefs.h"
@@ -79,8 +80,19 @@ void GameInProgress::Load() {
 }
 
 void GameInProgress::store(MeterChange& change) {
+  // With saves deferred (the simulator's throwaway store) the text is only wanted by the one
+  // save at the end: writing it at every change was a third of the simulator's time.
+  if (StoredMeter::DeferSaves) {
+    unwritten_ = true;
+    return;
+  }
   SecuredPlayerPrefs::SetString(kKey, to_text(record_));
   change.wrote_store();
+}
+
+void GameInProgress::Flush() {
+  if (!std::exchange(unwritten_, false)) return;
+  SecuredPlayerPrefs::SetString(kKey, to_text(record_));
 }
 
 void GameInProgress::Begin(MeterChange& change, GameRecord record) {

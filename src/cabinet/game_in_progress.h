@@ -92,12 +92,19 @@ class GameInProgress {
   static std::string to_text(const GameRecord& record);
   static std::optional<GameRecord> from_text(std::string_view text);
 
-  static void reset() { record_ = {}; }
+  // Writes a record that deferred saves left unwritten into the store (before its last save).
+  static void Flush();
+
+  static void reset() {
+    record_ = {};
+    unwritten_ = false;
+  }
   static inline const StaticReset registered_reset{&reset};
 
  private:
   static void store(MeterChange& change);
   static inline GameRecord record_;
+  static inline bool unwritten_ = false;
 };
 
 }  // namespace bv::game

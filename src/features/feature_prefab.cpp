@@ -5,6 +5,7 @@
 #include "src/basegame/rules/base_data.h"
 #include "src/cabinet/bet.h"
 #include "src/cabinet/buttons.h"
+#include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/message_banner.h"
 #include "src/cabinet/slide_glass.h"
 #include "src/cabinet/sounds.h"
@@ -56,13 +57,22 @@ Routine FeaturePreFab::WaitForPlay() {
 }
 
 Routine FeaturePreFab::PayWin(int32_t total) {
+  phase = "paying";
   total *= Bet::ValueGet();
+  {
+    // The game's record takes the win first: a game stopped from here on resumes with it pending
+    // and the feature paid, never played again.
+    MeterChange change;
+    GameInProgress::AddStep(change, FeatureSelect::kPaidStep, {total});
+    GameInProgress::SetWin(change, GameInProgress::Get().win + total);
+  }
   MessageBanner::OpenScroll("Won " + std::to_string(total));
   co_await Win::TranferToWin(total);
   MessageBanner::CloseScroll();
 }
 
 void FeaturePreFab::EndFeature() {
+  phase = "ended";
   SlideGlass::DisableSlide = false;
   FeatureSelect::Playing = false;
   Sounds::StopMUS();

@@ -17,6 +17,9 @@ class FeaturePreFab : public Component {
  public:
   int32_t oak = 3;
   bool Playing = false;
+  // What the console shows of the feature's progress: "waiting" for Play, then the feature's own
+  // steps, "paying" and "ended".
+  const char* phase = "waiting";
 
   // `numfeatsyms` when it lies in 3 to 5, else 3; the feature makes itself ready and starts its
   // routine, which waits for Play.
@@ -37,9 +40,9 @@ class FeaturePreFab : public Component {
   // Until Play has arrived, one frame at a time.
   Routine WaitForPlay();
   // Total x the bet per line into the win meter, under the banner "Won " and the amount.
-  static Routine PayWin(int32_t total);
+  Routine PayWin(int32_t total);
   // The feature has paid: the cycle goes on once the feature select sees it.
-  static void EndFeature();
+  void EndFeature();
 };
 
 }  // namespace bv::game

@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "src/basegame/rules/base_data.h"
 #include "src/cabinet/buttons.h"
+#include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/message_banner.h"
 #include "src/cabinet/meter.h"
 #include "src/cabinet/sounds.h"
@@ -30,10 +31,6 @@ constexpr Vec3 kFacingAway{0, -179, 0};
 constexpr Vec3 kFacing{0, 0, 0};
 constexpr Vec3 kTurnedAway{0, -180, 0};
 constexpr Vec3 kTurnedOut{0, 90, 0};
-
-bool feature_symbol(int32_t symbol) {
-  return (symbol & BaseData::SYMBOLS & BaseData::SYM_FEAT) > 0;
-}
 
 }  // namespace
 
@@ -67,20 +64,14 @@ void FeatureSelect::reset() {
 }
 
 void FeatureSelect::scan(const ReelWindow& window) {
-  Found.fill(-1);
-  int32_t n = 0;
-  for (int32_t reel = 0; reel < kReels; ++reel) {
-    for (int32_t row = 0; row < 3 && Found[size_t(reel)] < 0; ++row) {
-      if (feature_symbol(window.symbol(reel, row))) Found[size_t(reel)] = row;
-    }
-    if (Found[size_t(reel)] < 0) break;
-    ++n;
-  }
-  oak = n >= 3 ? n : 0;
+  const LeadingSymbols scan = scan_leading(window, BaseData::SYM_FEAT);
+  Found = scan.found;
+  oak = scan.count >= 3 ? scan.count : 0;
 }
 
 bool FeatureSelect::GotFeature(const ReelWindow& window) {
-  if (!instance) return true;
+  // A resumed game whose feature has paid goes on to the gamble offer with that win.
+  if (!instance || GameInProgress::Step(kPaidStep)) return true;
   instance->scan(window);
   if (oak < 3) return true;
   instance->start_routine(instance->PlayFeatureSelect(window));
@@ -92,17 +83,14 @@ GameObject* FeatureSelect::FeatureObject() {
 }
 
 Routine FeatureSelect::PlayFeatureSelect(ReelWindow window) {
-  FlowHold hold;
+  FlowHold hold("feature_select");
   Buttons::ButtonsOff();
   if (fast()) {
     Playing = true;
     Selected = false;
     OnBoxPicked0();
   } else {
-    for (int32_t reel = 0; reel < BaseData::BASEGAMEREELS_COUNT; ++reel) {
-      if (Found[size_t(reel)] != -1 && window.highlight)
-        window.highlight(reel, Found[size_t(reel)]);
-    }
+    highlight_found(window, Found);
     Sounds::PlaySFX(SFX_HighlightSymbols);
     co_await seconds(1);
     PresentSelectionBoxes();
@@ -172,8 +160,13 @@ void FeatureSelect::pick(int box) {
   start_routine(OpenBox(box));
 }
 
-// The fixed opening order, then the table; a stored value above 2 acts as 2.
+// The fixed opening order, then the table; a stored value above 2 acts as 2. A resumed game
+// gets the feature its box gave before; the choice is stored with the game in one save.
 int32_t FeatureSelect::choose_feature() {
+  if (auto chosen = GameInProgress::Step(kChosenStep); chosen && chosen->size() == 1) {
+    const int32_t idx = chosen->front();
+    if (idx >= 0 && idx < kBoxes) return idx;
+  }
   int32_t idx = SecuredPlayerPrefs::GetInt(kNextFeatureKey, -1) + 1;
   if (idx > 2 || idx < 0) {
     idx = Control::tabledec(What_Feature);
@@ -181,8 +174,8 @@ int32_t FeatureSelect::choose_feature() {
   } else {
     SecuredPlayerPrefs::SetInt(kNextFeatureKey, idx);
   }
-  // The simulator's store is a throwaway folder that is saved once at the end of the run.
-  if (!StoredMeter::DeferSaves) SecuredPlayerPrefs::Save();
+  MeterChange change;
+  GameInProgress::AddStep(change, kChosenStep, {idx});
   return idx;
 }
 

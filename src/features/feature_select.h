@@ -27,8 +27,10 @@ namespace bv::game {
 class FeatureSelect : public Component {
  public:
   static constexpr int kBoxes = 3;
-  static constexpr int kReels = 5;
   static constexpr const char* kNextFeatureKey = "NextFeature";
+  // Steps of the game's record: the feature a box gave, and what the feature paid.
+  static constexpr const char* kChosenStep = "feature";
+  static constexpr const char* kPaidStep = "feature_win";
 
   static inline FeatureSelect* instance = nullptr;
   static inline bool Playing = false;
@@ -51,12 +53,13 @@ class FeatureSelect : public Component {
 
   // Set by the code.
   Weak<TweenRotation> FeatureCarouselTween;
-  std::array<int32_t, kReels> Found{-1, -1, -1, -1, -1};
+  std::array<int32_t, ReelWindow::kReels> Found{-1, -1, -1, -1, -1};
   bool Showing = false;
   int32_t FeatureChosenIdx = 0;
   Weak<GameObject> Feature;
 
-  // Once per spin: true when no feature select starts (the flow goes on in the same frame).
+  // Once per spin, on the window the cycle hands it: true when no feature select starts (the flow goes
+  // on in the same frame).
   static bool GotFeature(const ReelWindow& window);
   // The feature object in play, or null.
   static GameObject* FeatureObject();
@@ -76,9 +79,9 @@ class FeatureSelect : public Component {
   static inline const StaticReset registered_reset{&reset};
 
  private:
+  Routine PlayFeatureSelect(ReelWindow window);
   // The reels scanned from the left: Found and oak.
   void scan(const ReelWindow& window);
-  Routine PlayFeatureSelect(ReelWindow window);
   void pick(int box);
   Routine OpenBox(int box);
   static int32_t choose_feature();

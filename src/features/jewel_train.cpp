@@ -100,7 +100,9 @@ Routine JewelTrainFeaturePreFab::PlayFeature() {
   Sounds::PlayMUS(SFX_WaitStart);
   Buttons::Flash(Button::TakeIt, FlashState::FLASH);
   clear_press(Button::TakeIt);
+  phase = "running";
   while (!run_frame()) co_await next_frame();
+  phase = "stopping";
   if (!fast()) {
     co_await seconds(0.5);
     for (auto& tween : TweenCarts) {

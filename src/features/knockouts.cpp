@@ -96,6 +96,7 @@ Routine KnockoutsFeaturePreFab::Decide() {
   clear_press(Button::KOTakeIt);
   clear_press(Button::LeaveIt);
   deciding = true;
+  phase = "deciding";
   for (;;) {
     const bool fast_take = fast() && Awards[size_t(idx)] >= kFastTake;
     if (take_press(Button::KOTakeIt) || fast_take) {
@@ -122,6 +123,7 @@ Routine KnockoutsFeaturePreFab::Decide() {
 }
 
 Routine KnockoutsFeaturePreFab::Scatter(int32_t allow_mask) {
+  phase = "scattering";
   const double deadline = Time::time() + 1.0;
   Sounds::PlaySFX(SFX_TabletScatter);
   do {
@@ -140,6 +142,7 @@ Routine KnockoutsFeaturePreFab::Scatter(int32_t allow_mask) {
 }
 
 Routine KnockoutsFeaturePreFab::KnockoutAward(int32_t award) {
+  phase = "knocking_out";
   if (!fast()) {
     if (auto* t = TweenAwardsRotation[size_t(award)].get()) t->play_forward();
     if (auto* t = TweenAwardsPosition[size_t(award)].get()) t->play_forward();

@@ -53,6 +53,7 @@ Routine PickawinFeaturePreFab::PlayFeature() {
   goes = oak + 2;
   for (;;) {
     numgems = oak == 5 ? 5 : Random::range(3, 6);
+    phase = "dropping";
     for (int i = 0; i < numgems; ++i) {
       drop_gem(i, Control::tabledec(table(oak)));
       co_await pause(0.5);
@@ -63,6 +64,7 @@ Routine PickawinFeaturePreFab::PlayFeature() {
     Buttons::Flash(Button::TakeIt, FlashState::FLASH);
     clear_press(Button::TakeIt);
     deciding = true;
+    phase = "deciding";
     bool taken = false;
     while (!taken && !Time::reached(deadline)) {
       taken = take_press(Button::TakeIt) || fast();
@@ -84,6 +86,7 @@ Routine PickawinFeaturePreFab::PlayFeature() {
 }
 
 Routine PickawinFeaturePreFab::TipTray() {
+  phase = "tipping";
   Buttons::Flash(Button::TakeIt, FlashState::OFF);
   Sounds::StopMUS();
   Sounds::PlaySFX(SFX_TrayTurn);
@@ -100,6 +103,7 @@ Routine PickawinFeaturePreFab::TipTray() {
 }
 
 void PickawinFeaturePreFab::take_tray() {
+  phase = "taking";
   Buttons::Flash(Button::TakeIt, FlashState::LIT);
   Sounds::StopMUS();
   for (int i = 0; i < numgems; ++i) {

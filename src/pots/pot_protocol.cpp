@@ -2,27 +2,22 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 
 #include "engine/crypto/digest.h"
+#include "engine/text/reply_fields.h"
+#include "engine/http/signed_form.h"
 #include "engine/text/text_encoding.h"
 
 namespace bv::game {
 namespace {
 
-std::optional<int32_t> decimal(std::string_view text) {
-  int32_t value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
-  return value;
-}
+using text::decimal_int32;
 
 // Fields first … first + 3 as the four pot values.
 std::optional<PotValues> pot_values(const std::vector<std::string>& fields, size_t first) {
   PotValues values{};
   for (size_t i = 0; i < values.size(); ++i) {
-    auto value = decimal(fields[first + i]);
+    auto value = decimal_int32(fields[first + i]);
     if (!value) return std::nullopt;
     values[i] = *value;
   }
@@ -31,9 +26,19 @@ std::optional<PotValues> pot_values(const std::vector<std::string>& fields, size
 
 }  // namespace
 
-FormFields signed_pot_form(const PotRequest& request, std::string_view secret) {
+FormFields signed_pot_form(const PotRequest& request, const PotSigning& signing) {
   const std::string pari = std::to_string(request.pari);
-  std::string hash = Md5Sum(request.cmd + "LIVE" + pari + request.name + std::string(secret));
+  if (!signing.hmac_secret.empty()) {
+    return signed_form(kPotScriptPath,
+                       {{"CMD", request.cmd},
+                        {"MODE", "LIVE"},
+                        {"PAR", ""},
+                        {"PARI", pari},
+                        {"NAME", request.name},
+                        {"uniquedevice", signing.device}},
+                       signing.hmac_secret);
+  }
+  std::string hash = Md5Sum(request.cmd + "LIVE" + pari + request.name + signing.secret);
   std::transform(hash.begin(), hash.end(), hash.begin(),
                  [](unsigned char c) { return char(std::tolower(c)); });
   return {{"CMD", request.cmd}, {"MODE", "LIVE"},       {"PAR", ""},
@@ -48,14 +53,8 @@ std::string Md5Sum(std::string_view input) {
 }
 
 std::vector<std::string> split_reply(std::string_view text) {
-  std::vector<std::string> fields;
-  size_t start = 0;
-  while (true) {
-    const size_t comma = text.find(',', start);
-    fields.emplace_back(text.substr(start, comma - start));
-    if (comma == std::string_view::npos) return fields;
-    start = comma + 1;
-  }
+  const auto fields = text::split_fields(text, ",");
+  return {fields.begin(), fields.end()};
 }
 
 std::optional<MaxPotsReply> parse_max_pots_reply(std::string_view text) {
@@ -63,7 +62,7 @@ std::optional<MaxPotsReply> parse_max_pots_reply(std::string_view text) {
   const auto fields = split_reply(text);
   if (fields.size() < 7) return std::nullopt;
   auto values = pot_values(fields, 1);
-  auto number = decimal(fields[5]);
+  auto number = decimal_int32(fields[5]);
   if (!values || !number) return std::nullopt;
   return MaxPotsReply{*values, *number, fields[6]};
 }
@@ -76,7 +75,7 @@ std::optional<PotWinReply> parse_pot_win_reply(std::string_view text) {
   if (!values) return std::nullopt;
   PotWinReply reply{*values, -1};
   if (fields[1] == "Pay") {
-    auto pot = decimal(fields[2]);
+    auto pot = decimal_int32(fields[2]);
     if (pot && *pot >= 0 && *pot <= 3) reply.pot = *pot;
   }
   return reply;

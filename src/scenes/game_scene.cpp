@@ -94,6 +94,7 @@ void GameSceneBuilder::attach_cabinet() {
   gc_win.BaseWin = gc_base_;
   gc_win.MultWin = gc_mult_;
   gc_win.FinalWin = gc_final_;
+  gc_win.Cherries = gc_cherries_;
   auto& gc = gc_.object->add_component<GCMultiplier>();
   gc.SpriteDisplay = gc_.label;
   gc.GCWinObject = &gc_win;

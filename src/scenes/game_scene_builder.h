@@ -8,6 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/particle_emitter.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/tweens.h"
 #include "src/assets/cabinet_layout.h"
@@ -59,6 +60,7 @@ class GameSceneBuilder {
   Label* gc_base_ = nullptr;
   Label* gc_mult_ = nullptr;
   Label* gc_final_ = nullptr;
+  ParticleEmitter* gc_cherries_ = nullptr;
   Label* comms_ = nullptr;
   GameObject* finger_ = nullptr;
   GameObject* exit_fullscreen_ = nullptr;

@@ -2,6 +2,7 @@
 #include <span>
 #include <string>
 
+#include "engine/widgets/particle_emitter.h"
 #include "src/assets/art_names.h"
 #include "src/assets/button_art.h"
 #include "src/basegame/base_reels.h"
@@ -173,6 +174,24 @@ void GameSceneBuilder::build_popups() {
   gc_mult_ = number("MultWin", {0, -9, 0}, {96, 36}, 28, {1, 1, 1, 1});
   // Each number in its own box under its caption: line win, multiplier, total.
   gc_final_ = number("FinalWin", {116, -9, 0}, {96, 36}, 24, kGold);
+  // The cherries burst up from the panel and rain down round it for two and a half seconds.
+  auto& cherries = kit::node("Cherries", gc_win_, {0, 40, 0}).add_component<ParticleEmitter>();
+  cherries.atlas = std::string(art::kSymbolsAtlas);
+  cherries.sprite_name = art::symbol_sprite(4);
+  cherries.depth = kPopup + 2;
+  cherries.burst = 12;
+  cherries.rate = 16;
+  cherries.duration = 2.5f;
+  cherries.lifetime = 1.8f;
+  cherries.spawn_extent = {120, 10};
+  cherries.velocity_min = {-260, 180};
+  cherries.velocity_max = {260, 520};
+  cherries.gravity = {0, -650};
+  cherries.start_size = 56;
+  cherries.end_size = 40;
+  cherries.end_color = {1, 1, 1, 0};
+  cherries.spin_speed = 180;
+  gc_cherries_ = &cherries;
 
   finger_ = &kit::node("FingerHelper", root_, glass::lower(float(L::kMainRowX[7]), 650));
   kit::label(*finger_, "PRESS START", {170, 24}, 20, 70, {1, 1, 0.5f, 1});

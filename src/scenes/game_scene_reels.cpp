@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/widgets/image.h"
+#include "engine/widgets/particle_emitter.h"
 #include "src/assets/art_names.h"
 #include "src/basegame/base_reels.h"
 #include "src/basegame/cell_emitter.h"
@@ -42,6 +43,22 @@ Sprite& cabinet_sprite(GameObject& object, const std::string& name, int depth) {
   return kit::art(object, art::kCabinetAtlas, name, depth);
 }
 
+// The cell highlight's particles: copies of the lit symbol that swell past the cell and fade.
+ParticleEmitter& cell_glow(GameObject& object, Vec2 cell) {
+  auto& p = object.add_component<ParticleEmitter>();
+  p.atlas = std::string(SceneArt::kSymbolsLit);
+  p.depth = kGlowDepth;
+  p.burst = 1;
+  p.rate = 5;
+  p.lifetime = 0.7f;
+  p.max_particles = 8;
+  p.start_size = cell.x * 0.95f;
+  p.end_size = cell.x * 1.35f;
+  p.start_color = {1, 1, 1, 0.9f};
+  p.end_color = {1, 0.95f, 0.7f, 0};
+  return p;
+}
+
 // The four window slots of one reel (rows -1 to 2) with the highlight emitters of rows 0 to 2.
 // The column is squeezed so that one step of the reel machine is one step of the drawing.
 void build_reel(GameObject& root, int reel) {
@@ -57,9 +74,7 @@ void build_reel(GameObject& root, int reel) {
     kit::sprite(position, art::kSymbolsAtlas, art::symbol_sprite(gc ? 14 : 0), cell, kSymbolDepth);
     if (slot == 0) continue;
     auto& glow_object = kit::node("Glow", &position);
-    auto& glow = kit::sprite(glow_object, SceneArt::kSymbolsLit, "", cell, kGlowDepth);
-    glow.visible = false;
-    glow_object.add_component<CellEmitter>().Glow = &glow;
+    glow_object.add_component<CellEmitter>().Particles = &cell_glow(glow_object, cell);
   }
   const Vec3 centre = reel_layout::reel_centre(reel);
   cabinet_sprite(kit::node("ReelBack" + std::to_string(reel), &root, centre),

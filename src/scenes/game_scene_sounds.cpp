@@ -17,11 +17,11 @@
 #include "src/extras/gamble.h"
 #include "src/extras/gc_multiplier.h"
 #include "src/extras/gc_win.h"
-#include "src/features/top_game.h"
 #include "src/features/feature_select.h"
 #include "src/features/jewel_train.h"
 #include "src/features/knockouts.h"
 #include "src/features/pickawin.h"
+#include "src/features/top_game.h"
 
 namespace bv::game {
 namespace {

@@ -17,6 +17,7 @@
 #include "engine/widgets/image.h"
 #include "src/basegame/base_game.h"
 #include "src/basegame/rules/base_data.h"
+#include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/meter.h"
 #include "src/cabinet/total_bet.h"
 #include "src/core/developer_switches.h"
@@ -76,6 +77,7 @@ void set_up(const SimOptions& o, const fs::path& folder) {
 
 void tear_down() {
   World::application_quit();  // closes the statistics file
+  GameInProgress::Flush();
   persist::SecuredPlayerPrefs::Save();
   SettingsStore::get().save_if_dirty();
   StaticState::reset_all();

@@ -9,7 +9,8 @@ again on the same data folder, over and over. From the console's `state` lines i
   - whenever the machine waits for a start with no game in progress, credit + bank + win equal
     the ledger: the first-run gift, less every stake taken, plus every win banked (the machine's
     accounting meters, which move in the save of their money); every stake the harness saw
-    taken is in it, and the reel wins a game pays are exactly the win it was drawn with:
+    taken is in it, and the reel wins a game pays are exactly the win it was drawn with;
+    a bonus feature's win, stored before it is counted, is paid once even across kills:
     nothing lost, nothing paid twice.
 
 A folder is played until its credit no longer covers a stake, then a fresh one is taken.
@@ -49,6 +50,7 @@ class Folder:
     def __init__(self, path):
         self.path = path
         self.drawn = {}  # serial -> (stake, stops, drawn win)
+        self.feature_wins = {}  # serial -> what its bonus feature paid (stored before the count)
         self.open_game = None  # serial of the game in progress at the last kill
         self.resumed = 0
         self.checks = 0
@@ -66,8 +68,17 @@ class Folder:
             drawn = (record["stake"], record["stops"], record["drawn_win"])
             if self.drawn.setdefault(serial, drawn) != drawn:
                 raise Fault(f"game {serial} drawn again: {self.drawn[serial]} then {drawn}")
-            if record["phase"] in ("DOFEATURE1", "DOFEATURE2") and record["win"] != drawn[2]:
-                raise Fault(f"game {serial} paid {record['win']} on the reels, drawn {drawn[2]}")
+            feature_paid = 0
+            for step in record.get("steps", []):
+                if step["name"] == "feature_win":
+                    feature_paid = step["values"][0]
+                    if self.feature_wins.setdefault(serial, feature_paid) != feature_paid:
+                        raise Fault(f"game {serial}'s feature paid {self.feature_wins[serial]}, "
+                                    f"then {feature_paid}")
+            # Past the reels the pending win is the drawn win and what a bonus feature paid.
+            reels_paid = record["win"] - feature_paid
+            if record["phase"] in ("DOFEATURE1", "DOFEATURE2") and reels_paid != drawn[2]:
+                raise Fault(f"game {serial} paid {reels_paid} on the reels, drawn {drawn[2]}")
         if self.open_game is not None and (serial > self.open_game or record["phase"] == "ZCAINIT"):
             self.resumed += 1
             self.open_game = None

@@ -45,7 +45,8 @@ def script(rng):
             lines.append(f"seconds {rng.uniform(0.05, 3):.2f}")
         if rng.random() < 0.1:
             lines.append("state")
-    lines += ["untouch", "seconds 30", "state"]
+    # Back to the machine from the high-score scene (Menu) before the last look.
+    lines += ["untouch", "key done", "tap Button_Menu", "seconds 3", "seconds 30", "state"]
     return "\n".join(lines) + "\n"
 
 
@@ -55,9 +56,10 @@ def run(game, data_dir, seed, commands):
     out = done.stdout.splitlines()
     states = [json.loads(l) for l in out if l.startswith('{"scene"')]
     # The script is blind to the scene: a button that is not there, or not taking presses, is
-    # what a player's tap on empty glass is.
-    faults = [l for l in out if '"error"' in l and "does not take presses" not in l
-              and "no object named" not in l]
+    # what a player's tap on empty glass is (the machine's buttons while the high scores show,
+    # Menu and the keyboard's keys on the machine).
+    faults = [l for l in out if '"error"' in l and not any(
+        refusal in l for refusal in ("does not take presses", "no object named", "no key named"))]
     if done.returncode not in (0, 1) or faults or not states:
         sys.exit(f"seed {seed}: exit {done.returncode}, faults {faults[:3]}\n{done.stderr[-2000:]}")
     for s in states:

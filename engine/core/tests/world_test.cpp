@@ -86,6 +86,49 @@ TEST_F(WorldOrder, HiddenObjectsNeitherStartNorUpdateUntilShown) {
   EXPECT_EQ(g_calls, std::vector<std::string>{"p.disable"});
 }
 
+// Components with no per-frame work leave the frame's lists; the rest keep their order, and a
+// hidden component that does work is called again once shown.
+TEST_F(WorldOrder, OnlyComponentsWithPerFrameWorkAreCalledEachFrame) {
+  struct Quiet : Component {
+    int* calls;
+    explicit Quiet(int* c) : calls(c) {}
+    void start() override { ++*calls; }
+  };
+  int quiet_starts = 0;
+  World::create("Q1").add_component<Quiet>(&quiet_starts);
+  auto& shown = World::create("P");
+  shown.add_component<Probe>("p");
+  World::create("Q2").add_component<Quiet>(&quiet_starts);
+  World::create("R").add_component<Probe>("r");
+  EXPECT_EQ(World::updater_count(), 0u);
+  World::flush();
+  EXPECT_EQ(World::updater_count(), 4u);
+  step(1);
+  EXPECT_EQ(World::updater_count(), 2u) << "the quiet ones have left after their first frame";
+  g_calls.clear();
+  shown.set_active(false);
+  step(3);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"p.disable", "r.update", "r.late", "r.update",
+                                               "r.late", "r.update", "r.late"}));
+  g_calls.clear();
+  shown.set_active(true);
+  step(1);
+  EXPECT_EQ(g_calls,
+            (std::vector<std::string>{"p.enable", "p.update", "r.update", "p.late", "r.late"}))
+      << "back in creation order";
+  EXPECT_EQ(quiet_starts, 2);
+}
+
+TEST_F(WorldOrder, WeakHandlesOutliveTheSlotTheirTargetHad) {
+  auto* first = &World::create("First");
+  Weak<GameObject> old(first);
+  World::destroy(first);
+  World::flush();
+  auto& reuse = World::create("Second");  // may take the freed slot
+  EXPECT_FALSE(old) << "a new entity in the same slot is not the old one";
+  EXPECT_TRUE(Weak<GameObject>(&reuse));
+}
+
 TEST_F(WorldOrder, DestroyTakesEffectAtTheSafePointAndHandlesGoNullAtOnce) {
   auto& parent = World::create("P");
   auto& child = World::create("C", &parent);

@@ -7,6 +7,9 @@
 #include "src/basegame/tests/flow_fixture.h"
 #include "src/cabinet/game_button.h"
 #include "src/cabinet/message_banner.h"
+#include "src/highscores/high_scores.h"
+#include "src/scenes/high_scores_scene.h"
+#include "src/scenes/register.h"
 
 namespace bv::game {
 namespace {
@@ -200,9 +203,14 @@ TEST_F(FlowTest, PayoutMovesTheBankInOneSaveStepsAndOpensTheScores) {
                                          1, 1}));
   EXPECT_EQ(Credit::ValueGet(), 12845);
   EXPECT_EQ(persist::SecuredPlayerPrefs::GetInt("CurrentScore", 0), 12345);
-  step(60 * 3);
-  EXPECT_FALSE(BaseGame::PauseFlow);
-  EXPECT_EQ(flow(), FlowState::WAITSTART);
+  register_game_scenes();
+  for (int frame = 0; frame < 60 * 3 && World::scene_name() != kHighScoresSceneName; ++frame)
+    step();
+  ASSERT_EQ(World::scene_name(), kHighScoresSceneName);
+  step(2);
+  ASSERT_NE(HighScores::Instance(), nullptr);
+  EXPECT_EQ(HighScores::Instance()->currentscore, 12345) << "the payout is the score to enter";
+  EXPECT_EQ(HighScores::Instance()->state, HighScores::State::SHOWINGKEYBOARD);
 }
 
 TEST_F(FlowTest, StartIsRefusedWhileTheCreditIsBelowTheStake) {

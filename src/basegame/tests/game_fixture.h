@@ -104,7 +104,7 @@ class GameTest : public testing::WorldTest {
         if (k == 0) continue;
         auto& glow = World::create("Glow", &slot);
         auto& emitter = glow.add_component<CellEmitter>();
-        emitter.Glow = &glow.add_component<Sprite>();
+        emitter.Particles = &glow.add_component<ParticleEmitter>();
       }
     }
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "src/cabinet/game_in_progress.h"
 #include "src/core/cycle_flags.h"
 #include "src/core/developer_switches.h"
 #include "src/features/feature_prefab.h"
@@ -19,7 +20,8 @@ constexpr int32_t F = BaseData::SYM_FEAT, x = 0;
 // Rows top to bottom of each of the five reels.
 using Window = std::array<std::array<int32_t, 3>, 5>;
 
-ReelWindow window_of(const Window& w, std::vector<std::pair<int, int>>* lit = nullptr) {
+// The reels showing `w`; the lit cells go to `lit`.
+ReelWindow show(const Window& w, std::vector<std::pair<int, int>>* lit = nullptr) {
   return {[w](int32_t reel, int32_t row) { return w[size_t(reel)][size_t(row)]; },
           [lit](int32_t reel, int32_t row) {
             if (lit) lit->emplace_back(reel, row);
@@ -67,7 +69,7 @@ TEST_F(FeatureSelectTest, FeatureSymbolsCountFromTheLeftmostReelOnTheirUpperRow)
     World::reset();
     StaticState::reset_all();
     SetUp();
-    EXPECT_EQ(FeatureSelect::GotFeature(window_of(c.window)), c.none) << c.what;
+    EXPECT_EQ(FeatureSelect::GotFeature(show(c.window)), c.none) << c.what;
     EXPECT_EQ(FeatureSelect::oak, c.oak) << c.what;
     EXPECT_EQ(FeatureSelect::instance->Found, c.found) << c.what;
     EXPECT_EQ(bool(CycleFlags::PauseFlow), !c.none) << c.what << ": a select holds the cycle";
@@ -78,7 +80,7 @@ TEST_F(FeatureSelectTest, APlayerSeesTheBoxesPicksOneAndTheFeatureTakesOver) {
   std::vector<std::pair<int, int>> lit;
   const Window w{{{x, F, x}, {F, x, x}, {x, x, F}, {x, x, x}, {x, x, x}}};
   Gen::Flow = FlowState::GAMBLEINIT;  // where DOFEATURE2 leaves it
-  ASSERT_FALSE(FeatureSelect::GotFeature(window_of(w, &lit)));
+  ASSERT_FALSE(FeatureSelect::GotFeature(show(w, &lit)));
   EXPECT_EQ(lit, (std::vector<std::pair<int, int>>{{0, 1}, {1, 0}, {2, 2}}))
       << "the symbols that started it are lit";
   auto* carousel = FeatureSelect::instance->FeatureCarousel.get();
@@ -120,7 +122,7 @@ TEST_F(FeatureSelectTest, AFreshPlayerGetsTheThreeFeaturesInOrderThenTheTable) {
   std::vector<std::string> made;
   for (int select = 0; select < 5; ++select) {
     if (select >= 3) scripted.push_back(select == 3 ? 995 : 100);  // knockouts, pick-a-win
-    ASSERT_FALSE(FeatureSelect::GotFeature(window_of(w)));
+    ASSERT_FALSE(FeatureSelect::GotFeature(show(w)));
     ASSERT_NE(FeatureSelect::FeatureObject(), nullptr) << "box 0 is picked at once";
     made.push_back(FeatureSelect::FeatureObject()->name);
     const double took = run_until([] { return !CycleFlags::PauseFlow; }, 30);
@@ -130,6 +132,41 @@ TEST_F(FeatureSelectTest, AFreshPlayerGetsTheThreeFeaturesInOrderThenTheTable) {
   }
   EXPECT_EQ(made, (std::vector<std::string>{"PickawinPreFab", "JewelTrainPreFab", "KnockoutsPreFab",
                                             "KnockoutsPreFab", "PickawinPreFab"}));
+}
+
+}  // namespace
+}  // namespace bv::game
+
+namespace bv::game {
+namespace {
+
+// A game stopped during its feature resumes with the feature its box gave; once the feature has
+// paid, the record holds the win and the feature is not played again.
+TEST_F(FeatureSelectTest, AResumedGameKeepsItsFeatureAndNeverPaysItTwice) {
+  DeveloperSwitches::InFastAuto = true;
+  const Window w{{{F, x, x}, {F, x, x}, {F, x, x}, {x, x, x}, {x, x, x}}};
+  {
+    GameRecord game;
+    game.phase = FlowState::DOFEATURE1;
+    game.win = 40;  // the line wins
+    MeterChange change;
+    GameInProgress::Begin(change, game);
+    GameInProgress::AddStep(change, FeatureSelect::kChosenStep, {2});
+  }
+  ASSERT_FALSE(FeatureSelect::GotFeature(show(w)));
+  EXPECT_EQ(FeatureSelect::FeatureObject()->name, "KnockoutsPreFab")
+      << "the stored box, not the opening order's first feature";
+  EXPECT_EQ(persist::SecuredPlayerPrefs::GetInt("NextFeature", -1), -1);
+  run_until([] { return !CycleFlags::PauseFlow; }, 5);
+  const auto paid = GameInProgress::Step(FeatureSelect::kPaidStep);
+  ASSERT_TRUE(paid);
+  EXPECT_EQ(GameInProgress::Get().win, 40 + paid->front());
+  EXPECT_EQ(Win::ValueGet(), paid->front());
+  EXPECT_TRUE(FeatureSelect::GotFeature(show(w))) << "paid: the cycle goes on to the gamble offer";
+  GameInProgress::reset();
+  persist::SecuredPlayerPrefs::SetSecretKey(GameSettings::store_secret);  // read back from disc
+  GameInProgress::Load();
+  EXPECT_EQ(GameInProgress::Step(FeatureSelect::kPaidStep), paid) << "saved with the win";
 }
 
 }  // namespace

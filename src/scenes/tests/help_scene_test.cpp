@@ -96,7 +96,7 @@ TEST_F(HelpSceneTest, TheKeysPageListsTheKeysItWasGiven) {
 // Every label's text, at its size in the window's bold face, fits its box, and every box lies
 // on the screen above the buttons (the keys page with more keys than the window binds).
 TEST_F(HelpSceneTest, EveryTextFitsItsBoxAndTheScreen) {
-  const KeyHelp keys(24, {"Escape / Backspace", "Help: back to the game"});
+  const KeyHelp keys(30, {"Escape / Backspace", "Help: back to the game"});
   auto& screen = World::create("Pages");
   for (int page = 0; page < kHelpPageCount; ++page) build_help_page(screen, page, 0, keys);
   std::vector<Label*> labels;

@@ -87,8 +87,10 @@ TEST_F(ScreenFitTest, TheBarsCoverWhatTheLayoutDoesNot) {
       if (!bar->visible) continue;
       EXPECT_GE(bar->depth, ScreenFitBars::kDepth);
       const Vec3 p = bar->game_object().transform.local_position;
-      const Vec2 lo = Screen::world_to_pixel({(p.x - bar->size.x / 2) * s.x, (p.y - bar->size.y / 2) * s.y});
-      const Vec2 hi = Screen::world_to_pixel({(p.x + bar->size.x / 2) * s.x, (p.y + bar->size.y / 2) * s.y});
+      const Vec2 lo =
+          Screen::world_to_pixel({(p.x - bar->size.x / 2) * s.x, (p.y - bar->size.y / 2) * s.y});
+      const Vec2 hi =
+          Screen::world_to_pixel({(p.x + bar->size.x / 2) * s.x, (p.y + bar->size.y / 2) * s.y});
       // Each bar reaches from a screen edge to the layout's edge, across the whole screen.
       if (v.x > 0.5f) {
         EXPECT_LE(lo.y, 0.f);
