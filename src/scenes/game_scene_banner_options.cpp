@@ -117,11 +117,7 @@ Label& quick_play_switch(GameObject& panel, GameObject& receiver) {
   kit::panel(object, kSwitch, kOptionsDepth + 2, {0.3f, 0.34f, 0.45f, 1});
   auto& label =
       kit::label(kit::node("QuickPlayLabel", &object), "", kSwitch, 18, kOptionsDepth + 3);
-  kit::pressable(object, kSwitch);
-  auto& press = object.add_component<UIButtonEx>();
-  press.Target = &receiver;
-  press.Method = "OnQuickPlayPressed";
-  press.trigger = UIButtonEx::Trigger::OnClick;
+  kit::click_sends(object, kSwitch, receiver, "OnQuickPlayPressed");
   return label;
 }
 
@@ -147,11 +143,7 @@ void build_options(GameObject& root) {
     kit::label(toggle, "OPTIONS", kToggle, 20, 46);
   art(toggle, art::kButtonsAtlas, art::button_off_sprite(appendix), kToggle, 45,
       {0.3f, 0.34f, 0.45f, 1});
-  kit::pressable(toggle, kToggle);
-  auto& press = toggle.add_component<UIButtonEx>();
-  press.Target = &object;
-  press.Method = "OnOptionsPressed";
-  press.trigger = UIButtonEx::Trigger::OnClick;
+  kit::click_sends(toggle, kToggle, object, "OnOptionsPressed");
 }
 
 }  // namespace
