@@ -92,6 +92,7 @@ class BaseGame : public Component {
   double nextwintime = 0;
   bool InAutoPlay = false;
   bool GCOnline = false;
+  bool CutShort = false;  // Start was pressed during this win's presentation
   std::array<Button, BaseData::BASEGAMEREELS_COUNT> HoldButtons{
       Button::Hold1, Button::Hold2, Button::Hold3, Button::Hold4, Button::Hold5};
   int32_t HoldAvail = 0, HeldMask = 0;
@@ -151,6 +152,10 @@ class BaseGame : public Component {
   Routine _ReelWin();
   bool HighlightWins(int32_t winline);
   Routine HighlightLine1Win(int32_t winval);
+  // True once Start has been pressed during the win presentation (the press is taken): the
+  // rest of it runs at once, every line still paid.
+  bool StartCutsShort();
+  Routine WaitUnlessCutShort(double seconds);
   Routine GCMultiplierBump();
   Routine ReseedGCMultiplier();
   Routine TransferBank2Credit();

@@ -3,7 +3,8 @@
 // award): the new value is stored and saved once at the start, then the label counts towards it
 // every fifth frame with a rising chink, in steps of 1000, 100, 50, 10 or 1 chosen from what is
 // left, ends exactly on the new value, and the meter blinks for 0.9 s with the till sound. In
-// the fast test mode the award is added at once.
+// the fast test mode the award is added at once. A press of Start during the count shows the new
+// value at once and ends it (the press is taken).
 #include <cstdint>
 
 #include "engine/audio/audio_clip.h"
