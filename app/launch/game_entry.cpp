@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/launch/advert_entry.h"
 #include "engine/core/world.h"
@@ -47,6 +48,65 @@ config::Validator one_of(std::vector<std::string> allowed) {
   };
 }
 
+// The window's keys: each row binds its keys to one button, when its condition holds, and is
+// one line of the help scene's keys page. While the gamble waits for a pick its keys come
+// first (A and B mean something else then), and while a feature's dashboard is up T takes and
+// L knocks out (L is the line choice otherwise). F11 (full screen) is the window's own.
+struct KeyRow {
+  std::vector<std::string> keys;
+  std::string button;
+  std::string action;
+  KeyBindings::Condition when = {};
+};
+
+std::vector<KeyRow> key_rows() {
+  const auto in_gamble = [] { return game::gamble_lamps_on(); };
+  const auto dash_up = [](const char* dash) {
+    return [dash] {
+      const GameObject* d = World::find(dash);
+      return d && d->active_in_hierarchy();
+    };
+  };
+  std::vector<KeyRow> rows{
+      {{"R"}, "Button_GamRed", "Gamble: red", in_gamble},
+      {{"B"}, "Button_GamBlack", "Gamble: black", in_gamble},
+      {{"J"}, "Button_GamJQKA", "Gamble: J or better", in_gamble},
+      {{"K"}, "Button_GamKA", "Gamble: K or better", in_gamble},
+      {{"A"}, "Button_GamA", "Gamble: ace", in_gamble},
+      {{"C"}, "Button_GamCollect", "Gamble: collect", in_gamble},
+      {{"T"}, "Button_TakeIt", "Pick-a-win: take it", dash_up("Dash_GemTakeIt")},
+      {{"T"}, "Button_KOTakeIt", "Knockouts: take it", dash_up("Dash_Knockouts")},
+      {{"L"}, "Button_LeaveIt", "Knockouts: knock out", dash_up("Dash_Knockouts")},
+      {{"Space", "Return", "Keypad Enter"}, "Button_Start", "Start, or collect the win"},
+      {{"A"}, "Button_AutoStart", "Auto start, or gamble the win"},
+      {{"B"}, "Button_Bet", "Bet"},
+      {{"L"}, "Button_Line", "Lines"},
+      {{"P"}, "Button_Payout", "Payout"},
+      {{"S"}, "Button_Spin", "Spin the top-game wheel"},
+      {{"H"}, "Button_Help", "Help"},
+      {{"Up"}, "OnGoTopButton", "Top glass"},
+      {{"Down"}, "OnGoBotButton", "Lower glass"},
+  };
+  for (int reel = 1; reel <= 5; ++reel)
+    rows.push_back({{std::to_string(reel)},
+                    "Button_Hold" + std::to_string(reel),
+                    "Hold reel " + std::to_string(reel)});
+  rows.push_back({{"Right", "N"}, "HelpNext", "Help: next page"});
+  rows.push_back({{"Escape", "Backspace"}, "HelpBack", "Help: back to the game"});
+  return rows;
+}
+
+game::KeyHelp key_help() {
+  game::KeyHelp lines;
+  for (const KeyRow& row : key_rows()) {
+    std::string keys;
+    for (const std::string& key : row.keys) keys += (keys.empty() ? "" : " / ") + key;
+    lines.push_back({keys, row.action});
+  }
+  lines.push_back({"F11", "Full screen"});
+  return lines;
+}
+
 // Letters, digits, space, Backspace and Enter type on the high-score keyboard while it is up.
 void bind_name_entry(KeyBindings& keys) {
   const auto typing = [] {
@@ -86,8 +146,9 @@ std::vector<config::Spec> game_setting_specs() {
       config::string_key("score_secret", game::GameSettings::kDefaultScoreSecret,
                          "the secret shared with the game server's score script (md5)")
           .masked(),
-      config::string_key("server_protocol", game::GameSettings::kDefaultServerProtocol,
-                         "how score posts are signed: md5 (as the pots sign theirs) or hmac")
+      config::string_key(
+          "server_protocol", game::GameSettings::kDefaultServerProtocol,
+          "how the pot and score posts are signed: md5 (the original scripts' digests) or hmac")
           .check(one_of({"md5", "hmac"})),
       config::string_key("hmac_secret", "",
                          "the game server's hmac_secret, for server_protocol hmac")
@@ -118,7 +179,7 @@ void register_scenes(const config::Settings& settings) {
   apply_advert_settings(settings);
   // Replies to form posts complete when the client is polled, once per frame.
   World::add_frame_end_hook([] { HttpClient::get().poll(); });
-  game::register_game_scenes();
+  game::register_game_scenes(key_help());
   World::load_scene(game::kStartSceneName);
 }
 
@@ -135,42 +196,10 @@ void add_console_commands(Console& console) {
   game::register_adverts_console(console);
 }
 
-// The panel's keys (listed on the keys panel, src/scenes/keys_help.h, and in the README).
-// While the gamble waits for a pick its keys come first; A and B mean something else then.
 void bind_keys(KeyBindings& keys) {
   bind_name_entry(keys);
-  const auto in_gamble = [] { return game::gamble_lamps_on(); };
-  for (auto [key, button] : {std::pair{"R", "GamRed"},
-                             {"B", "GamBlack"},
-                             {"J", "GamJQKA"},
-                             {"K", "GamKA"},
-                             {"A", "GamA"},
-                             {"C", "GamCollect"}})
-    keys.bind(key, std::string("Button_") + button, in_gamble);
-  // While a feature's dashboard is up, T takes and L knocks out (L is the line choice otherwise).
-  const auto dash_up = [](const char* dash) {
-    return [dash] {
-      const GameObject* d = World::find(dash);
-      return d && d->active_in_hierarchy();
-    };
-  };
-  keys.bind("T", "Button_TakeIt", dash_up("Dash_GemTakeIt"));
-  keys.bind("T", "Button_KOTakeIt", dash_up("Dash_Knockouts"));
-  keys.bind("L", "Button_LeaveIt", dash_up("Dash_Knockouts"));
-  for (auto [key, button] : {std::pair{"Space", "Button_Start"},
-                             {"Return", "Button_Start"},
-                             {"Keypad Enter", "Button_Start"},
-                             {"A", "Button_AutoStart"},
-                             {"B", "Button_Bet"},
-                             {"L", "Button_Line"},
-                             {"P", "Button_Payout"},
-                             {"S", "Button_Spin"},
-                             {"H", "Button_Help"},
-                             {"Up", "OnGoTopButton"},
-                             {"Down", "OnGoBotButton"}})
-    keys.bind(key, button);
-  for (int reel = 1; reel <= 5; ++reel)
-    keys.bind(std::to_string(reel), "Button_Hold" + std::to_string(reel));
+  for (const KeyRow& row : key_rows())
+    for (const std::string& key : row.keys) keys.bind(key, row.button, row.when);
 }
 
 }  // namespace bv::app

@@ -31,10 +31,10 @@ class Component : public Entity {
 
   virtual void awake() {}
   virtual void start() {}
-  // The bodies here mark a component that has no per-frame work: the world stops calling it, so
-  // a frame's work grows with the components that do something each frame, not with all.
-  virtual void update() { updates_ = false; }
-  virtual void late_update() { late_updates_ = false; }
+  // Only classes that declare these are called each frame (GameObject::add_component tells the
+  // world), so a frame's work grows with the components that do something each frame.
+  virtual void update() {}
+  virtual void late_update() {}
   virtual void on_enable() {}
   virtual void on_disable() {}
   virtual void on_destroy() {}
@@ -59,7 +59,7 @@ class Component : public Entity {
   bool awoken_ = false;
   bool started_ = false;
   bool enabled_called_ = false;  // on_enable has run without a matching on_disable
-  bool updates_ = true;          // update() is overridden, as far as the world knows yet
+  bool updates_ = true;          // the class declares update() (set by GameObject::add_component)
   bool late_updates_ = true;
 };
 

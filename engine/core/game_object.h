@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -90,6 +91,10 @@ template <class T, class... Args>
 T& GameObject::add_component(Args&&... args) {
   auto c = std::make_unique<T>(std::forward<Args>(args)...);
   T& ref = *c;
+  // A class that declares no update of its own (nor a base between it and Component) never
+  // enters the frame's lists, not even while it is hidden.
+  c->updates_ = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+  c->late_updates_ = !std::is_same_v<decltype(&T::late_update), void (Component::*)()>;
   attach(std::move(c));
   return ref;
 }

@@ -18,8 +18,7 @@ struct DelayedDestroy {
 struct State {
   std::vector<std::unique_ptr<GameObject>> objects;
   std::vector<Component*> components;  // creation order
-  // The components whose update() or late_update() may do something, in creation order; one
-  // found to have the empty base method leaves its list after its first call.
+  // The components whose class declares update() or late_update(), in creation order.
   std::vector<Component*> updaters;
   std::vector<Component*> late_updaters;
   std::vector<Component*> awake_queue;
@@ -313,17 +312,12 @@ void each_component(F&& f) {
   each_of(S().components, f);
 }
 
-// One per-frame phase over its list (`call` skips components not yet started); then the
-// components found to have nothing to do leave it.
-template <class Call, class Wants>
-void run_phase(std::vector<Component*>& list, Call call, Wants wants) {
-  bool idle_found = false;
+// One per-frame phase over the components that have per-frame work.
+template <class Call>
+void run_phase(std::vector<Component*>& list, Call call) {
   each_of(list, [&](Component* c) {
-    if (!c->is_active_and_enabled()) return;
-    call(c);
-    idle_found |= !wants(c);
+    if (c->is_active_and_enabled()) call(c);
   });
-  if (idle_found) std::erase_if(list, [&](Component* c) { return !wants(c); });
 }
 
 void run_hooks(const std::vector<std::function<void()>>& hooks) {
@@ -363,24 +357,18 @@ void World::step(double game_dt, double real_dt) {
   }
   flush();
 
-  run_phase(
-      s.updaters,
-      [](Component* c) {
-        if (c->started_) c->update();
-      },
-      [](Component* c) { return c->updates_; });
+  run_phase(s.updaters, [](Component* c) {
+    if (c->started_) c->update();
+  });
   run_delayed_destroys();
   flush();
 
   Scheduler::resume_due();
   flush();
 
-  run_phase(
-      s.late_updaters,
-      [](Component* c) {
-        if (c->started_) c->late_update();
-      },
-      [](Component* c) { return c->late_updates_; });
+  run_phase(s.late_updaters, [](Component* c) {
+    if (c->started_) c->late_update();
+  });
   flush();
 
   for (auto& fn : Batch(s.end_of_frame, s.end_of_frame_spare)) fn();

@@ -11,6 +11,11 @@
 #include "src/assets/text.h"
 
 namespace bv::game {
+
+Color line_colour(int line) {
+  return hsv((line - 1) * 137.5f, 0.85f, 1.f);
+}
+
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
@@ -48,10 +53,6 @@ Surface reel_shade(int w, int h) {
                       {0.88f, hex(0x000000, 0)},
                       {1, hex(0x000000, 0.25f)}}));
   return s;
-}
-
-Color line_colour(int line) {
-  return hsv((line - 1) * 137.5f, 0.85f, 1.f);
 }
 
 Surface line_mark_badge(int line) {

@@ -20,7 +20,6 @@
 #include "src/cabinet/meter_audit.h"
 #include "src/cabinet/slide_glass.h"
 #include "src/cabinet/sounds.h"
-#include "src/cabinet/symbol_window.h"
 #include "src/cabinet/total_bet.h"
 #include "src/cabinet/win.h"
 #include "src/core/d.h"
@@ -259,14 +258,19 @@ bool BaseGame::REELWIN() {
   return false;
 }
 
+ReelWindow BaseGame::reel_window() {
+  return {[](int32_t reel, int32_t row) { return BaseReels::GetSymbol(reel, row); },
+          [](int32_t reel, int32_t row) { light_cell(reel, row); }};
+}
+
 bool BaseGame::DOFEATURE1() {
-  const bool none = TopGame::GotFeature();
+  const bool none = TopGame::GotFeature(reel_window());
   Gen::Flow = FlowState::DOFEATURE2;
   return none;
 }
 
 bool BaseGame::DOFEATURE2() {
-  const bool none = FeatureSelect::GotFeature();
+  const bool none = FeatureSelect::GotFeature(reel_window());
   Gen::Flow = FlowState::GAMBLEINIT;
   return none;
 }
@@ -403,8 +407,6 @@ void BaseGame::start() {
   if (free_games_left()) Sounds::PlayMUSWithIntro({Sfx_FGbackground[0], Sfx_FGbackground[1]});
   NameAnimTime = Time::time() + kNameAnimStart;
   find_cell_emitters();
-  SymbolWindow::Symbol = &BaseReels::GetSymbol;
-  SymbolWindow::Highlight = &BaseGame::light_cell;
   InAutoPlay = false;
   FreeCredit::Give();
   start_routine(ShowRestoreNotes());

@@ -92,6 +92,7 @@ class BaseGame : public Component {
   double nextwintime = 0;
   bool InAutoPlay = false;
   bool GCOnline = false;
+  bool CutShort = false;  // Start was pressed during this win's presentation
   std::array<Button, BaseData::BASEGAMEREELS_COUNT> HoldButtons{
       Button::Hold1, Button::Hold2, Button::Hold3, Button::Hold4, Button::Hold5};
   int32_t HoldAvail = 0, HeldMask = 0;
@@ -151,6 +152,10 @@ class BaseGame : public Component {
   Routine _ReelWin();
   bool HighlightWins(int32_t winline);
   Routine HighlightLine1Win(int32_t winval);
+  // True once Start has been pressed during the win presentation (the press is taken): the
+  // rest of it runs at once, every line still paid.
+  bool StartCutsShort();
+  Routine WaitUnlessCutShort(double seconds);
   Routine GCMultiplierBump();
   Routine ReseedGCMultiplier();
   Routine TransferBank2Credit();
@@ -206,8 +211,10 @@ class BaseGame : public Component {
   void end_game_record();
   void settle_on_quit();
   void light_emitters(int32_t line, int32_t row_index);
-  // The highlight of one window cell with its symbol's picture (the features' SymbolWindow).
+  // The highlight of one window cell with its symbol's picture.
   static void light_cell(int32_t reel, int32_t row);
+  // The window the features scan: the reels' symbols and the cells' highlights.
+  static ReelWindow reel_window();
   static bool free_games_left();
   static bool credit_covers_stake();
 };

@@ -1,12 +1,14 @@
 // The reel-win routine: the GC bump, each winning line lit for 1.2 s while its win is added to
 // the win meter, and with the sixth reel line 1 paid on its own, multiplied when the GC symbol
 // landed. Also the reseed of the GC multiplier at a game start. In fast auto-play nothing is
-// shown and no step waits longer than one frame.
+// shown and no step waits longer than one frame. Start, lit while the wins are shown, cuts the
+// presentation short: the lines left are paid in the same frame.
 #include "engine/core/clock.h"
 #include "src/basegame/base_game.h"
 #include "src/basegame/base_reels.h"
 #include "src/basegame/statistics.h"
 #include "src/cabinet/bet.h"
+#include "src/cabinet/buttons.h"
 #include "src/cabinet/lines.h"
 #include "src/cabinet/sounds.h"
 #include "src/cabinet/win.h"
@@ -83,22 +85,39 @@ Routine BaseGame::_ReelWin() {
     co_await GCMultiplierBump();
   }
   WinVal = BaseReels::win_analysis(Lines::LinesGetMask()) * Bet::ValueGet();
+  CutShort = false;
+  const bool cuttable = !InFastAuto && (WinVal > 0 || Lines::Reel6Active);
+  if (cuttable) Buttons::Flash(Button::Start, FlashState::LIT);
   if (WinVal > 0) {
     nextwinline = 0;
     nextwintime = Time::time();
     do {
-      if (!InFastAuto) co_await next_frame();
+      if (!InFastAuto && !StartCutsShort()) co_await next_frame();
     } while (!HighlightWins(nextwinline));
   }
   if (Lines::Reel6Active) {
     WinVal = BaseReels::win_analysis(BaseData::LINE1) * Bet::ValueGet();
     if (WinVal > 0) co_await HighlightLine1Win(WinVal);
   }
+  if (cuttable) Buttons::Flash(Button::Start, FlashState::OFF);
   record_reel_wins_paid();
 }
 
+bool BaseGame::StartCutsShort() {
+  if (!CutShort && !InFastAuto && BaseData::Inputs[static_cast<size_t>(Button::Start)]) {
+    BaseData::Inputs[static_cast<size_t>(Button::Start)] = false;
+    CutShort = true;
+  }
+  return CutShort;
+}
+
+Routine BaseGame::WaitUnlessCutShort(double wait) {
+  const double end = Time::time() + wait;
+  co_await until([this, end] { return StartCutsShort() || Time::reached(end); });
+}
+
 bool BaseGame::HighlightWins(int32_t winline) {
-  if (!Time::reached(nextwintime)) return false;
+  if (!Time::reached(nextwintime) && !StartCutsShort()) return false;
   if (winline == -1) {
     Lines::Highlight(lastwinline, false);
     return true;
@@ -135,7 +154,7 @@ Routine BaseGame::HighlightLine1Win(int32_t winval) {
     if (InFastAuto) {
       co_await next_frame();
     } else {
-      co_await seconds(kLine1Seconds);
+      co_await WaitUnlessCutShort(kLine1Seconds);
     }
     Lines::Highlight(0, false);
     co_return;
@@ -152,12 +171,12 @@ Routine BaseGame::HighlightLine1Win(int32_t winval) {
   statistic(" GC {0}", WinVal);
   Win::Flash(kBlink, true);
   Sounds::PlaySFX(Sfx_gcwon);
-  if (!InFastAuto) co_await seconds(kGCWonSeconds);
+  if (!InFastAuto) co_await WaitUnlessCutShort(kGCWonSeconds);
   GCMultiplier::DoGCWonAnim(winval, m, WinVal);
   if (InFastAuto) {
     co_await next_frame();
   } else {
-    co_await seconds(kGCPanelSeconds);
+    co_await WaitUnlessCutShort(kGCPanelSeconds);
   }
   Win::Flash(0, false);
   GCMultiplier::ValueUpdate();  // the spent multiplier: 0 until the next reseed

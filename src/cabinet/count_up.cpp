@@ -1,9 +1,25 @@
 #include "src/cabinet/count_up.h"
 
+#include <utility>
+
+#include "src/basegame/rules/base_data.h"
+#include "src/cabinet/panel_types.h"
 #include "src/cabinet/sounds.h"
 #include "src/core/developer_switches.h"
 
 namespace bv::game {
+
+namespace {
+
+constexpr int kFramesPerStep = 5;
+
+// A press of Start (taken) finishes the count at once.
+bool start_taken() {
+  bool& start = BaseData::Inputs[static_cast<size_t>(Button::Start)];
+  return std::exchange(start, false);
+}
+
+}  // namespace
 
 int32_t count_up_step(int32_t left) {
   if (left >= 1100) return 1000;
@@ -14,21 +30,39 @@ int32_t count_up_step(int32_t left) {
 }
 
 Routine CountUp(Weak<StoredMeter> meter, int32_t total, ClipRef chink, ClipRef till) {
-  if (!meter) co_return;
-  int32_t showval = meter->Value;
-  float pitch = 1.0f;
+  if (!meter) return {};
+  const int32_t from = meter->Value;
   if (DeveloperSwitches::InFastAuto) {
     meter->adjust(total);
+    return {};
+  }
+  meter->adjust(total, false);
+  return ShowCountUp(std::move(meter), from, std::move(chink), std::move(till));
+}
+
+Routine ShowCountUp(Weak<StoredMeter> meter, int32_t from, ClipRef chink, ClipRef till) {
+  if (!meter) co_return;
+  if (DeveloperSwitches::InFastAuto) {
+    meter->show_value();
     co_return;
   }
-  const int32_t target = meter->adjust(total, false);
+  const int32_t target = meter->Value;
+  int32_t showval = from;
+  float pitch = 1.0f;
   while (showval <= target) {
     meter->show(showval);
     Sounds::PlaySFX(chink, pitch + 0.9f);
     pitch += 0.004f;
     showval += count_up_step(target - showval);
-    co_await frames(5);
+    bool cut = false;
+    for (int frame = 0; frame < kFramesPerStep && !(cut = start_taken()); ++frame)
+      co_await next_frame();
     if (!meter) co_return;
+    if (cut) {
+      meter->show(target);
+      Sounds::StopSFX();
+      co_return;
+    }
   }
   Sounds::StopSFX();
   meter->flash(0.1f, true);

@@ -1,6 +1,7 @@
 #include "src/cabinet/options.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/settings/settings_store.h"
@@ -39,6 +40,22 @@ void Options::OnMUSChange(float value) {
   chose_volume();
 }
 
+bool Options::QuickPlay() {
+  return SettingsStore::get().get_int("QuickPlay", 0) == 1;
+}
+
+void Options::OnQuickPlayPressed() {
+  SettingsStore::get().set_int("QuickPlay", QuickPlay() ? 0 : 1);
+  show_values();
+}
+
+void Options::show_values() {
+  if (auto* label = MUSValue.get()) label->text = std::to_string(percent(Gen::MUS_Volume));
+  if (auto* label = SFXValue.get()) label->text = std::to_string(percent(Gen::SFX_Volume));
+  if (auto* label = QuickPlayLabel.get())
+    label->text = QuickPlay() ? "QUICK PLAY: ON" : "QUICK PLAY: OFF";
+}
+
 int Options::percent(float value) {
   // Truncated, but a knob at 0.8 that float arithmetic left at 0.79999 still means 80.
   return static_cast<int>(std::floor(value * 100 + kPercentSlack));
@@ -46,6 +63,7 @@ int Options::percent(float value) {
 
 void Options::chose_volume() {
   SettingsStore::get().set_int("VolumeSet", 1);
+  show_values();
   if (!Sounds::isSFXPlaying()) Sounds::PlaySFX(SFX_SfxChangeTone);
 }
 
@@ -53,6 +71,7 @@ void Options::start() {
   showing = false;
   if (auto* knob = MUSKnob.get()) knob->SetValue(Gen::MUS_Volume);
   if (auto* knob = SFXKnob.get()) knob->SetValue(Gen::SFX_Volume);
+  show_values();
   if (auto* box = OptionsBox.get()) box->set_active(false);
 }
 
@@ -63,6 +82,7 @@ bool Options::receive(std::string_view name, const MessageArg& arg) {
       {"OnSFXChange", &Options::OnSFXChange},
       {"OnMUSChange", &Options::OnMUSChange},
       {"DelayedDisable", &Options::DelayedDisable},
+      {"OnQuickPlayPressed", &Options::OnQuickPlayPressed},
   };
   return table.call(*this, name, arg);
 }

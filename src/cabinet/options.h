@@ -2,11 +2,13 @@
 // Options: the options panel with the music and effects knobs. Its button toggles it: it slides
 // into view, and slides away and hides a second later. A knob's change sets the volume at once,
 // remembers that the player chose ("VolumeSet"), and sounds a tone at the new effects volume
-// unless an effect is already playing.
+// unless an effect is already playing. Each knob's value shows beside it. The quick-play switch
+// ("QuickPlay" in the plain settings store) shortens the gamble's reveal.
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/entity.h"
 #include "engine/core/message.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/tweens.h"
 #include "src/cabinet/ui_volume_knob.h"
 
@@ -23,6 +25,7 @@ class Options : public Component {
   Weak<TweenPosition> Tweenpos;  // forward: the panel in view
   Weak<UIVolumeKnob> MUSKnob;
   Weak<UIVolumeKnob> SFXKnob;
+  Weak<Label> MUSValue, SFXValue, QuickPlayLabel;
 
   bool showing = false;
 
@@ -32,6 +35,8 @@ class Options : public Component {
   void OnSFXChange(float value);
   void OnMUSChange(float value);
   void DelayedDisable();
+  void OnQuickPlayPressed();
+  static bool QuickPlay();
   // A knob's value as a volume from 0 to 100.
   static int percent(float value);
 
@@ -40,6 +45,7 @@ class Options : public Component {
 
  private:
   void chose_volume();
+  void show_values();
 };
 
 }  // namespace bv::game

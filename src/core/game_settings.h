@@ -21,7 +21,7 @@ struct GameSettings {
   static inline std::string pot_secret{kDefaultPotSecret};
   // The secret the score posts are signed with under "md5", shared with the server.
   static inline std::string score_secret{kDefaultScoreSecret};
-  // How the score posts are signed: "md5" (as the pots still sign theirs) or "hmac".
+  // How the pot and score posts are signed: "md5" (the original digests) or "hmac".
   static inline std::string server_protocol{kDefaultServerProtocol};
   // The server's hmac_secret, for "hmac".
   static inline std::string hmac_secret;

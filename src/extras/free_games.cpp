@@ -25,8 +25,11 @@ void FreeGames::ValueSetNOSHOW(int32_t val) {
   if (instance) instance->set(std::clamp(val, 0, kLimit), false);
 }
 
-Routine FreeGames::Award(int32_t games, ClipRef chink, ClipRef trill) {
-  return CountUp(instance, games, std::move(chink), std::move(trill));
+Routine FreeGames::Award(MeterChange& change, int32_t games, ClipRef chink, ClipRef trill) {
+  if (!instance) return {};
+  const int32_t from = instance->Value;
+  change.adjust(*instance, games, false);
+  return ShowCountUp(instance, from, std::move(chink), std::move(trill));
 }
 
 void FreeGames::show_text(const std::string& text) {

@@ -26,8 +26,10 @@ class FreeGames : public SingletonMeter<FreeGames> {
 
   // Clamped to 0 … 9000, stored and saved; the labels are left alone.
   static void ValueSetNOSHOW(int32_t val);
-  // The award count-up (the same one the win meter uses); at once in the fast test mode.
-  static Routine Award(int32_t games, ClipRef chink, ClipRef trill);
+  // The award: the games are added within `change`, so what the caller records with them is
+  // the same save; the routine counts the labels up to the new count (the win meter's
+  // count-up), at once in the fast test mode. Commit the change before the next frame.
+  static Routine Award(MeterChange& change, int32_t games, ClipRef chink, ClipRef trill);
 
   // Both labels show `text`; the mode follows `Value`.
   void show_text(const std::string& text) override;

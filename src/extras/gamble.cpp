@@ -10,6 +10,7 @@
 #include "src/cabinet/bank.h"
 #include "src/cabinet/buttons.h"
 #include "src/cabinet/game_in_progress.h"
+#include "src/cabinet/options.h"
 #include "src/cabinet/slide_glass.h"
 #include "src/cabinet/sounds.h"
 #include "src/cabinet/win.h"
@@ -30,6 +31,10 @@ constexpr double kResultSeconds = 1.5;
 constexpr float kBlink = 0.1f;
 constexpr double kBlinkSeconds = 0.9;
 constexpr double kCollectStepSeconds = 0.12;
+// Quick play: the light goes straight to the card at an even pace and the result is shown
+// briefly, about a second in all.
+constexpr float kQuickRunStep = 0.03f;
+constexpr double kQuickShare = 0.25;
 constexpr int32_t kGloryFrom = 1000;
 
 // A run of wins on red may go past what a meter holds; it stops there instead of wrapping.
@@ -112,27 +117,31 @@ Routine Gamble::Pick() {
     GameInProgress::AddStep(change, "gamble_card", {pending_final});
     GameInProgress::SetGambleStake(change, settled_amount());
   }
-  float speed = kFirstRunStep;
-  for (int32_t left = light_steps(cardcurpos, pending_final); left > 0;) {
+  const bool quick = Options::QuickPlay();
+  const double share = quick ? kQuickShare : 1;
+  float speed = quick ? kQuickRunStep : kFirstRunStep;
+  int32_t left = light_steps(cardcurpos, pending_final);
+  if (quick) left %= NUMGAMBLECARDS;
+  while (left > 0) {
     if (AnimateCard(speed, true)) {
-      speed += kRunStepSlowing;
+      if (!quick) speed += kRunStepSlowing;
       --left;
     }
     if (left > 0) co_await next_frame();
   }
   const int32_t multiplier = gamble_dec(option);
   Sounds::StopMUS();
-  co_await seconds(kSettleSeconds);
+  co_await seconds(kSettleSeconds * share);
   if (multiplier > 0) {
     Sounds::PlaySFX(SFX_GambleWin);
-    co_await seconds(kResultSeconds);
+    co_await seconds(kResultSeconds * share);
     FlashWin(0, kBlink, false);
     Winval = multiplied(Winval, multiplier);
     pending_final = kNoPick;
     show_winval();
     Sounds::PlaySFX(SFX_Till);
     flashingwinval = true;
-    co_await seconds(kBlinkSeconds);
+    co_await seconds(kBlinkSeconds * share);
     flashingwinval = false;
     if (auto* label = WinvalLabel.get()) label->visible = true;
     addto_gamble_history(cardcurpos);
@@ -142,7 +151,7 @@ Routine Gamble::Pick() {
     Winval = 0;
     pending_final = kNoPick;
     show_winval();
-    co_await seconds(kResultSeconds);
+    co_await seconds(kResultSeconds * share);
     option = GAMBLE_ENDED;
     addto_gamble_history(cardcurpos);
   }

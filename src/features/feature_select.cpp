@@ -63,14 +63,18 @@ void FeatureSelect::reset() {
   oak = 0;
 }
 
-bool FeatureSelect::GotFeature() {
+void FeatureSelect::scan(const ReelWindow& window) {
+  const LeadingSymbols scan = scan_leading(window, BaseData::SYM_FEAT);
+  Found = scan.found;
+  oak = scan.count >= 3 ? scan.count : 0;
+}
+
+bool FeatureSelect::GotFeature(const ReelWindow& window) {
   // A resumed game whose feature has paid goes on to the gamble offer with that win.
   if (!instance || GameInProgress::Step(kPaidStep)) return true;
-  const auto scan = SymbolWindow::ScanLeading(BaseData::SYM_FEAT);
-  instance->Found = scan.found;
-  oak = scan.count >= 3 ? scan.count : 0;
+  instance->scan(window);
   if (oak < 3) return true;
-  instance->start_routine(instance->PlayFeatureSelect());
+  instance->start_routine(instance->PlayFeatureSelect(window));
   return false;
 }
 
@@ -78,7 +82,7 @@ GameObject* FeatureSelect::FeatureObject() {
   return instance ? instance->Feature.get() : nullptr;
 }
 
-Routine FeatureSelect::PlayFeatureSelect() {
+Routine FeatureSelect::PlayFeatureSelect(ReelWindow window) {
   FlowHold hold("feature_select");
   Buttons::ButtonsOff();
   if (fast()) {
@@ -86,7 +90,7 @@ Routine FeatureSelect::PlayFeatureSelect() {
     Selected = false;
     OnBoxPicked0();
   } else {
-    SymbolWindow::HighlightFound({Found, oak});
+    highlight_found(window, Found);
     Sounds::PlaySFX(SFX_HighlightSymbols);
     co_await seconds(1);
     PresentSelectionBoxes();

@@ -19,8 +19,8 @@
 #include "engine/widgets/animation.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/tweens.h"
-#include "src/cabinet/symbol_window.h"
 #include "src/core/control.h"
+#include "src/features/reel_window.h"
 
 namespace bv::game {
 
@@ -53,14 +53,14 @@ class FeatureSelect : public Component {
 
   // Set by the code.
   Weak<TweenRotation> FeatureCarouselTween;
-  std::array<int32_t, SymbolWindow::kReels> Found{-1, -1, -1, -1, -1};
+  std::array<int32_t, ReelWindow::kReels> Found{-1, -1, -1, -1, -1};
   bool Showing = false;
   int32_t FeatureChosenIdx = 0;
   Weak<GameObject> Feature;
 
-  // Once per spin, on the reels' SymbolWindow: true when no feature select starts (the flow goes
+  // Once per spin, on the window the cycle hands it: true when no feature select starts (the flow goes
   // on in the same frame).
-  static bool GotFeature();
+  static bool GotFeature(const ReelWindow& window);
   // The feature object in play, or null.
   static GameObject* FeatureObject();
 
@@ -79,7 +79,9 @@ class FeatureSelect : public Component {
   static inline const StaticReset registered_reset{&reset};
 
  private:
-  Routine PlayFeatureSelect();
+  Routine PlayFeatureSelect(ReelWindow window);
+  // The reels scanned from the left: Found and oak.
+  void scan(const ReelWindow& window);
   void pick(int box);
   Routine OpenBox(int box);
   static int32_t choose_feature();

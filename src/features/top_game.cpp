@@ -14,7 +14,6 @@
 #include "src/cabinet/meter.h"
 #include "src/cabinet/slide_glass.h"
 #include "src/cabinet/sounds.h"
-#include "src/cabinet/symbol_window.h"
 #include "src/core/cycle_flags.h"
 #include "src/core/developer_switches.h"
 #include "src/core/gen.h"
@@ -37,29 +36,37 @@ bool& spin_flag() {
   return BaseData::Inputs[button_index(Button::Spin)];
 }
 
+// The top game is paid: the game in progress goes on to the feature check (in `change`).
+void record_paid(MeterChange& change) {
+  if (GameInProgress::InProgress()) GameInProgress::SetPhase(change, FlowState::DOFEATURE2);
+}
+
 }  // namespace
 
-bool TopGame::GotFeature() {
+bool TopGame::GotFeature(const ReelWindow& window) {
   if (!instance) return true;
-  const SymbolWindow::Leading scan = SymbolWindow::ScanLeading(BaseData::SYM_TOPGAME);
+  const LeadingSymbols scan = scan_leading(window, BaseData::SYM_TOPGAME);
   instance->TopGameFound = scan.found;
   instance->oak = scan.count;
   if (scan.count < 3) return true;
   ++auto_TopGameH[size_t(scan.count - 3)];
-  instance->start_routine(instance->PlayTopGame());
+  instance->start_routine(instance->PlayTopGame(window));
   return false;
 }
 
-Routine TopGame::PlayTopGame() {
+Routine TopGame::PlayTopGame(ReelWindow window) {
   FlowHold hold("top_game");
   Gen::dataout_send(" FREE");
   BulbsAllOff();
   wheel.lights_all_off();
-  Pots::AskPotWin();
+  // A top game resumed after its draw keeps it: the server is not asked again.
+  if (const auto draw = GameInProgress::Step(kDrawStep); draw && draw->size() == 4) {
+    Pots::RestoreGrant((*draw)[2]);
+  } else {
+    Pots::AskPotWin();
+  }
   if (!fast()) {
-    SymbolWindow::Leading found;
-    found.found = TopGameFound;
-    SymbolWindow::HighlightFound(found);
+    highlight_found(window, TopGameFound);
     Sounds::PlaySFX(SFX_TopGameSymbols);
     show_face();
     co_await seconds(1);
@@ -109,10 +116,21 @@ void TopGame::TopGame_SpinTo() {
 }
 
 void TopGame::DecideWin() {
+  if (const auto draw = GameInProgress::Step(kDrawStep); draw && draw->size() == 4) {
+    ChosenIdx = std::clamp((*draw)[0], 0, NUM_TOPGAME_PRIZES - 1);
+    wheel.spin_to((*draw)[1]);
+    PotValue = (*draw)[3];
+    return;
+  }
   const int32_t pot = Pots::GetPotWon();
   ChosenIdx = pot >= 0 ? PotIndexes[size_t(pot)] : Control::tabledec(segment_table(oak));
   const Whatswhere_Struct& seg = chosen();
   wheel.spin_to(choose_stop_angle(seg.FFrame, seg.TFrame));
+  PotValue = pot >= 0 ? Pots::AllPots[size_t(pot)].CurrentDisplayValue : 0;
+  // Stored before the wheel turns: a game resumed after a crash stops where this one will.
+  if (!GameInProgress::InProgress()) return;
+  MeterChange change;
+  GameInProgress::AddStep(change, kDrawStep, {ChosenIdx, ChosenStop, pot, PotValue});
 }
 
 void TopGame::WheelRotateAndFlash() {
@@ -141,14 +159,16 @@ Routine TopGame::WheelTrill() {
   }
   const size_t i = size_t(oak - 3);
   auto_TopGameW[i] += value;
-  auto_TopGameA[i] = auto_TopGameW[i] / auto_TopGameH[i];
+  auto_TopGameA[i] = auto_TopGameW[i] / std::max(auto_TopGameH[i], 1);
   auto_TopGameFreeGames += value;
-  if (fast()) {
-    FreeGames::ValueAdj(value);
-    co_await next_frame();
-  } else {
-    co_await FreeGames::Award(value, SFX_Chink, SFX_Trill);
+  Routine count_up;
+  {
+    MeterChange change;  // the games and the top game's end: one save
+    count_up = FreeGames::Award(change, value, SFX_Chink, SFX_Trill);
+    record_paid(change);
   }
+  co_await std::move(count_up);
+  if (fast()) co_await next_frame();
   state = IN_END;
   FreeGames::Flash(0, false);
 }
@@ -164,12 +184,13 @@ Routine TopGame::PayPotAnim(int32_t pot) {
   co_await seconds(2);
   Sounds::PlaySFX(SFX_Till);
   Bank::BringToFront();
+  Pots::GetPotWonValue();  // the display settles on the server's value
   if (Bank::instance) {
-    // The pot is a win banked: the ledger moves in its save.
+    // The pot, the ledger's banked total and the top game's end: one save.
     MeterChange change;
     const int32_t before = Bank::ValueGet();
-    GameInProgress::AddBanked(change,
-                              change.adjust(*Bank::instance, Pots::GetPotWonValue()) - before);
+    GameInProgress::AddBanked(change, change.adjust(*Bank::instance, PotValue) - before);
+    record_paid(change);
   }
   PayPotAnimDone = true;
 }

@@ -17,6 +17,7 @@
 #include "engine/core/statics.h"
 #include "src/cabinet/wheel.h"
 #include "src/core/feature_statistics.h"
+#include "src/features/reel_window.h"
 #include "src/features/top_game_tables.h"
 
 namespace bv::game {
@@ -35,6 +36,11 @@ class TopGame : public Component {
   static constexpr int MAXBULBS = WheelMechanism::kBulbs;
   // The pot celebration lasts this long before the glass slides down.
   static constexpr double kPotWinSeconds = 5.1;
+
+  // The game in progress keeps the draw of the wheel (segment, stop angle, granted pot or -1,
+  // its value) from the moment Spin is pressed; paying the award moves the game on to the
+  // feature check in the same save, so a resumed game neither draws again nor pays twice.
+  static constexpr const char* kDrawStep = "top_game";
 
   static inline TopGame* instance = nullptr;
   // The developer statistics, kept with the features' (reset with them).
@@ -71,12 +77,14 @@ class TopGame : public Component {
   int32_t lastseg = 0;
   int32_t oak = 3;
   bool PayPotAnimDone = false;
+  // The granted pot's shown value when the wheel was spun to it: what the bank receives.
+  int32_t PotValue = 0;
 
   // True when no top game was triggered (the flow goes on in the same frame); false when the
   // top game has started, holding the flow from its first step until it is over.
-  static bool GotFeature();
+  static bool GotFeature(const ReelWindow& window);
 
-  Routine PlayTopGame();
+  Routine PlayTopGame(ReelWindow window);
   Routine WheelTrill();
   Routine PayPotAnim(int32_t pot);
   void TopGame_InitWaitStart();

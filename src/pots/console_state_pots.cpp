@@ -42,6 +42,7 @@ std::string await_server(Console& console, const Console::Args& args) {
     console.step_frames(1);
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+  console.step_frames(1);  // the routines that sent them read the replies in the next frame
   return "";
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/crypto/digest.h"
 #include "engine/text/reply_fields.h"
+#include "engine/http/signed_form.h"
 #include "engine/text/text_encoding.h"
 
 namespace bv::game {
@@ -25,9 +26,19 @@ std::optional<PotValues> pot_values(const std::vector<std::string>& fields, size
 
 }  // namespace
 
-FormFields signed_pot_form(const PotRequest& request, std::string_view secret) {
+FormFields signed_pot_form(const PotRequest& request, const PotSigning& signing) {
   const std::string pari = std::to_string(request.pari);
-  std::string hash = Md5Sum(request.cmd + "LIVE" + pari + request.name + std::string(secret));
+  if (!signing.hmac_secret.empty()) {
+    return signed_form(kPotScriptPath,
+                       {{"CMD", request.cmd},
+                        {"MODE", "LIVE"},
+                        {"PAR", ""},
+                        {"PARI", pari},
+                        {"NAME", request.name},
+                        {"uniquedevice", signing.device}},
+                       signing.hmac_secret);
+  }
+  std::string hash = Md5Sum(request.cmd + "LIVE" + pari + request.name + signing.secret);
   std::transform(hash.begin(), hash.end(), hash.begin(),
                  [](unsigned char c) { return char(std::tolower(c)); });
   return {{"CMD", request.cmd}, {"MODE", "LIVE"},       {"PAR", ""},

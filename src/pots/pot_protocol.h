@@ -1,7 +1,8 @@
 #pragma once
 // The pot script's wire format, on the game's side: the two requests as signed form fields and
 // the two replies parsed. Pure text work, no world and no network (Pots sends and applies them).
-// The signature is one function, signed_pot_form(), so a new signing scheme replaces it alone.
+// The signature is one function, signed_pot_form(): the original scripts' MD5 digest, or the
+// signed protocol (HMAC-SHA256 over every field with time and nonce) once it has a secret.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -21,9 +22,18 @@ struct PotRequest {
   std::string name;
 };
 
-// The fields CMD, MODE ("LIVE"), PAR (empty), PARI, NAME and hash, in that order; hash is the
-// lower-case MD5 of their concatenation with the secret, over the game's ASCII form of the text.
-FormFields signed_pot_form(const PotRequest& request, std::string_view secret);
+// How the requests are signed: `secret` (five digits) for the original scripts' digest; with an
+// `hmac_secret` the signed protocol instead, which also names the device.
+struct PotSigning {
+  std::string secret;
+  std::string hmac_secret;
+  std::string device;
+};
+
+// The fields CMD, MODE ("LIVE"), PAR (empty), PARI, NAME, in that order, signed: by the digest,
+// "hash" the lower-case MD5 of their concatenation with the secret over the game's ASCII form of
+// the text; by the signed protocol, with "uniquedevice", "time", "nonce" and the HMAC "hash".
+FormFields signed_pot_form(const PotRequest& request, const PotSigning& signing);
 // The digest of the ASCII form of `input` (each character outside ASCII counts as "?"), as 32
 // upper-case hexadecimal digits.
 std::string Md5Sum(std::string_view input);

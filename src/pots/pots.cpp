@@ -59,7 +59,8 @@ void Pots::STDONE(int32_t vtp) {
 std::shared_ptr<HttpRequest> Pots::send(const PotRequest& request) {
   ++in_flight_;
   if (auto* wifi = WifiSymbol.get()) wifi->set_active(true);
-  return HttpClient::get().post_form(PotAccessURL, signed_pot_form(request, secretKey));
+  const PotSigning signing{secretKey, hmacSecret, Platform::get().device_id()};
+  return HttpClient::get().post_form(PotAccessURL, signed_pot_form(request, signing));
 }
 
 void Pots::request_done() {
@@ -134,6 +135,11 @@ Routine Pots::_AskPotWin() {
   AskPotWin_win = parsed->pot >= 0;
 }
 
+void Pots::RestoreGrant(int32_t pot) {
+  AskPotWin_win = pot >= 0 && pot < kPots;
+  AskPotWin_whichpot = AskPotWin_win ? pot : -1;
+}
+
 int32_t Pots::GetPotWon() {
   return AskPotWin_win ? AskPotWin_whichpot : -1;
 }
@@ -157,6 +163,7 @@ void Pots::start() {
   AskPotWin_win = false;
   PotAccessURL = pot_url();
   secretKey = GameSettings::pot_secret;
+  hmacSecret = GameSettings::server_protocol == "hmac" ? GameSettings::hmac_secret : "";
   for (int i = 0; i < kPots; ++i) {
     pot_struct& pot = AllPots[size_t(i)];
     auto* object = World::find("Dash_Pot" + std::to_string(i));
@@ -207,6 +214,7 @@ void Pots::reset() {
   MaxDispPots.clear();
   PotAccessURL.clear();
   secretKey.clear();
+  hmacSecret.clear();
 }
 
 }  // namespace bv::game

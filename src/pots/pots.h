@@ -47,6 +47,8 @@ class Pots : public Component {
   static inline std::vector<std::string> MaxDispPots;
   static inline std::string PotAccessURL;
   static inline std::string secretKey;
+  // The signed protocol's secret (empty: the original digest with secretKey).
+  static inline std::string hmacSecret;
 
   Weak<GameObject> WifiSymbol;  // set in the scene: shown while a request is in flight
 
@@ -66,6 +68,9 @@ class Pots : public Component {
   // the server's value.
   static int32_t GetPotWonValue();
   static void FlashWiningPot();
+  // A resumed top game whose stored draw holds a granted pot (0 … 3): the grant holds again
+  // without asking the server; -1 grants nothing.
+  static void RestoreGrant(int32_t pot);
 
   // The stake collected since the last successful refresh (stored "VTP").
   static int32_t StoredVTP();

@@ -31,7 +31,6 @@
 #include "src/scenes/game_scene_builder.h"
 #include "src/scenes/game_scene_dialogs.h"
 #include "src/scenes/game_scene_sounds.h"
-#include "src/scenes/keys_help.h"
 #include "src/scenes/lit_button_pointer.h"
 #include "src/scenes/my_ui_root.h"
 #include "src/scenes/scene_art.h"
@@ -64,7 +63,6 @@ void GameSceneBuilder::build() {
   build_banner_and_options(*root_);
   attach_glass();
   build_gamble_board(*gamble_);
-  build_keys_help(*root_);
   build_game_scene_dialogs(*root_);
   build_advert_button(*root_);
   wire_game_scene_sounds(*root_);

@@ -103,6 +103,24 @@ UIVolumeKnob& knob(const char* name, GameObject& panel, float x, const char* met
   return k;
 }
 
+// The knob's value, above it.
+Label& knob_value(const char* name, GameObject& panel, float x) {
+  return kit::label(kit::node(name, &panel, {x, kKnob.y / 2 + 12, 0}), "", {100, 26}, 20,
+                    kOptionsDepth + 3);
+}
+
+// The quick-play switch under the panel (its names of the knobs stay in view): its label says
+// whether it is on.
+Label& quick_play_switch(GameObject& panel, GameObject& receiver) {
+  constexpr Vec2 kSwitch{220, 30};
+  auto& object = kit::node("QuickPlay", &panel, {0, -kOptionsPanel.y / 2 - 22, 0});
+  kit::panel(object, kSwitch, kOptionsDepth + 2, {0.3f, 0.34f, 0.45f, 1});
+  auto& label =
+      kit::label(kit::node("QuickPlayLabel", &object), "", kSwitch, 18, kOptionsDepth + 3);
+  kit::click_sends(object, kSwitch, receiver, "OnQuickPlayPressed");
+  return label;
+}
+
 void build_options(GameObject& root) {
   auto& object = kit::node("Options", &root);
   auto& options = object.add_component<Options>();
@@ -115,6 +133,9 @@ void build_options(GameObject& root) {
   options.Tweenpos = &tween;
   options.MUSKnob = &knob("MUSKnob", box, -85, "OnMUSChange", object);
   options.SFXKnob = &knob("SFXKnob", box, 85, "OnSFXChange", object);
+  options.MUSValue = &knob_value("MUSValue", box, -85);
+  options.SFXValue = &knob_value("SFXValue", box, 85);
+  options.QuickPlayLabel = &quick_play_switch(box, object);
 
   auto& toggle = kit::node("Button_Options", &root, {413, -220, 0});
   const std::string appendix(art::kOptionsAppendix);
@@ -122,11 +143,7 @@ void build_options(GameObject& root) {
     kit::label(toggle, "OPTIONS", kToggle, 20, 46);
   art(toggle, art::kButtonsAtlas, art::button_off_sprite(appendix), kToggle, 45,
       {0.3f, 0.34f, 0.45f, 1});
-  kit::pressable(toggle, kToggle);
-  auto& press = toggle.add_component<UIButtonEx>();
-  press.Target = &object;
-  press.Method = "OnOptionsPressed";
-  press.trigger = UIButtonEx::Trigger::OnClick;
+  kit::click_sends(toggle, kToggle, object, "OnOptionsPressed");
 }
 
 }  // namespace

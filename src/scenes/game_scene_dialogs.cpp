@@ -1,11 +1,13 @@
 #include "src/scenes/game_scene_dialogs.h"
 
+#include <array>
 #include <string>
 
 #include "engine/core/world.h"
 #include "engine/widgets/anchor.h"
 #include "engine/widgets/ui_button.h"
 #include "src/assets/cabinet_layout.h"
+#include "src/assets/feature_art.h"
 #include "src/cabinet/alert.h"
 #include "src/pots/pot_win.h"
 #include "src/scenes/game_scene_sounds.h"
@@ -51,6 +53,33 @@ GameObject& alert_box() {
   return box;
 }
 
+// The pot's gems falling over the wheel (the sapphire is the diamond in the pot's blue).
+ParticleEmitter& pot_shower(GameObject& parent, int pot) {
+  static constexpr std::array<const char*, 4> kGems{"Gem_Diamond", "Gem_Ruby", "Gem_Diamond",
+                                                    "Gem_Emerald"};
+  auto& emitter = kit::node("Symbols", &parent, {0, 300, 0}).add_component<ParticleEmitter>();
+  emitter.depth = kDialogDepth - 1;
+  emitter.atlas = std::string(art::kFeaturesAtlas);
+  emitter.sprite_name = kGems[size_t(pot)];
+  const unsigned rgb = pot == 2 ? layout::kPotLooks[2].colour : 0xFFFFFF;
+  emitter.start_color = {float((rgb >> 16) & 0xFF) / 255, float((rgb >> 8) & 0xFF) / 255,
+                         float(rgb & 0xFF) / 255, 1};
+  emitter.end_color = {emitter.start_color.r, emitter.start_color.g, emitter.start_color.b, 0.3f};
+  emitter.rate = 14;
+  emitter.burst = 6;
+  emitter.duration = 4;
+  emitter.lifetime = 2.4f;
+  emitter.spawn_extent = {320, 10};
+  emitter.velocity_min = {-80, -60};
+  emitter.velocity_max = {80, 40};
+  emitter.gravity = {0, -260};
+  emitter.start_size = 56;
+  emitter.end_size = 40;
+  emitter.spin_speed = 90;
+  emitter.play();
+  return emitter;
+}
+
 GameObject& pot_win(int pot) {
   auto& shower = kit::node("PotWin" + std::to_string(pot), World::find("UIRoot"));
   const auto& look = layout::kPotLooks[size_t(pot)];
@@ -58,6 +87,7 @@ GameObject& pot_win(int pot) {
   kit::label(shower, std::string(look.name) + " POT WON!", {560, 110}, 44, kDialogDepth + 1, kGold);
   auto& win = shower.add_component<PotWin>();
   win.Chime = game_scene_clip("Sfx_dingding");
+  win.Symbols = &pot_shower(shower, pot);
   return shower;
 }
 

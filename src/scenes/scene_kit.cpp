@@ -56,4 +56,13 @@ void pressable(GameObject& object, Vec2 size) {
   object.add_component<bv::UIButton>();
 }
 
+UIButtonEx& click_sends(GameObject& object, Vec2 size, GameObject& target, std::string method) {
+  pressable(object, size);
+  auto& press = object.add_component<UIButtonEx>();
+  press.Target = &target;
+  press.Method = std::move(method);
+  press.trigger = UIButtonEx::Trigger::OnClick;
+  return press;
+}
+
 }  // namespace bv::game::kit

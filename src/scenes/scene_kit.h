@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "src/cabinet/ui_button_ex.h"
 
 namespace bv::game::kit {
 
@@ -24,5 +25,7 @@ Label& label(GameObject& object, std::string text, Vec2 size, float line_height,
              Color color = {1, 1, 1, 1});
 // A pressable object: collider and toolkit button of `size`.
 void pressable(GameObject& object, Vec2 size);
+// A pressable object whose click sends `method` to `target`.
+UIButtonEx& click_sends(GameObject& object, Vec2 size, GameObject& target, std::string method);
 
 }  // namespace bv::game::kit

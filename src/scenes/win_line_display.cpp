@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "src/assets/cabinet_parts_art.h"
+#include "src/assets/surface.h"
 #include "src/cabinet/lines.h"
 
 namespace bv::game {
@@ -15,6 +17,14 @@ bool box_lit(int reel, int row) {
 }
 
 }  // namespace
+
+Color WinLineDisplay::glow_colour(Color badge) {
+  return with_alpha(badge, kGlowAlpha);
+}
+
+Color WinLineDisplay::core_colour(Color badge) {
+  return with_alpha(lighten(badge, kCoreLighten), kCoreAlpha);
+}
 
 std::optional<int> WinLineDisplay::FramedLine() {
   for (int line = 0; line < BaseData::BASEGAMEMAXLINES; ++line) {
@@ -49,9 +59,10 @@ void WinLineDisplay::draw(Canvas& canvas) const {
     points[count++] = to_world.transform_point(Cells[static_cast<size_t>(reel)][row]);
   }
   const float unit = game_object().world_scale().y;
+  const Color badge = line_colour(*framed_ + 1);
   for (size_t i = 1; i < count; ++i) {
-    stroke(canvas, points[i - 1], points[i], kStroke * 2.2f * unit, kGlow);
-    stroke(canvas, points[i - 1], points[i], kStroke * unit, kCore);
+    stroke(canvas, points[i - 1], points[i], kStroke * 2.2f * unit, glow_colour(badge));
+    stroke(canvas, points[i - 1], points[i], kStroke * unit, core_colour(badge));
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // WinLineDisplay: makes the line that Lines frames plain to see. While the five boxes of one
 // line are lit (a winning line being paid, or the cycling display), it draws that line as a
-// bright stroke from its mark through the centres of its cells and enlarges its mark.
+// stroke in the colour of its badge from its mark through the centres of its cells and enlarges
+// its mark, so a player can tell which line paid.
 #include <array>
 #include <optional>
 
@@ -16,8 +17,10 @@ class WinLineDisplay : public Widget {
  public:
   static constexpr float kLitMarkScale = 1.35f;
   static constexpr float kStroke = 9;  // layout units
-  static constexpr Color kGlow{1, 0.95f, 0.55f, 0.55f};
-  static constexpr Color kCore{1, 1, 1, 0.95f};
+  static constexpr float kGlowAlpha = 0.6f, kCoreAlpha = 0.95f, kCoreLighten = 0.35f;
+  // The stroke's halo and its centre for a line of badge colour `badge`.
+  static Color glow_colour(Color badge);
+  static Color core_colour(Color badge);
 
   // Set in the scene: the marks of lines 1 … 20 and the cell centres of the window (rows 0 …
   // 2 of reels 0 … 4), in this object's local units.

@@ -36,8 +36,10 @@ PLAY = "seconds 1.6\n" + (
     * 4000)
 
 
-FINISH = "seconds 1\n" + "tap Button_Spin\ntap FeatureBox0\ntap Button_TakeIt\ntap Button_KOTakeIt\nseconds 0.5\n" * 60 \
-    + "state\n"
+# A state line every half second, so a game resumed and completed here is seen too.
+FINISH = "seconds 1\n" + (
+    "tap Button_Spin\ntap FeatureBox0\ntap Button_TakeIt\ntap Button_KOTakeIt\nseconds 0.5\nstate\n"
+    * 60)
 
 
 class Fault(Exception):
@@ -68,14 +70,17 @@ class Folder:
             drawn = (record["stake"], record["stops"], record["drawn_win"])
             if self.drawn.setdefault(serial, drawn) != drawn:
                 raise Fault(f"game {serial} drawn again: {self.drawn[serial]} then {drawn}")
-            if record["phase"] in ("DOFEATURE1", "DOFEATURE2") and record["win"] != drawn[2]:
-                raise Fault(f"game {serial} paid {record['win']} on the reels, drawn {drawn[2]}")
+            feature_paid = 0
             for step in record.get("steps", []):
                 if step["name"] == "feature_win":
-                    paid = step["values"][0]
-                    if self.feature_wins.setdefault(serial, paid) != paid:
+                    feature_paid = step["values"][0]
+                    if self.feature_wins.setdefault(serial, feature_paid) != feature_paid:
                         raise Fault(f"game {serial}'s feature paid {self.feature_wins[serial]}, "
-                                    f"then {paid}")
+                                    f"then {feature_paid}")
+            # Past the reels the pending win is the drawn win and what a bonus feature paid.
+            reels_paid = record["win"] - feature_paid
+            if record["phase"] in ("DOFEATURE1", "DOFEATURE2") and reels_paid != drawn[2]:
+                raise Fault(f"game {serial} paid {reels_paid} on the reels, drawn {drawn[2]}")
         if self.open_game is not None and (serial > self.open_game or record["phase"] == "ZCAINIT"):
             self.resumed += 1
             self.open_game = None

@@ -10,6 +10,7 @@ import json
 import os
 import shutil
 import signal
+import ssl
 import subprocess
 import sys
 import time
@@ -25,18 +26,38 @@ def fail(message, state=None):
     sys.exit("FAIL: " + message + ("\nstate: " + json.dumps(state) if state else ""))
 
 
-def post_pots(url, stake):
-    """GetMaxPots as the game signs it; the four pot values."""
+def post_pots(url, stake, cafile):
+    """GetMaxPots as the game signs it, trusting the local server's certificate; the four pot
+    values."""
     fields = {"CMD": "GetMaxPots", "MODE": "LIVE", "PAR": "", "PARI": str(stake),
               "NAME": "e2e-client"}
     text = "".join(fields.values()) + SECRET
     fields["hash"] = hashlib.md5(text.encode("ascii")).hexdigest()
     body = urllib.parse.urlencode(fields).encode()
-    with urllib.request.urlopen(url + POT_PATH, body, timeout=10) as reply:
+    context = ssl.create_default_context(cafile=cafile)
+    with urllib.request.urlopen(url + POT_PATH, body, timeout=10, context=context) as reply:
         parts = reply.read().decode().split(",")
     if parts[0] != "OK":
         fail("the server refused the client: " + ",".join(parts))
     return [int(v) for v in parts[1:5]]
+
+
+def try_post(url, cafile):
+    try:
+        return post_pots(url, 0, cafile)
+    except OSError:
+        return None
+
+
+def wait_for(done, what, seconds=20):
+    """The first true result of `done`, polled for up to `seconds` (a loaded machine is slow)."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        result = done()
+        if result:
+            return result
+        time.sleep(0.05)
+    fail("timed out waiting for " + what)
 
 
 class Game:
@@ -113,16 +134,20 @@ def main():
         game.settle()
         first = game.state()
         log = open(os.path.join(data, "server.log")).read()
-        url = log[log.index("http://"):].split()[0]
-        start = post_pots(url, 0)
+        url = log[log.index("https://"):].split()[0]
+        cert = os.path.join(data, "server-cert.pem")
+        start = post_pots(url, 0, cert)
         if first["pots"]["shown"] != start or first["pots"]["server"] != start:
             fail(f"the pots do not show the server's {start}", first)
 
         # The server's pots grow by another client's report, and then the server stops: the
         # refresh that the stake of the games brings fails, the alert shows once, play goes on.
-        grown = post_pots(url, CLIENT_STAKE)
-        os.kill(game.server_pid(), signal.SIGTERM)
-        time.sleep(0.5)
+        grown = post_pots(url, CLIENT_STAKE, cert)
+        server = game.server_pid()
+        os.kill(server, signal.SIGTERM)
+        wait_for(lambda: not os.path.exists(f"/proc/{server}/cmdline") or
+                 b"brightvault-server" not in open(f"/proc/{server}/cmdline", "rb").read(),
+                 "the local server to stop")
         seen = game.play_until_reported()
         if not seen[-1]["alert"]["showing"] or seen[-1]["alert"]["title"] != "Server Not Found!":
             fail("no offline alert", seen[-1])
@@ -142,12 +167,14 @@ def main():
         port = url.rsplit(":", 1)[1]
         restarted = subprocess.Popen(
             [os.path.join(build, "server", "brightvault-server"), "--set", "listen=127.0.0.1",
-             "--set", "port=" + port, "--set", "db=" + os.path.join(data, "server.sqlite")],
+             "--set", "port=" + port, "--set", "db=" + os.path.join(data, "server.sqlite"),
+             "--set", "protocol=md5", "--set", "tls_cert=" + cert,
+             "--set", "tls_key=" + os.path.join(data, "server-key.pem")],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(0.5)
+        wait_for(lambda: try_post(url, cert), "the server to be back")
         seen = game.play_until_reported()
         reported = seen[-2]["vtp"] + seen[-2]["total_bet"]
-        live = post_pots(url, 0)
+        live = post_pots(url, 0, cert)
         if [v - g for v, g in zip(live, grown)] != [reported // 100] * 4:
             fail(f"the pots went from {grown} to {live} for a stake of {reported}", seen[-1])
         if seen[-1]["alert"]["showing"] or seen[-1]["pots"]["server"] != live:
@@ -157,7 +184,8 @@ def main():
             game.send("seconds 1")
             counting.append(game.state())
         shown = [c["pots"]["shown"][0] for c in counting]
-        if not all(a < b for a, b in zip(shown, shown[1:])) or shown[-1] > live[0]:
+        # The count starts on the display's next step (up to its first wait), then climbs.
+        if not all(a <= b for a, b in zip(shown, shown[1:])) or not shown[0] < shown[-1] <= live[0]:
             fail(f"pot 0 does not count up towards {live[0]}: {shown}", counting[-1])
         game.quit()
     finally:

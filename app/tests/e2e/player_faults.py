@@ -47,15 +47,20 @@ def case_quit_mid_spin(play):
     assert s["win"] == game["drawn_win"] > 0, "the paid game resumed and paid its outcome"
 
 
+# A fresh save's first Start: once the welcome gift's pop-up (1.5 s from the game scene's start
+# at 1.5 s) and the multiplier's reseed count are over.
+AFTER_GIFT = "seconds 5"
+
+
 def case_crash_at_the_offer(play):
-    (before,), _ = play(36, lines("seconds 3", "tap Button_Start", "seconds 6.5", "state") + KILL, 1)
+    (before,), _ = play(36, lines(AFTER_GIFT, "tap Button_Start", "seconds 6.5", "state") + KILL, 1)
     assert before["flow"] == "GAMBLEORNOT" and before["win"] > 0, before
     (s,), _ = play(36, lines("seconds 3", "state"))
     assert (s["flow"], s["credit"], s["bank"], s["win"]) == ("GAMBLEORNOT", 980, 0, before["win"]), s
 
 
 def case_crash_at_the_gamble_board(play):
-    script = lines("seconds 3", "tap Button_Start", "seconds 6.5", "tap Button_AutoStart",
+    script = lines(AFTER_GIFT, "tap Button_Start", "seconds 6.5", "tap Button_AutoStart",
                    "seconds 2", "state") + KILL
     (before,), _ = play(36, script, 1)
     stake = before["gamble"]["stake"]
@@ -81,7 +86,8 @@ def case_first_run_gift_survives_a_kill(play, fresh):
 
 
 def case_start_during_the_reseed(play):
-    (s,), _ = play(3, lines("seconds 2.5", "tap Button_Start", "seconds 2", "state"))
+    # The welcome gift's pop-up holds the machine until 3 s; the reseed's count follows it.
+    (s,), _ = play(3, lines("seconds 3.2", "tap Button_Start", "seconds 2", "state"))
     assert s["credit"] == 980 and s["flow"] != "WAITSTART", f"the press started a game: {s}"
 
 

@@ -2,7 +2,7 @@
 """Random play through the headless console, then a restart: seeded runs of random taps on the
 panel and the gamble, touches and waits. In every state the meters stay at or above zero and
 the console reports no fault but presses on buttons that are not taking them (or not in the
-scene shown: Get credit opens the shop, whose buttons are tapped too); after the
+scene shown: Get credit opens the shop and Help the help scene, whose buttons are tapped too); after the
 restart the money is all there: credit + bank, plus what the game in progress at the quit still
 owed (the whole win of a spin still counting, which the restart completes; a win at the offer or
 a gamble's stake, which the quit banks).
@@ -19,9 +19,10 @@ COMMANDS = 500
 BUTTONS = ["AutoStart", "Bet", "GamA", "GamBlack", "GamCollect", "GamJQKA", "GamKA", "GamRed",
            "GetCredit", "Help", "HighScores", "Hold1", "Hold2", "Hold3", "Hold4", "Hold5",
            "Line", "Payout", "Start", "Options"]
-# The shop's and the cross-promotion scene's buttons, for when Get credit has gone there.
+# The shop's, the cross-promotion scene's and the help scene's buttons, for when Get credit or
+# Help has gone there.
 AWAY = ["FreeCreditButton", "SpinButton", "WatchAdvertButton", "AdvertClose", "BackButton",
-        "ContactButton", "Advert1"]
+        "ContactButton", "Advert1", "HelpNext", "HelpBack"]
 # Phases of a stored game whose reel wins are still to be counted: the resume pays them all.
 COUNTING = {"STDONE", "SPINNING", "REELWIN"}
 

@@ -86,8 +86,8 @@ TEST_F(WorldOrder, HiddenObjectsNeitherStartNorUpdateUntilShown) {
   EXPECT_EQ(g_calls, std::vector<std::string>{"p.disable"});
 }
 
-// Components with no per-frame work leave the frame's lists; the rest keep their order, and a
-// hidden component that does work is called again once shown.
+// Components with no per-frame work stay out of the frame's lists; the rest keep their order,
+// and a hidden component that does work is called again once shown.
 TEST_F(WorldOrder, OnlyComponentsWithPerFrameWorkAreCalledEachFrame) {
   struct Quiet : Component {
     int* calls;
@@ -102,9 +102,8 @@ TEST_F(WorldOrder, OnlyComponentsWithPerFrameWorkAreCalledEachFrame) {
   World::create("R").add_component<Probe>("r");
   EXPECT_EQ(World::updater_count(), 0u);
   World::flush();
-  EXPECT_EQ(World::updater_count(), 4u);
+  EXPECT_EQ(World::updater_count(), 2u) << "the quiet ones, with no update, never enter";
   step(1);
-  EXPECT_EQ(World::updater_count(), 2u) << "the quiet ones have left after their first frame";
   g_calls.clear();
   shown.set_active(false);
   step(3);

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "engine/audio/synth.h"
+#include "src/basegame/rules/base_data.h"
 #include "src/cabinet/bank.h"
 #include "src/cabinet/count_up.h"
 #include "src/cabinet/credit.h"
+#include "src/cabinet/panel_types.h"
 #include "src/cabinet/sounds.h"
 #include "src/cabinet/tests/cabinet_fixture.h"
 #include "src/cabinet/win.h"
@@ -286,6 +288,19 @@ TEST_F(CountUpTest, TranferToWinOfNothingStillChinksOnceAndTills) {
   EXPECT_NEAR(last_chink_pitch, 1.9f, 1e-4);
   EXPECT_GT(till_frame, 0);
   EXPECT_TRUE(win->flashing);
+}
+
+TEST_F(CountUpTest, StartDuringTheCountShowsTheTotalAtOnceAndTakesThePress) {
+  Win::ValueSet(5);
+  win->start_routine(Win::TranferToWin(1234));
+  step(7);
+  ASSERT_NE(label_text(*win), "1239");
+  BaseData::Inputs[static_cast<size_t>(Button::Start)] = true;
+  step();
+  EXPECT_EQ(label_text(*win), "1239");
+  EXPECT_FALSE(BaseData::Inputs[static_cast<size_t>(Button::Start)]);  // no collect as well
+  EXPECT_FALSE(win->flashing);
+  EXPECT_EQ(after_crash("Win"), 1239);
 }
 
 TEST(CountUpStep, MarginsKeepTheCountBelowTheTarget) {

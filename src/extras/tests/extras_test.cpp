@@ -59,7 +59,10 @@ TEST_F(ExtrasTest, TheFreeGamesAwardCountsUpOnBothLabelsAndEndsOnTheTotal) {
   World::flush();
   step();
   auto& holder = World::create("Holder").add_component<Label>();
-  holder.start_routine(FreeGames::Award(12, nullptr, nullptr));
+  {
+    MeterChange change;
+    holder.start_routine(FreeGames::Award(change, 12, nullptr, nullptr));
+  }
   EXPECT_EQ(after_crash("FreeGames"), 12) << "stored and saved once, at the start";
   std::vector<std::string> shown{free_games.SpriteDisplay->text};
   for (int frame = 0; frame < 200; ++frame) {

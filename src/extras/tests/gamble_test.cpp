@@ -222,6 +222,29 @@ TEST_F(GambleTest, TheLightFromThreeToOneTakesThirtyFourSlowingSteps) {
   EXPECT_EQ(gamble->CardsBigSprites[3]->sprite_name, "CardsBig_12");
 }
 
+// From the press of a pick to the picks offered again after a win on red (3 to 10 on the ring),
+// with quick play off and on: the same result, the quick one in about a second.
+TEST_F(GambleTest, QuickPlayShortensTheRevealToAboutASecond) {
+  struct Case {
+    bool quick;
+    double at_least, at_most;
+  };
+  for (const Case& c : {Case{false, 6, 12}, Case{true, 0.5, 1.2}}) {
+    SCOPED_TRACE(c.quick ? "quick" : "shown in full");
+    SettingsStore::get().set_int("QuickPlay", c.quick ? 1 : 0);
+    enter(5);
+    const double pressed = Time::time();
+    pick(Button::GamRed, 3, 10);
+    ASSERT_TRUE(run_until([&] { return lamp(Button::GamRed) == FlashState::FLASH; }));
+    const double took = Time::time() - pressed;
+    EXPECT_GE(took, c.at_least);
+    EXPECT_LE(took, c.at_most);
+    EXPECT_EQ(gamble->Winval, 10);
+    gamble->option = GAMBLE_ENDED;  // leave this turn
+    ASSERT_TRUE(run_until([] { return BaseGame::GambleFinished; }));
+  }
+}
+
 TEST_F(GambleTest, AWinOnRedDoublesTheStakeAndOffersTheSameTurnAgain) {
   enter(5);
   pick(Button::GamRed, 3, 4);

@@ -20,12 +20,12 @@ constexpr int32_t F = BaseData::SYM_FEAT, x = 0;
 // Rows top to bottom of each of the five reels.
 using Window = std::array<std::array<int32_t, 3>, 5>;
 
-// The reels show `w`; the lit cells go to `lit`.
-void show(const Window& w, std::vector<std::pair<int, int>>* lit = nullptr) {
-  SymbolWindow::Symbol = [w](int32_t reel, int32_t row) { return w[size_t(reel)][size_t(row)]; };
-  SymbolWindow::Highlight = [lit](int32_t reel, int32_t row) {
-    if (lit) lit->emplace_back(reel, row);
-  };
+// The reels showing `w`; the lit cells go to `lit`.
+ReelWindow show(const Window& w, std::vector<std::pair<int, int>>* lit = nullptr) {
+  return {[w](int32_t reel, int32_t row) { return w[size_t(reel)][size_t(row)]; },
+          [lit](int32_t reel, int32_t row) {
+            if (lit) lit->emplace_back(reel, row);
+          }};
 }
 
 using FeatureSelectTest = FeatureTest;
@@ -69,8 +69,7 @@ TEST_F(FeatureSelectTest, FeatureSymbolsCountFromTheLeftmostReelOnTheirUpperRow)
     World::reset();
     StaticState::reset_all();
     SetUp();
-    show(c.window);
-    EXPECT_EQ(FeatureSelect::GotFeature(), c.none) << c.what;
+    EXPECT_EQ(FeatureSelect::GotFeature(show(c.window)), c.none) << c.what;
     EXPECT_EQ(FeatureSelect::oak, c.oak) << c.what;
     EXPECT_EQ(FeatureSelect::instance->Found, c.found) << c.what;
     EXPECT_EQ(bool(CycleFlags::PauseFlow), !c.none) << c.what << ": a select holds the cycle";
@@ -81,8 +80,7 @@ TEST_F(FeatureSelectTest, APlayerSeesTheBoxesPicksOneAndTheFeatureTakesOver) {
   std::vector<std::pair<int, int>> lit;
   const Window w{{{x, F, x}, {F, x, x}, {x, x, F}, {x, x, x}, {x, x, x}}};
   Gen::Flow = FlowState::GAMBLEINIT;  // where DOFEATURE2 leaves it
-  show(w, &lit);
-  ASSERT_FALSE(FeatureSelect::GotFeature());
+  ASSERT_FALSE(FeatureSelect::GotFeature(show(w, &lit)));
   EXPECT_EQ(lit, (std::vector<std::pair<int, int>>{{0, 1}, {1, 0}, {2, 2}}))
       << "the symbols that started it are lit";
   auto* carousel = FeatureSelect::instance->FeatureCarousel.get();
@@ -124,8 +122,7 @@ TEST_F(FeatureSelectTest, AFreshPlayerGetsTheThreeFeaturesInOrderThenTheTable) {
   std::vector<std::string> made;
   for (int select = 0; select < 5; ++select) {
     if (select >= 3) scripted.push_back(select == 3 ? 995 : 100);  // knockouts, pick-a-win
-    show(w);
-    ASSERT_FALSE(FeatureSelect::GotFeature());
+    ASSERT_FALSE(FeatureSelect::GotFeature(show(w)));
     ASSERT_NE(FeatureSelect::FeatureObject(), nullptr) << "box 0 is picked at once";
     made.push_back(FeatureSelect::FeatureObject()->name);
     const double took = run_until([] { return !CycleFlags::PauseFlow; }, 30);
@@ -156,8 +153,7 @@ TEST_F(FeatureSelectTest, AResumedGameKeepsItsFeatureAndNeverPaysItTwice) {
     GameInProgress::Begin(change, game);
     GameInProgress::AddStep(change, FeatureSelect::kChosenStep, {2});
   }
-  show(w);
-  ASSERT_FALSE(FeatureSelect::GotFeature());
+  ASSERT_FALSE(FeatureSelect::GotFeature(show(w)));
   EXPECT_EQ(FeatureSelect::FeatureObject()->name, "KnockoutsPreFab")
       << "the stored box, not the opening order's first feature";
   EXPECT_EQ(persist::SecuredPlayerPrefs::GetInt("NextFeature", -1), -1);
@@ -166,7 +162,7 @@ TEST_F(FeatureSelectTest, AResumedGameKeepsItsFeatureAndNeverPaysItTwice) {
   ASSERT_TRUE(paid);
   EXPECT_EQ(GameInProgress::Get().win, 40 + paid->front());
   EXPECT_EQ(Win::ValueGet(), paid->front());
-  EXPECT_TRUE(FeatureSelect::GotFeature()) << "paid: the cycle goes on to the gamble offer";
+  EXPECT_TRUE(FeatureSelect::GotFeature(show(w))) << "paid: the cycle goes on to the gamble offer";
   GameInProgress::reset();
   persist::SecuredPlayerPrefs::SetSecretKey(GameSettings::store_secret);  // read back from disc
   GameInProgress::Load();

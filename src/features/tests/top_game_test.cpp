@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "src/cabinet/buttons.h"
+#include "src/core/game_settings.h"
 #include "src/extras/free_games.h"
+#include "src/features/reel_window.h"
 #include "src/features/tests/top_game_fixture.h"
 #include "src/persist/secured_player_prefs.h"
+#include "src/scenes/register.h"
 
 namespace bv::game {
 namespace {
@@ -21,14 +24,10 @@ bool spin_flag() {
 
 TEST_F(TopGameTest, FewerThanThreeLeadingSymbolsStartNothing) {
   load_game_scene();
-  window_leading(2);
-  EXPECT_TRUE(TopGame::GotFeature());
+  EXPECT_TRUE(TopGame::GotFeature(window_with({0, 1})));
   EXPECT_EQ(top().oak, 2);
-  // Three symbols, but reel 3 breaks the run from the left.
-  SymbolWindow::Symbol = [](int32_t reel, int32_t row) {
-    return reel != 2 && row == 0 ? BaseData::SYM_TOPGAME : 0;
-  };
-  EXPECT_TRUE(TopGame::GotFeature());
+  // Four symbols, but reel 3 breaks the run from the left.
+  EXPECT_TRUE(TopGame::GotFeature(window_with({0, 1, 3, 4}, 0)));
   EXPECT_EQ(top().oak, 2);
   EXPECT_FALSE(BaseGame::PauseFlow);
   EXPECT_EQ(top().state, TopGame::IN_IDLE);
@@ -38,8 +37,8 @@ TEST_F(TopGameTest, FewerThanThreeLeadingSymbolsStartNothing) {
 // Five symbols and the wheel's last entry: segment 6, 400 free games, the stop at 215 degrees.
 TEST_F(TopGameTest, FiveSymbolsSpinToTheChosenSegmentAndCountFourHundredFreeGamesIn) {
   load_game_scene();
-  window_leading(5);
   pin_draws();
+  next_spin_leading(5);
   tap("Button_Start");
   ASSERT_TRUE(run_until([] { return top().state == TopGame::IN_WAITSTART; }));
   EXPECT_EQ(SlideGlass::Position(), -1) << "the top glass is in view";
@@ -91,7 +90,8 @@ TEST_F(TopGameTest, FiveSymbolsSpinToTheChosenSegmentAndCountFourHundredFreeGame
 
 TEST_F(TopGameTest, SpinPressedWhileTheGlassSlidesUpSpinsAtOnce) {
   load_game_scene();
-  window_leading(3);
+  pin_draws();
+  next_spin_leading(3);
   tap("Button_Start");
   ASSERT_TRUE(
       run_until([] { return Gen::Flow == FlowState::DOFEATURE2 && !SlideGlass::AtDestination; }));
@@ -106,6 +106,56 @@ TEST_F(TopGameTest, SpinPressedWhileTheGlassSlidesUpSpinsAtOnce) {
   EXPECT_EQ(seen, (std::vector{TopGame::IN_IDLE, TopGame::IN_RUN})) << "no wait for Spin";
   EXPECT_FALSE(spin_flag());
   EXPECT_EQ(World::find("TopGameWheel/Disc")->get_component<Sprite>()->sprite_name, "Wheel_3oak");
+}
+
+// A crash (the world gone, the store read back from disc) at two moments of a top game: once the
+// wheel is spinning, the next launch spins it to the stored stop and pays it; once the award is
+// stored, the next launch goes on to the feature check without a second award.
+class TopGameResumeTest : public TopGameFixture {
+ protected:
+  void crash_and_launch() {
+    StaticState::reset_all();
+    register_game_scenes();
+    persist::SecuredPlayerPrefs::SetSecretKey(GameSettings::store_secret);
+    World::load_scene(kGameSceneName);
+    step(2);  // started; the resume puts the stored stops back on the reels
+  }
+  static int32_t stored_free_games() {
+    persist::SecuredPlayerPrefs::SetSecretKey(GameSettings::store_secret);
+    return persist::SecuredPlayerPrefs::GetInt("FreeGames", 0);
+  }
+};
+
+TEST_F(TopGameResumeTest, ASpunWheelStopsWhereItWouldHaveAndPaysOnce) {
+  load_game_scene();
+  pin_draws();
+  next_spin_leading(5);
+  tap("Button_Start");
+  ASSERT_TRUE(run_until([] { return top().state == TopGame::IN_WAITSTART; }));
+  tap("Button_Spin");
+  ASSERT_EQ(top().ChosenStop, 215);
+  step(30);
+  Random::set_override(nullptr);  // a draw now would land elsewhere
+
+  crash_and_launch();
+  ASSERT_TRUE(run_until([] { return top().state == TopGame::IN_WAITSTART; }));
+  EXPECT_EQ(stored_free_games(), 0);
+  tap("Button_Spin");
+  EXPECT_EQ(top().ChosenIdx, 6);
+  EXPECT_EQ(top().ChosenStop, 215);
+  ASSERT_TRUE(run_until([] { return top().state == TopGame::IN_RUNNING; }));
+  EXPECT_EQ(static_cast<int32_t>(top().WheelIndex), 215);
+  step(10);  // counting up: the award is stored
+  EXPECT_EQ(stored_free_games(), 400);
+
+  crash_and_launch();
+  ASSERT_TRUE(run_until([] {
+    return (Gen::Flow == FlowState::WAITSTART || Gen::Flow == FlowState::GAMBLEORNOT) &&
+           !BaseGame::PauseFlow;
+  }));
+  EXPECT_EQ(top().state, TopGame::IN_IDLE) << "no second top game";
+  EXPECT_EQ(TopGame::auto_TopGameH, (TopGame::FeatureStats{0, 0, 0}));
+  EXPECT_EQ(FreeGames::ValueGet(), 400) << "paid once";
 }
 
 }  // namespace

@@ -108,12 +108,16 @@ TEST_F(HighScoresSceneTest, ANewLocalScoreAtIndex23HighlightsRowFourOfPageTwo) {
 
 TEST_F(HighScoresSceneTest, AScoreBelowAllEntriesLeavesTheTablesButIsStored) {
   store_full_tables();
+  start_server();
   auto& view = open(5);
+  ASSERT_TRUE(step_until([&] { return idle(); }));
   key("done");
   EXPECT_EQ(view.GScores[99].Score, 10);
   EXPECT_EQ(view.LScores[99].UserName, "P99");
   EXPECT_EQ(SecuredPlayerPrefs::GetInt("SaveScore", 0), 5);
   EXPECT_EQ(view.Lhighlightidx, 0) << "nothing to highlight";
+  ASSERT_TRUE(step_until([&] { return idle() && view.ServerFound == Server::OURSERVER; }));
+  EXPECT_EQ(server_table(), "\t5\t0\n") << "sent all the same";
 }
 
 TEST_F(HighScoresSceneTest, WithNoNetworkTheStoredTablesShowAndTheServerIsMissing) {

@@ -10,7 +10,7 @@ namespace bv::game {
 namespace {
 
 TEST(PotProtocol, RequestsAreSignedOverTheirFieldsAndTheSecret) {
-  const FormFields form = signed_pot_form({"GetMaxPots", 525, "zoë"}, "27183");
+  const FormFields form = signed_pot_form({"GetMaxPots", 525, "zoë"}, {"27183", "", ""});
   ASSERT_EQ(form.size(), 6u);
   const std::vector<std::string> names{"CMD", "MODE", "PAR", "PARI", "NAME", "hash"};
   for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(form[i].first, names[i]);

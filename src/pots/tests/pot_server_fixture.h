@@ -2,6 +2,7 @@
 // The real game scene talking to the real brightvault-server on 127.0.0.1 (a fresh database in
 // the test's folder): the game's HTTP client is polled at every frame's end as in the game, and
 // waits step frames until a reply has had time to arrive.
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -30,6 +31,8 @@ class PotServerFixture : public TopGameFixture {
     server_.reset();
     GameSettings::server_url.clear();
     GameSettings::pot_secret = GameSettings::kDefaultPotSecret;
+    GameSettings::server_protocol = GameSettings::kDefaultServerProtocol;
+    GameSettings::hmac_secret.clear();
     TopGameFixture::TearDown();
   }
 
@@ -37,13 +40,19 @@ class PotServerFixture : public TopGameFixture {
   void start_server(std::vector<std::string> sets = {}) {
     if (!sets.empty() || sets_.empty()) {
       sets.push_back("pot_secret=" + secrets_.pot);
-      sets.push_back("protocol=md5");  // what the game's pot client speaks
+      hmac_ = std::find(sets.begin(), sets.end(), "protocol=hmac") != sets.end();
+      if (hmac_) {
+        sets.push_back("hmac_secret=" + secrets_.hmac);
+      } else {
+        sets.push_back("protocol=md5");  // the game's digests, unless a test asks for hmac
+      }
       sets_ = std::move(sets);
     }
     client_.reset();
     server_.reset();
     server_.emplace(dir.path() / "server.db", sets_);
-    client_.emplace(server_->port(), server::Protocol::Md5, secrets_);
+    client_.emplace(server_->port(), hmac_ ? server::Protocol::Hmac : server::Protocol::Md5,
+                    secrets_);
     GameSettings::server_url = url();
   }
   void stop_server() {
@@ -67,6 +76,7 @@ class PotServerFixture : public TopGameFixture {
 
   server::testkit::Secrets secrets_;
   std::vector<std::string> sets_;
+  bool hmac_ = false;
   std::optional<server::testkit::ServerProcess> server_;
   std::optional<server::testkit::GameClient> client_;
 };

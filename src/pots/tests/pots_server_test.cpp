@@ -135,7 +135,8 @@ TEST_F(PotsServerTest, AGrantedPotStopsTheWheelOnItsSegmentAndBanksItsShownValue
   load_game_scene();
   ASSERT_TRUE(wait_for(idle));
   const int32_t bank = Bank::ValueGet();
-  window_leading(3);
+  pin_draws();
+  next_spin_leading(3);
   tap("Button_Start");
   ASSERT_TRUE(wait_for([] { return top().state == TopGame::IN_WAITSTART; }));
   ASSERT_TRUE(wait_for([] { return Pots::GetPotWon() >= 0; }));
@@ -223,6 +224,29 @@ TEST_F(PotsServerTest, ASelfSignedServerIsRefusedUnlessItsCertificateIsTrusted) 
   HttpClient::get().set_ca_file({});
   EXPECT_EQ(Pots::AllPots[0].MaxDisplayValue, 10005) << "the display counts up to it";
   EXPECT_EQ(Pots::StoredVTP(), 0);
+}
+
+// The server's signed protocol: with its secret the game signs every field with time and nonce
+// (and its device), so the refresh and the pot question go through; with the digest it is refused.
+TEST_F(PotsServerTest, TheSignedProtocolCarriesTheRefreshAndThePotQuestion) {
+  start_server({"protocol=hmac", "pot_win_chance=1"});
+  testing::LogCapture log;
+  load_game_scene();
+  ASSERT_TRUE(wait_for(idle));
+  EXPECT_EQ(shown(0), "0") << "the original digest is refused";
+  EXPECT_TRUE(log.contains("There was an error getting MaxPots"));
+
+  StaticState::reset_all();
+  register_game_scenes();
+  World::add_frame_end_hook([] { HttpClient::get().poll(); });
+  GameSettings::server_protocol = "hmac";
+  GameSettings::hmac_secret = secrets_.hmac;
+  load_game_scene();
+  ASSERT_TRUE(wait_for(idle));
+  EXPECT_EQ(shown(0), "10000");
+  Pots::AskPotWin();
+  ASSERT_TRUE(wait_for([] { return Pots::GetPotWon() >= 0; }));
+  EXPECT_FALSE(log.contains(secrets_.hmac)) << "the secret is never logged";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/input.h"
 #include "engine/core/world.h"
 #include "engine/settings/settings_store.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/ui_button.h"
 #include "src/basegame/base_game.h"
 #include "src/basegame/base_reels.h"
@@ -65,7 +66,7 @@ TEST_F(GameSceneMessagesTest, EverySoundFieldHasItsClip) {
     EXPECT_TRUE(*field) << "Gamble field " << field - &gamble.SFX_SlideOn;
 }
 
-TEST_F(GameSceneMessagesTest, TheOptionsButtonOpensThePanelAndAKnobSetsTheMusic) {
+TEST_F(GameSceneMessagesTest, TheOptionsButtonOpensThePanelAndAKnobSetsAndShowsTheMusic) {
   auto* options = World::find_component<Options>();
   ASSERT_NE(options, nullptr);
   EXPECT_FALSE(World::find("OptionsBox")->active_self());
@@ -84,6 +85,15 @@ TEST_F(GameSceneMessagesTest, TheOptionsButtonOpensThePanelAndAKnobSetsTheMusic)
   EXPECT_EQ(SettingsStore::get().get_int("MUSVolume", 0), 70);
   EXPECT_EQ(SettingsStore::get().get_int("VolumeSet", 0), 1);
   EXPECT_EQ(sfx()->clip, options->SFX_SfxChangeTone);
+  EXPECT_EQ(World::find("MUSValue")->get_component<Label>()->text, "70");
+
+  auto* quick = World::find("QuickPlayLabel")->get_component<Label>();
+  EXPECT_EQ(quick->text, "QUICK PLAY: OFF");
+  tap("QuickPlay");
+  EXPECT_TRUE(Options::QuickPlay());
+  EXPECT_EQ(quick->text, "QUICK PLAY: ON");
+  tap("QuickPlay");
+  EXPECT_FALSE(Options::QuickPlay());
   tap("Button_Options");
   step(90);
   EXPECT_FALSE(World::find("OptionsBox")->active_self());

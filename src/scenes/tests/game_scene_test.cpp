@@ -12,6 +12,7 @@
 #include "engine/widgets/recording_canvas.h"
 #include "engine/widgets/ui_button.h"
 #include "engine/widgets/widget.h"
+#include "src/assets/cabinet_parts_art.h"
 #include "src/basegame/base_game.h"
 #include "src/basegame/base_reels.h"
 #include "src/basegame/cell_emitter.h"
@@ -26,6 +27,7 @@
 #include "src/core/gen.h"
 #include "src/scenes/register.h"
 #include "src/scenes/tests/game_scene_fixture.h"
+#include "src/scenes/win_line_display.h"
 
 namespace bv::game {
 namespace {
@@ -96,7 +98,7 @@ TEST_F(GameSceneTest, ANewPlayerCanStartAGameFromThePanel) {
   EXPECT_NE(BaseReels::inmotion(BaseData::RL12345), 0);
 }
 
-TEST_F(GameSceneTest, ThePointerIsAHandOverLitButtonsAndHelpShowsTheKeys) {
+TEST_F(GameSceneTest, ThePointerIsAHandOverLitButtonsAndHelpOpensTheHelpScene) {
   load_game_scene();
   for (int i = 0; i < 600 && (BaseGame::PauseFlow || Gen::Flow != WAITSTART); ++i) step();
   step(400);  // the launch slide down to the lower glass
@@ -110,12 +112,36 @@ TEST_F(GameSceneTest, ThePointerIsAHandOverLitButtonsAndHelpShowsTheKeys) {
   step();
   EXPECT_EQ(Platform::get().pointer_shape(), PointerShape::Arrow);
 
-  auto* keys = World::find("KeysHelp");
-  ASSERT_FALSE(keys->active_self());
-  World::find("Button_Help")->get_component<bv::UIButton>()->click();
-  EXPECT_TRUE(keys->active_self());
-  keys->get_component<bv::UIButton>()->click();
-  EXPECT_FALSE(keys->active_self());
+  auto* help = World::find("Button_Help")->get_component<bv::UIButton>();
+  ASSERT_TRUE(help->press());
+  step();
+  help->release();
+  step(45);  // the short wait before the scene changes
+  ASSERT_EQ(World::scene_name(), "HelpScene");
+  World::find("HelpBack")->get_component<bv::UIButton>()->click();
+  step(30);
+  EXPECT_EQ(World::scene_name(), kGameSceneName);
+}
+
+// A framed line's stroke is drawn in its badge's colour: two lines, two colours.
+TEST_F(GameSceneTest, AWinLineIsDrawnInTheColourOfItsBadge) {
+  load_game_scene();
+  step(2);
+  std::vector<Color> cores;
+  for (int line : {0, 13}) {
+    Lines::Highlight(line, true);
+    step();
+    RecordingCanvas canvas;
+    draw_world(canvas);
+    const Color core = WinLineDisplay::core_colour(line_colour(line + 1));
+    int strokes = 0;
+    for (const DrawCall& call : canvas.calls)
+      strokes += call.kind == DrawCall::Kind::Rect && call.color == core ? 1 : 0;
+    EXPECT_EQ(strokes, BaseData::BASEGAMEREELS_COUNT) << "line " << line + 1;
+    cores.push_back(core);
+    Lines::Highlight(line, false);
+  }
+  EXPECT_NE(cores[0], cores[1]);
 }
 
 TEST_F(GameSceneTest, AFreshWorldBuildsItTwiceAndTheSceneReloadsInPlace) {
