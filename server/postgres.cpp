@@ -78,7 +78,14 @@ std::string PgResult::bytes_at(int row, int column) const {
 
 PgConnection::PgConnection(std::string uri, std::vector<PgStatement> statements)
     : uri_(std::move(uri)), statements_(std::move(statements)) {
-  connect();
+  try {
+    connect();
+  } catch (...) {
+    // A constructor that throws runs no destructor: the failed connection is ours to close.
+    PQfinish(db_);
+    db_ = nullptr;
+    throw;
+  }
 }
 
 PgConnection::~PgConnection() {
