@@ -13,6 +13,13 @@ struct TABLEDEC_TAB {
   constexpr TABLEDEC_TAB(int32_t Retval, int32_t Percent) : retval(Retval), percent(Percent) {}
 };
 
+// A bonus's tables come in three, by the symbols that started it: 5 and 4 their own, anything
+// else the tables for 3.
+template <class T>
+constexpr const T& by_oak(int32_t oak, const T& three, const T& four, const T& five) {
+  return oak == 5 ? five : oak == 4 ? four : three;
+}
+
 class Control {
  public:
   static void Init() {}

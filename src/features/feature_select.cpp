@@ -34,10 +34,6 @@ constexpr Vec3 kTurnedOut{0, 90, 0};
 
 }  // namespace
 
-bool FeatureSelect::fast() {
-  return DeveloperSwitches::InFastAuto;
-}
-
 void FeatureSelect::start() {
   if (!claim_singleton(instance, this)) return;
   if (auto* carousel = FeatureCarousel.get()) {
@@ -85,7 +81,7 @@ GameObject* FeatureSelect::FeatureObject() {
 Routine FeatureSelect::PlayFeatureSelect(ReelWindow window) {
   FlowHold hold("feature_select");
   Buttons::ButtonsOff();
-  if (fast()) {
+  if (DeveloperSwitches::InFastAuto) {
     Playing = true;
     Selected = false;
     OnBoxPicked0();
@@ -185,7 +181,7 @@ Routine FeatureSelect::OpenBox(int box) {
   if (auto* sprite = FeatureSprites[size_t(box)].get()) sprite->sprite_name = name;
   Sounds::StopMUS();
   auto* animation = BoxAnimations[size_t(box)].get();
-  if (fast()) {
+  if (DeveloperSwitches::InFastAuto) {
     if (auto* carousel = FeatureCarousel.get()) carousel->set_active(true);
   } else {
     if (animation) animation->play("KeyTurn");
@@ -204,7 +200,7 @@ Routine FeatureSelect::OpenBox(int box) {
   GameObject* feature = World::instantiate(name + "PreFab", {}, point);
   Feature = feature;
   if (feature) feature->send_message("InitFeature", oak);
-  if (fast()) {
+  if (DeveloperSwitches::InFastAuto) {
     if (feature) feature->send_message("Play");
   } else {
     co_await seconds(1.5);
@@ -216,7 +212,7 @@ Routine FeatureSelect::OpenBox(int box) {
   // A feature that could not be made has nothing to pay: the cycle goes on.
   if (!Feature) Playing = false;
   while (Playing) co_await next_frame();
-  if (!fast()) {
+  if (!DeveloperSwitches::InFastAuto) {
     RemoveFeature();
     co_await seconds(1);
   }

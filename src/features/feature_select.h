@@ -58,8 +58,8 @@ class FeatureSelect : public Component {
   int32_t FeatureChosenIdx = 0;
   Weak<GameObject> Feature;
 
-  // Once per spin, on the window the cycle hands it: true when no feature select starts (the flow goes
-  // on in the same frame).
+  // Once per spin, on the window the cycle hands it: true when no feature select starts (the flow
+  // goes on in the same frame).
   static bool GotFeature(const ReelWindow& window);
   // The feature object in play, or null.
   static GameObject* FeatureObject();
@@ -87,7 +87,6 @@ class FeatureSelect : public Component {
   static int32_t choose_feature();
   void turn_carousel(Vec3 from, Vec3 to);
   void show_boxes(bool on);
-  static bool fast();
 };
 
 }  // namespace bv::game

@@ -11,14 +11,10 @@ namespace {
 
 using FS = FeatureStatistics;
 
-bool fast() {
-  return DeveloperSwitches::InFastAuto;
-}
-
 }  // namespace
 
 const JewelTrainFeaturePreFab::CargoTable& JewelTrainFeaturePreFab::table(int32_t oak) {
-  return oak == 4 ? Feature_4oak : oak == 5 ? Feature_5oak : Feature_3oak;
+  return by_oak(oak, Feature_3oak, Feature_4oak, Feature_5oak);
 }
 
 void JewelTrainFeaturePreFab::prepare() {
@@ -51,7 +47,7 @@ void JewelTrainFeaturePreFab::load_due_cart() {
   auto* cart = Carts[size_t(nextcart)].get();
   // Fast auto-play loads the first three at once: nothing moves before they are all on, so the
   // carts' cargo is what the 0.48 s gaps would have given.
-  if (!fast() && !Time::reached(nextcarttime)) return;
+  if (!DeveloperSwitches::InFastAuto && !Time::reached(nextcarttime)) return;
   if (cart && cart->state != MineCart::IDLE) return;  // the load waits for the cart
   LoadCart(nextcart);
   nextcarttime = Time::time() + kLoadGap;
@@ -86,8 +82,8 @@ bool JewelTrainFeaturePreFab::run_frame() {
     warned = true;
     Sounds::PlaySFX(SFX_TimeWarning);
   }
-  for (int i = 0; i < (fast() ? kCarts : 1); ++i) load_due_cart();
-  if (take_press(Button::TakeIt) || (fast() && loads >= kCarts)) {
+  for (int i = 0; i < (DeveloperSwitches::InFastAuto ? kCarts : 1); ++i) load_due_cart();
+  if (take_press(Button::TakeIt) || (DeveloperSwitches::InFastAuto && loads >= kCarts)) {
     stop_train();
     return true;
   }
@@ -103,7 +99,7 @@ Routine JewelTrainFeaturePreFab::PlayFeature() {
   phase = "running";
   while (!run_frame()) co_await next_frame();
   phase = "stopping";
-  if (!fast()) {
+  if (!DeveloperSwitches::InFastAuto) {
     co_await seconds(0.5);
     for (auto& tween : TweenCarts) {
       if (auto* t = tween.get()) t->play_forward();

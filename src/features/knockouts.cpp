@@ -17,10 +17,6 @@ using FS = FeatureStatistics;
 
 constexpr float kLitAlpha = 1, kUnlitAlpha = 0.1f;
 
-bool fast() {
-  return DeveloperSwitches::InFastAuto;
-}
-
 bool allowed(int32_t allow_mask, int32_t award) {
   return (allow_mask & (1 << award)) != 0;
 }
@@ -98,7 +94,7 @@ Routine KnockoutsFeaturePreFab::Decide() {
   deciding = true;
   phase = "deciding";
   for (;;) {
-    const bool fast_take = fast() && Awards[size_t(idx)] >= kFastTake;
+    const bool fast_take = DeveloperSwitches::InFastAuto && Awards[size_t(idx)] >= kFastTake;
     if (take_press(Button::KOTakeIt) || fast_take) {
       deciding = false;
       Sounds::PlaySFX(SFX_Trill);
@@ -107,7 +103,7 @@ Routine KnockoutsFeaturePreFab::Decide() {
       take_it = true;
       co_return;
     }
-    if (take_press(Button::LeaveIt) || fast()) {
+    if (take_press(Button::LeaveIt) || DeveloperSwitches::InFastAuto) {
       deciding = false;
       Sounds::StopMUS();
       Sounds::StopSFX();
@@ -132,18 +128,18 @@ Routine KnockoutsFeaturePreFab::Scatter(int32_t allow_mask) {
     } while (!allowed(allow_mask, idx));
     AwardsOff();
     AwardOn(idx);
-    if (fast()) break;
+    if (DeveloperSwitches::InFastAuto) break;
     co_await frames(4);
   } while (!Time::reached(deadline));
   idx = draw_allowed(allow_mask);
   AwardsOff();
   AwardOn(idx);
-  co_await frames(fast() ? 1 : 4);
+  co_await frames(DeveloperSwitches::InFastAuto ? 1 : 4);
 }
 
 Routine KnockoutsFeaturePreFab::KnockoutAward(int32_t award) {
   phase = "knocking_out";
-  if (!fast()) {
+  if (!DeveloperSwitches::InFastAuto) {
     if (auto* t = TweenAwardsRotation[size_t(award)].get()) t->play_forward();
     if (auto* t = TweenAwardsPosition[size_t(award)].get()) t->play_forward();
     Sounds::PlaySFX(SFX_TabletTurn);

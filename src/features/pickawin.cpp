@@ -18,14 +18,10 @@ namespace {
 
 using FS = FeatureStatistics;
 
-bool fast() {
-  return DeveloperSwitches::InFastAuto;
-}
-
 }  // namespace
 
 const PickawinFeaturePreFab::GemTable& PickawinFeaturePreFab::table(int32_t oak) {
-  return oak == 5 ? Feature_5oak : oak == 4 ? Feature_4oak : Feature_3oak;
+  return by_oak(oak, Feature_3oak, Feature_4oak, Feature_5oak);
 }
 
 void PickawinFeaturePreFab::prepare() {
@@ -37,7 +33,7 @@ void PickawinFeaturePreFab::drop_gem(int slot, int32_t kind) {
   const float shift = static_cast<float>(Random::unit()) - 0.5f;  // -0.5 up to +0.5
   CurrentGemValues[size_t(slot)] = Values[size_t(kind)];
   // Nothing draws in fast auto-play: the gem's value is all the feature needs of it.
-  if (fast()) return;
+  if (DeveloperSwitches::InFastAuto) return;
   Vec3 pos = DropPoint ? DropPoint->world_position() : Vec3{};
   pos.x += shift * kDropSpread * (DropPoint ? DropPoint->world_scale().x : 1.f);
   GameObject* gem = World::instantiate(GemNames[size_t(kind)], {}, &game_object());
@@ -67,7 +63,7 @@ Routine PickawinFeaturePreFab::PlayFeature() {
     phase = "deciding";
     bool taken = false;
     while (!taken && !Time::reached(deadline)) {
-      taken = take_press(Button::TakeIt) || fast();
+      taken = take_press(Button::TakeIt) || DeveloperSwitches::InFastAuto;
       if (!taken) co_await next_frame();
     }
     deciding = false;

@@ -28,10 +28,6 @@ constexpr float kIdleSpeed = 10, kWaitSpeed = 100;
 // The segment lights follow the pointer once the wheel is this slow.
 constexpr float kLightsSpeed = 40;
 
-bool fast() {
-  return DeveloperSwitches::InFastAuto;
-}
-
 bool& spin_flag() {
   return BaseData::Inputs[button_index(Button::Spin)];
 }
@@ -65,7 +61,7 @@ Routine TopGame::PlayTopGame(ReelWindow window) {
   } else {
     Pots::AskPotWin();
   }
-  if (!fast()) {
+  if (!DeveloperSwitches::InFastAuto) {
     highlight_found(window, TopGameFound);
     Sounds::PlaySFX(SFX_TopGameSymbols);
     show_face();
@@ -75,7 +71,7 @@ Routine TopGame::PlayTopGame(ReelWindow window) {
     SlideGlass::DisableSlide = true;
   }
   TopGame_InitWaitStart();
-  if (fast() || spin_flag()) {
+  if (DeveloperSwitches::InFastAuto || spin_flag()) {
     spin_flag() = false;
     spin_button_off();
   } else {
@@ -86,7 +82,7 @@ Routine TopGame::PlayTopGame(ReelWindow window) {
   TopGame_SpinTo();
   while (state != IN_END) co_await seconds(kSpinPoll);
   SlideGlass::DisableSlide = false;
-  if (!fast()) {
+  if (!DeveloperSwitches::InFastAuto) {
     SlideGlass::SlideToBot();
     while (!SlideGlass::AtDestination) co_await seconds(kGlassPoll);
   }
@@ -139,7 +135,7 @@ void TopGame::WheelRotateAndFlash() {
 
 bool TopGame::WheelChangeSpeed() {
   if (wheel.change_speed(Time::delta_time())) return true;
-  if (fast()) return true;
+  if (DeveloperSwitches::InFastAuto) return true;
   const int32_t j = wheel.light_under_pointer();
   if (speed <= kLightsSpeed) {
     if (lastseg != j) wheel.set_light(lastseg, false);
@@ -168,7 +164,7 @@ Routine TopGame::WheelTrill() {
     record_paid(change);
   }
   co_await std::move(count_up);
-  if (fast()) co_await next_frame();
+  if (DeveloperSwitches::InFastAuto) co_await next_frame();
   state = IN_END;
   FreeGames::Flash(0, false);
 }

@@ -93,11 +93,11 @@ const SegmentTable TopGame_5oak =
     table({0, 30, 30, 30, 0, 116, 114, 110, 0, 110, 110, 110, 0, 80, 80, 80});
 
 const WheelFace& wheel_face(int32_t oak) {
-  return oak == 5 ? WhatsWhere_5oak : oak == 4 ? WhatsWhere_4oak : WhatsWhere_3oak;
+  return by_oak(oak, WhatsWhere_3oak, WhatsWhere_4oak, WhatsWhere_5oak);
 }
 
 const SegmentTable& segment_table(int32_t oak) {
-  return oak == 5 ? TopGame_5oak : oak == 4 ? TopGame_4oak : TopGame_3oak;
+  return by_oak(oak, TopGame_3oak, TopGame_4oak, TopGame_5oak);
 }
 
 int32_t segment_at(int32_t angle) {
