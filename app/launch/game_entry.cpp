@@ -21,8 +21,10 @@
 #include "src/highscores/high_scores.h"
 #include "src/persist/secured_player_prefs.h"
 #include "src/pots/console_state_pots.h"
+#include "src/scenes/console_state_recall.h"
 #include "src/scenes/gamble_lamps.h"
 #include "src/scenes/game_scene.h"
+#include "src/scenes/recall_view.h"
 #include "src/scenes/register.h"
 #include "src/scenes/start_scene.h"
 
@@ -49,9 +51,10 @@ config::Validator one_of(std::vector<std::string> allowed) {
 }
 
 // The window's keys: each row binds its keys to one button, when its condition holds, and is
-// one line of the help scene's keys page. While the gamble waits for a pick its keys come
-// first (A and B mean something else then), and while a feature's dashboard is up T takes and
-// L knocks out (L is the line choice otherwise). F11 (full screen) is the window's own.
+// one line of the help scene's keys page. While the recall view is up its keys come first (over
+// the help's), then while the gamble waits for a pick its keys (A and B mean something else
+// then), and while a feature's dashboard is up T takes and L knocks out (L is the line choice
+// otherwise). F11 (full screen) is the window's own.
 struct KeyRow {
   std::vector<std::string> keys;
   std::string button;
@@ -67,7 +70,11 @@ std::vector<KeyRow> key_rows() {
       return d && d->active_in_hierarchy();
     };
   };
+  const auto in_recall = [] { return game::RecallView::Showing(); };
   std::vector<KeyRow> rows{
+      {{"Left"}, "RecallPrevious", "Recall: the game before", in_recall},
+      {{"Right", "N"}, "RecallNext", "Recall: the game after", in_recall},
+      {{"Escape", "Backspace"}, "RecallBack", "Recall: back", in_recall},
       {{"R"}, "Button_GamRed", "Gamble: red", in_gamble},
       {{"B"}, "Button_GamBlack", "Gamble: black", in_gamble},
       {{"J"}, "Button_GamJQKA", "Gamble: J or better", in_gamble},
@@ -84,6 +91,7 @@ std::vector<KeyRow> key_rows() {
       {{"P"}, "Button_Payout", "Payout"},
       {{"S"}, "Button_Spin", "Spin the top-game wheel"},
       {{"H"}, "Button_Help", "Help"},
+      {{"R"}, "RecallOpen", "Recall the last ten games"},
       {{"Up"}, "OnGoTopButton", "Top glass"},
       {{"Down"}, "OnGoBotButton", "Lower glass"},
   };
@@ -194,6 +202,7 @@ void add_console_commands(Console& console) {
   game::register_top_game_console(console);
   game::register_highscores_console(console);
   game::register_adverts_console(console);
+  game::register_recall_console(console);
 }
 
 void bind_keys(KeyBindings& keys) {
