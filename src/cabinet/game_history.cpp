@@ -116,7 +116,6 @@ std::optional<RecalledGame> GameHistory::from_text(std::string_view text) {
 }
 
 void GameHistory::Load() {
-  if (unwritten_) return;  // deferred saves: the history in memory is newer than the store's
   loaded_ = true;
   games_.clear();
   texts_.clear();
@@ -147,7 +146,7 @@ void GameHistory::Append(MeterChange& change, GameRecord ended) {
   if (!loaded_) Load();
   games_.push_back(
       Recalled(std::move(ended), GameMeters::Stored(), static_cast<int64_t>(Time::utc_seconds())));
-  texts_.push_back(StoredMeter::DeferSaves ? std::string() : to_text(games_.back()));
+  texts_.push_back(to_text(games_.back()));
   if (games_.size() > kKept) {
     games_.pop_front();
     texts_.pop_front();
@@ -166,29 +165,12 @@ const RecalledGame* GameHistory::Recall(int64_t n) {
   return &games[games.size() - static_cast<size_t>(n)];
 }
 
-void GameHistory::write() {
+void GameHistory::store(MeterChange& change) {
   std::string text = "[";
-  for (size_t i = 0; i < games_.size(); ++i) {
-    if (texts_[i].empty()) texts_[i] = to_text(games_[i]);
-    if (i > 0) text += ',';
-    text += texts_[i];
-  }
+  for (size_t i = 0; i < texts_.size(); ++i) text += (i > 0 ? "," : "") + texts_[i];
   text += ']';
   SecuredPlayerPrefs::SetString(kKey, text);
-}
-
-void GameHistory::store(MeterChange& change) {
-  // The simulator's throwaway store is saved once at the end (as the game in progress is).
-  if (StoredMeter::DeferSaves) {
-    unwritten_ = true;
-    return;
-  }
-  write();
   change.wrote_store();
-}
-
-void GameHistory::Flush() {
-  if (std::exchange(unwritten_, false)) write();
 }
 
 }  // namespace bv::game

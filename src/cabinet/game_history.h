@@ -7,8 +7,9 @@
 //
 // The history is one JSON array under "GameHistory" in the secured store, written in the save
 // that ends the game (GameInProgress::End), so a crash neither loses a finished game nor records
-// it twice. The oldest of eleven is dropped. An entry that does not read is dropped with a log
-// line and the rest kept; a store without the key (a save from before the history) starts empty.
+// it twice (fast auto-play's games, which charge nothing, are not kept). The oldest of eleven is
+// dropped. An entry that does not read is dropped with a log line and the rest kept; a store
+// without the key (a save from before the history) starts empty.
 // Nothing here moves money. Main thread only.
 #include <array>
 #include <cstdint>
@@ -67,24 +68,18 @@ class GameHistory {
   static std::string to_text(const RecalledGame& game);
   static std::optional<RecalledGame> from_text(std::string_view text);
 
-  // Writes a history that deferred saves left unwritten (GameInProgress::Flush runs it).
-  static void Flush();
-
   static void reset() {
     games_.clear();
     texts_.clear();
-    unwritten_ = false;
     loaded_ = false;
   }
   static inline const StaticReset registered_reset{&reset};
 
  private:
   static void store(MeterChange& change);
-  static void write();
   static inline std::deque<RecalledGame> games_;
   static inline std::deque<std::string>
       texts_;  // each entry's stored text, so a save re-dumps none
-  static inline bool unwritten_ = false;
   static inline bool loaded_ = false;
 };
 

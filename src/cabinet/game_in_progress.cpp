@@ -7,6 +7,7 @@
 #include "src/cabinet/game_record_json.h"
 #include "src/cabinet/meter_audit.h"
 #include "src/core/d.h"
+#include "src/core/developer_switches.h"
 #include "src/persist/secured_player_prefs.h"
 
 namespace bv::game {
@@ -153,7 +154,6 @@ void GameInProgress::store(MeterChange& change) {
 }
 
 void GameInProgress::Flush() {
-  GameHistory::Flush();
   if (!std::exchange(unwritten_, false)) return;
   SecuredPlayerPrefs::SetString(kKey, to_text(record_));
 }
@@ -228,7 +228,9 @@ void GameInProgress::End(MeterChange& change) {
   ended.banked = record_.banked;
   ended.paid_in = record_.paid_in;
   ended.collected = record_.collected;
-  if (record_.in_progress()) GameHistory::Append(change, std::move(record_));
+  // Fast auto-play's games charge nothing and show nothing: the simulator's, not a player's.
+  if (record_.in_progress() && !DeveloperSwitches::InFastAuto)
+    GameHistory::Append(change, std::move(record_));
   record_ = std::move(ended);
   store(change);
   MeterAudit::Check();

@@ -125,15 +125,14 @@ class GameInProgress {
   // The values of a stored step of this game, or none.
   static std::optional<std::vector<int32_t>> Step(std::string_view name);
   // The game is over: nothing pending, the serial and the accounting meters kept; the finished
-  // game joins the history of the last games in the same save.
+  // game joins the history of the last games in the same save (not in fast auto-play).
   static void End(MeterChange& change);
 
   // The record as stored, and back; a text that does not parse gives none.
   static std::string to_text(const GameRecord& record);
   static std::optional<GameRecord> from_text(std::string_view text);
 
-  // Writes a record (and history) that deferred saves left unwritten into the store (before its
-  // last save).
+  // Writes a record that deferred saves left unwritten into the store (before its last save).
   static void Flush();
 
   static void reset() {

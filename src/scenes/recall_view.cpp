@@ -24,7 +24,7 @@ constexpr Vec2 kScreen{1024, 768};
 constexpr Vec2 kCell{110, 96}, kGCCell{80, 68};
 constexpr float kReelX0 = -440, kReelPitch = 120, kGCReelX = 150, kTopRowY = 190;
 // Text blocks hang from these tops (a label centres its lines in its box).
-constexpr float kBlocksTop = -86, kMetersTop = 180, kTextHeight = 20;
+constexpr float kBlocksTop = -86, kMetersTop = 180, kTextHeight = 20, kMeterHeight = 18;
 constexpr size_t kMaxWinLines = 10;
 constexpr Color kBackground{0.04f, 0.03f, 0.1f, 1};
 constexpr Color kMarkRed{0.85f, 0.08f, 0.1f, 1};
@@ -97,13 +97,15 @@ void build_texts(GameObject& page, RecallView& view) {
   view.LineWins = &text(page, "LineWins", {-230, 0, 0}, {500, 260}, kTextHeight);
   view.Steps = &text(page, "Steps", {260, 0, 0}, {480, 260}, kTextHeight);
   // Three columns from these left edges: the meters' names, before, after.
-  constexpr float kNamesLeft = 208, kBeforeLeft = 356, kAfterLeft = 436, kWidth = 76;
-  constexpr float kMeterHeight = 18;
-  const auto column = [&page](const char* name, float left, float width, Color color) -> Label& {
-    return text(page, name, {left + width / 2, 0, 0}, {width, 130}, kMeterHeight, color);
+  constexpr float kNamesLeft = 208, kBeforeLeft = 352, kAfterLeft = 440, kWidth = 72;
+  const auto column = [&page](const char* name, float left, float width, Color color,
+                              float height = kMeterHeight) -> Label& {
+    return text(page, name, {left + width / 2, 0, 0}, {width, 130}, height, color);
   };
-  set_block(column("BeforeHead", kBeforeLeft, kWidth, kGold), "BEFORE", kMetersTop + 26);
-  set_block(column("AfterHead", kAfterLeft, kWidth, kGold), "AFTER", kMetersTop + 26);
+  constexpr float kHeadHeight = 15;
+  set_block(column("BeforeHead", kBeforeLeft, kWidth, kGold, kHeadHeight), "BEFORE",
+            kMetersTop + 24);
+  set_block(column("AfterHead", kAfterLeft, kWidth, kGold, kHeadHeight), "AFTER", kMetersTop + 24);
   set_block(column("MetersNames", kNamesLeft, kBeforeLeft - kNamesLeft, kGold),
             "Credit\nBank\nWin\nFree games\nGC multiplier", kMetersTop);
   view.Before = &column("Before", kBeforeLeft, kWidth, {1, 1, 1, 1});
