@@ -91,6 +91,10 @@ std::vector<KeyRow> key_rows() {
                     "Hold reel " + std::to_string(reel)});
   rows.push_back({{"Right", "N"}, "HelpNext", "Help: next page"});
   rows.push_back({{"Escape", "Backspace"}, "HelpBack", "Help: back to the game"});
+  // Under the recall view only its keys work: a panel press would wait for the view to close
+  // and then act.
+  for (KeyRow& row : rows)
+    if (!row.when) row.when = [in_recall] { return !in_recall(); };
   return rows;
 }
 
