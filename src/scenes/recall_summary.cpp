@@ -6,7 +6,6 @@
 #include "src/assets/cabinet_layout.h"
 #include "src/basegame/console_state.h"
 #include "src/features/feature_select.h"
-#include "src/features/reel_window.h"
 #include "src/features/top_game.h"
 #include "src/features/top_game_tables.h"
 
@@ -23,11 +22,7 @@ std::string values_text(const std::vector<int32_t>& values) {
 // the leading top-game symbols of the window chose.
 std::string top_game_line(const RecalledGame& game, const std::vector<int32_t>& draw) {
   if (draw.size() != 4 || draw[0] < 0 || draw[0] >= NUM_TOPGAME_PRIZES) return "";
-  const ReelWindow window{[&game](int32_t reel, int32_t row) {
-                            return game.window[static_cast<size_t>(reel)][static_cast<size_t>(row)];
-                          },
-                          {}};
-  const int32_t oak = scan_leading(window, BaseData::SYM_TOPGAME).count;
+  const int32_t oak = leading(game, BaseData::SYM_TOPGAME).count;
   const int32_t what = wheel_face(oak)[static_cast<size_t>(draw[0])].What;
   std::string award;
   if (draw[2] >= 0 && draw[2] < static_cast<int32_t>(layout::kPotLooks.size())) {
@@ -55,6 +50,14 @@ std::string step_line(const RecalledGame& game, const GameStep& step) {
 }
 
 }  // namespace
+
+LeadingSymbols leading(const RecalledGame& game, int32_t symbol_class) {
+  const ReelWindow window{[&game](int32_t reel, int32_t row) {
+                            return game.window[static_cast<size_t>(reel)][static_cast<size_t>(row)];
+                          },
+                          {}};
+  return scan_leading(window, symbol_class);
+}
 
 std::vector<std::string> step_lines(const RecalledGame& game) {
   std::vector<std::string> lines;

@@ -7,8 +7,13 @@
 #include <vector>
 
 #include "src/cabinet/game_history.h"
+#include "src/features/reel_window.h"
 
 namespace bv::game {
+
+// The leading symbols of class `symbol_class` in the game's window, scanned as the top game and
+// the feature select scan the reels.
+LeadingSymbols leading(const RecalledGame& game, int32_t symbol_class);
 
 // One line per named step of the game, in the order they were drawn ("Top game: segment 6,
 // 12 free games", "Feature: Knockouts", "Feature won 40", "Gamble card 7").

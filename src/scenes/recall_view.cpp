@@ -11,6 +11,8 @@
 #include "src/assets/art_names.h"
 #include "src/basegame/console_state.h"
 #include "src/cabinet/game_history.h"
+#include "src/features/feature_select.h"
+#include "src/features/top_game.h"
 #include "src/scenes/recall_summary.h"
 #include "src/scenes/scene_kit.h"
 #include "src/scenes/win_line_display.h"
@@ -259,6 +261,14 @@ void RecallView::show() {
     }
   }
   std::array<std::array<bool, 3>, kReels> lit{};
+  // The symbols that started the top game or the feature, lit as the game lit them.
+  for (const auto& [step, symbol] : {std::pair{TopGame::kDrawStep, BaseData::SYM_TOPGAME},
+                                     std::pair{FeatureSelect::kChosenStep, BaseData::SYM_FEAT}}) {
+    const bool played = std::any_of(r.steps.begin(), r.steps.end(),
+                                    [step](const GameStep& s) { return s.name == step; });
+    const LeadingSymbols scan = leading(*g, symbol);
+    for (int reel = 0; played && reel < scan.count; ++reel) lit[reel][scan.found[reel]] = true;
+  }
   for (const LineWin& w : g->line_wins) {
     paid.push_back(w.line);
     for (int reel = 0; reel < BaseData::BASEGAMEREELS_COUNT; ++reel)
