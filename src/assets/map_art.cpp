@@ -64,7 +64,7 @@ void stop_disc(Surface& s, const MapStop& stop, bool last) {
        Paint::radial({c.x - 8, c.y - 8}, {34, 34}, {{0, hex(0xF8E2A8)}, {1, hex(0xC8963C)}}));
   fill(s, rasterize(outline(last ? star(c, 40, 20, 5) : circle(c, 27), 3)), Paint::solid(kInk));
   fill(s, text_mask(stop.number, c, {Face::Serif, 28}), Paint::solid(kInk));
-  const Vec2 caption{c.x, c.y + (stop.at.y > 0.5f ? -52.f : 52.f)};
+  const Vec2 caption{c.x, c.y + (last ? 58.f : 48.f)};
   fill(s, text_mask(stop.caption, caption, {Face::Serif, 24, 220}), Paint::solid(kInk));
 }
 

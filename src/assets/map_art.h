@@ -10,7 +10,7 @@
 namespace bv::game {
 
 // One stop of the road: where it lies (0..1 across the sheet, y from the top), the number in
-// its disc and the caption beside it.
+// its disc and the caption under it.
 struct MapStop {
   Vec2 at;
   std::string number;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/statics.h"
 #include "engine/core/world.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/ui_button.h"
@@ -22,21 +21,21 @@ namespace {
 constexpr int kBackdropDepth = 84, kMapDepth = 85, kCaptionDepth = 88;
 constexpr float kMapScale = 54;  // layout units per unit of the scroll
 constexpr Vec2 kToggle{100, 44};
-constexpr Vec2 kPinSize{0.42f, 0.67f};  // in the scroll's units
-constexpr float kPinLift = 0.18f;       // the pin stands just above its stop's centre
+constexpr Vec2 kPinSize{0.42f, 0.67f};   // in the scroll's units
+constexpr Vec2 kPinOffset{0.2f, 0.16f};  // the pin stands on its stop's disc, right of centre
 
 // The stops of the road, one per level, across the sheet (y from the top).
-constexpr std::array<Vec2, 11> kStops{{{0.10f, 0.80f},
-                                       {0.27f, 0.69f},
-                                       {0.43f, 0.81f},
-                                       {0.60f, 0.71f},
-                                       {0.77f, 0.82f},
-                                       {0.90f, 0.62f},
-                                       {0.74f, 0.46f},
-                                       {0.55f, 0.53f},
-                                       {0.37f, 0.42f},
-                                       {0.19f, 0.50f},
-                                       {0.24f, 0.25f}}};
+constexpr std::array<Vec2, 11> kStops{{{0.11f, 0.76f},
+                                       {0.29f, 0.68f},
+                                       {0.46f, 0.78f},
+                                       {0.63f, 0.68f},
+                                       {0.80f, 0.77f},
+                                       {0.86f, 0.52f},
+                                       {0.69f, 0.42f},
+                                       {0.51f, 0.50f},
+                                       {0.33f, 0.40f},
+                                       {0.15f, 0.47f},
+                                       {0.20f, 0.22f}}};
 
 std::shared_ptr<Image> image_of(const Surface& surface) {
   auto image = std::make_shared<Image>(surface.width(), surface.height());
@@ -45,44 +44,42 @@ std::shared_ptr<Image> image_of(const Surface& surface) {
   return image;
 }
 
-// The map's pictures, drawn once per process (only their sizes when nothing will draw them).
-class LevelMapArt {
- public:
+// The map's pictures.
+struct MapPictures {
   std::shared_ptr<Image> front, back, green, red;
-
-  static const LevelMapArt& get() {
-    auto& art = cache();
-    if (!art) art = make();
-    return *art;
-  }
-  static void reset() { cache().reset(); }
-  static inline const StaticReset registered_reset{&reset};
-
- private:
-  static std::unique_ptr<LevelMapArt>& cache() {
-    static std::unique_ptr<LevelMapArt> art;
-    return art;
-  }
-  static std::unique_ptr<LevelMapArt> make() {
-    auto art = std::make_unique<LevelMapArt>();
-    if (!Atlases::pixels_wanted()) {
-      art->front = art->back = std::make_shared<Image>(Image::outline(kMapArtWidth, kMapArtHeight));
-      art->green = art->red = std::make_shared<Image>(Image::outline(40, 64));
-      return art;
-    }
-    std::vector<MapStop> stops;
-    for (const auto& level : Levels::LevelData) {
-      const bool first = level.Level == 0;
-      stops.push_back(
-          {kStops[level.Level], std::to_string(level.Level), first ? "Start" : level.AwardedText});
-    }
-    art->front = image_of(draw_map_front("Level Map", stops));
-    art->back = image_of(draw_map_back());
-    art->green = image_of(draw_map_pin(true));
-    art->red = image_of(draw_map_pin(false));
-    return art;
-  }
 };
+
+MapPictures draw_pictures() {
+  MapPictures art;
+  if (!Atlases::pixels_wanted()) {
+    art.front = art.back = std::make_shared<Image>(Image::outline(kMapArtWidth, kMapArtHeight));
+    art.green = art.red = std::make_shared<Image>(Image::outline(40, 64));
+    return art;
+  }
+  std::vector<MapStop> stops;
+  for (const auto& level : Levels::LevelData) {
+    const bool first = level.Level == 0;
+    stops.push_back(
+        {kStops[level.Level], std::to_string(level.Level), first ? "Start" : level.AwardedText});
+  }
+  art.front = image_of(draw_map_front("Level Map", stops));
+  art.back = image_of(draw_map_back());
+  art.green = image_of(draw_map_pin(true));
+  art.red = image_of(draw_map_pin(false));
+  return art;
+}
+
+// Drawn once per process, like the atlases: art is not game state, so a statics reset keeps
+// it; drawn again only when whether pixels are wanted has changed.
+const MapPictures& pictures() {
+  static MapPictures art;
+  static bool with_pixels = false;
+  if (!art.front || with_pixels != Atlases::pixels_wanted()) {
+    with_pixels = Atlases::pixels_wanted();
+    art = draw_pictures();
+  }
+  return art;
+}
 
 SpriteFrame whole(const std::shared_ptr<Image>& image) {
   return {image, {0, 0, image->width(), image->height()}};
@@ -94,9 +91,9 @@ void register_marker(const char* name, bool green) {
   World::register_prefab(name, [name, green]() -> GameObject& {
     auto& marker = World::create(name);
     auto& pin = World::create("Pin", &marker);
-    pin.transform.local_position = {0, kPinLift + kPinSize.y / 2, 0};
+    pin.transform.local_position = {0, kPinSize.y / 2, 0};
     auto& picture = pin.add_component<Picture>();
-    const auto& art = LevelMapArt::get();
+    const auto& art = pictures();
     picture.image = green ? art.green : art.red;
     picture.size = kPinSize;
     return marker;
@@ -107,7 +104,7 @@ Map& build_scroll(GameObject& parent) {
   auto& object = kit::node("Map", &parent, glass::lower(512 - kMapScale * 5, 463));
   object.transform.local_scale = {kMapScale, kMapScale, 1};
   auto& map = object.add_component<Map>();
-  const auto& art = LevelMapArt::get();
+  const auto& art = pictures();
   map.FrontMaterial = whole(art.front);
   map.BackMaterial = whole(art.back);
   map.SFX_Unroll = GameSounds::get("SFX_Unroll");
@@ -133,7 +130,7 @@ void build_toggle(GameObject& root, GameObject& controller) {
 
 Vec2 LevelMap::StopPoint(int level) {
   const Vec2 at = kStops[static_cast<size_t>(std::clamp(level, 0, 10))];
-  return {at.x * 10, (1 - at.y) * 7.5f};
+  return {at.x * 10 + kPinOffset.x, (1 - at.y) * 7.5f + kPinOffset.y};
 }
 
 std::string LevelMap::CaptionText() {
@@ -208,9 +205,10 @@ void build_level_map(GameObject& root) {
   auto& controller = object.add_component<LevelMap>();
 
   auto& backdrop = kit::node("MapBackdrop", &object, glass::lower(512, 384));
-  kit::panel(backdrop, {1024, 768}, kBackdropDepth, {0.02f, 0.01f, 0.05f, 0.72f});
+  kit::panel(backdrop, {1024, 768}, kBackdropDepth, {0.02f, 0.01f, 0.05f, 0.8f});
   kit::click_sends(backdrop, {1024, 768}, object, "OnMapPressed");
   auto& caption = kit::node("MapCaption", &backdrop, {0, -138, 0});
+  kit::panel(caption, {780, 40}, kCaptionDepth - 1, {0.08f, 0.04f, 0.02f, 0.9f});
   controller.Caption = &kit::label(caption, "", {900, 34}, 22, kCaptionDepth, {1, 0.84f, 0.3f, 1});
   controller.Backdrop = &backdrop;
 

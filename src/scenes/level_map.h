@@ -28,7 +28,7 @@ class LevelMap : public Component {
   bool showing = false;
 
   void OnMapPressed();
-  // Where level `level`'s stop lies on the scroll, in the map's own units.
+  // Where level `level`'s pin stands (on its stop's disc), in the scroll's own units.
   static Vec2 StopPoint(int level);
   // The line under the map: the level reached, the points and what the next level gives.
   static std::string CaptionText();
