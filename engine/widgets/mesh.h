@@ -5,7 +5,8 @@
 // tint times its own colour, when it has one. Triangles are drawn in index order, so the owner
 // orders them far to near. With `cull_back_faces` only the triangles that wind clockwise on
 // the screen (the front faces) are drawn; a triangle with an index past the vertices is
-// skipped. Nothing is allocated per frame once the buffers have grown.
+// skipped. A turn about the vertical axis is not shown (a mesh deforms itself). Nothing is
+// allocated per frame once the buffers have grown.
 #include <vector>
 
 #include "engine/widgets/widget.h"

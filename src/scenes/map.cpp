@@ -166,22 +166,16 @@ void Map::project_faces() {
 }
 
 // Far to near: on the front face the flat sheet, then the roll's inner sides from the outer
-// layer in; on the back face the roll's outer sides from the core out.
+// layer in. The back face shows only the roll's outer sides, whose index order (core out) is
+// already far to near.
 void Map::order_triangles() {
   Mesh* front = meshfront.get();
-  Mesh* back = meshback.get();
-  if (!front || !back) return;
+  if (!front) return;
   const int segments = hCount - 1;
   const int wound = std::min(Delta, segments);
   int* f = front->triangles.data();
   for (int s = wound; s < segments; ++s, f += 6) strip_triangles(f, s, hCount);
   for (int s = wound - 1; s >= 0; --s, f += 6) strip_triangles(f, s, hCount);
-  int* b = back->triangles.data();
-  for (int s = 0; s < segments; ++s, b += 6) {
-    strip_triangles(b, s, hCount);
-    std::swap(b[0], b[1]);
-    std::swap(b[3], b[4]);
-  }
 }
 
 void Map::shade_faces() {
