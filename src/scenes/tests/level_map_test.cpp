@@ -6,7 +6,10 @@
 
 #include "engine/core/world.h"
 #include "engine/widgets/ui_button.h"
+#include "src/basegame/base_game.h"
+#include "src/cabinet/credit.h"
 #include "src/cabinet/levels.h"
+#include "src/cabinet/total_bet.h"
 #include "src/core/cycle_flags.h"
 #include "src/core/gen.h"
 #include "src/scenes/game_scene.h"
@@ -84,6 +87,29 @@ TEST_F(LevelMapTest, ATouchOnTheParchmentRollsItUpAndTheCaptionNamesTheNextLevel
   EXPECT_EQ(LevelMap::CaptionText(), "LEVEL 4   POINTS 0   NEXT: Reel 5 Nudge AT 50000");
   Levels::CurrentLevel = 10;
   EXPECT_EQ(LevelMap::CaptionText(), "LEVEL 10   POINTS 0   EVERY LEVEL REACHED");
+}
+
+// A Start pressed while the map is out waits for it: no stake is taken until it is rolled up.
+TEST_F(LevelMapTest, TheGameWaitsWhileTheMapIsOut) {
+  for (int i = 0; i < 600 && (BaseGame::PauseFlow || Gen::Flow != WAITSTART); ++i) step();
+  ASSERT_EQ(Gen::Flow, WAITSTART);
+  const int32_t credit = Credit::ValueGet();
+  tap("Button_Map");
+  step(static_cast<int>(LevelMap::kUnrollSeconds * 60) + 2);
+  auto* start = World::find("Button_Start")->get_component<bv::UIButton>();
+  start->press();
+  step();
+  start->release();
+  step(30);
+  EXPECT_EQ(Credit::ValueGet(), credit) << "no game under the map";
+  EXPECT_EQ(Gen::Flow, WAITSTART);
+
+  tap("Button_Map");
+  step(static_cast<int>(LevelMap::kRollupSeconds * 60) + 2);
+  start->press();
+  step();
+  start->release();
+  EXPECT_EQ(Credit::ValueGet(), credit - TotalBet::ValueGet()) << "the machine plays on";
 }
 
 }  // namespace
