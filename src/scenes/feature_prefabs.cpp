@@ -32,13 +32,13 @@ constexpr Vec2 kBoard{760, 380};
 constexpr Color kGold{1, 0.84f, 0.2f, 1};
 constexpr Color kBackdrop{0.05f, 0.03f, 0.12f, 0.94f};
 
-// Two stars twinkling either side of a board's title; they turn on real time, so they still
-// move while a pop-up holds the game.
+// Two stars turning either side of a board's title, the other way round each; they turn on real
+// time, so they still move while a pop-up holds the game.
 void title_sparks(GameObject& title) {
   for (const float side : {-1.f, 1.f}) {
-    auto& spark = kit::node(side < 0 ? "SparkLeft" : "SparkRight", &title, {side * 200, 0, 0});
-    kit::sprite(spark, kAtlas, "Spark", {30, 30}, kLabelDepth);
-    spark.add_component<SpinObject>().SpinSpeed = {0, 140, side * 90};
+    auto& spark = kit::node(side < 0 ? "SparkLeft" : "SparkRight", &title, {side * 150, 0, 0});
+    kit::sprite(spark, kAtlas, "Spark", {34, 34}, kLabelDepth);
+    spark.add_component<SpinObject>().SpinSpeed = {0, 0, side * -120};
   }
 }
 

@@ -25,6 +25,14 @@ class DrawTest : public testing::WorldTest {
     Atlases::clear();
     WorldTest::TearDown();
   }
+  // A lit 40 × 40 button face on the object.
+  static void lit_face(GameObject& object) {
+    auto& face = object.add_component<Sprite>();
+    face.atlas = "Buttons";
+    face.sprite_name = "ButtonsLit_Start";
+    face.size = {40, 40};
+    World::flush();
+  }
   std::vector<DrawCall> draw() {
     RecordingCanvas canvas;
     draw_world(canvas);
@@ -135,11 +143,7 @@ TEST_F(DrawTest, ATurnAboutTheVerticalAxisNarrowsAndThenShowsTheBack) {
   auto& board = World::create("Carousel");
   auto& right = World::create("Box", &board);
   right.transform.local_position = {100, 0, 0};
-  auto& box = right.add_component<Sprite>();
-  box.atlas = "Buttons";
-  box.sprite_name = "ButtonsLit_Start";
-  box.size = {40, 40};
-  World::flush();
+  lit_face(right);
   struct Case {
     float turn, centre_x, width;
     bool back;
@@ -160,11 +164,7 @@ TEST_F(DrawTest, ATurnAboutTheVerticalAxisNarrowsAndThenShowsTheBack) {
 // half-way about both axes it faces the front again.
 TEST_F(DrawTest, ATurnAboutTheHorizontalAxisNarrowsTheHeight) {
   auto& coin = World::create("Coin");
-  auto& face = coin.add_component<Sprite>();
-  face.atlas = "Buttons";
-  face.sprite_name = "ButtonsLit_Start";
-  face.size = {40, 40};
-  World::flush();
+  lit_face(coin);
   struct Case {
     Vec3 euler;
     float width, height;
