@@ -8,6 +8,7 @@
 #include "engine/core/spline_path.h"
 #include "engine/core/world.h"
 #include "src/assets/feature_art.h"
+#include "src/core/developer_switches.h"
 #include "src/features/gem.h"
 #include "src/features/jewel_train.h"
 #include "src/features/knockouts.h"
@@ -33,8 +34,9 @@ constexpr Color kGold{1, 0.84f, 0.2f, 1};
 constexpr Color kBackdrop{0.05f, 0.03f, 0.12f, 0.94f};
 
 // Two stars turning either side of a board's title, the other way round each; they turn on real
-// time, so they still move while a pop-up holds the game.
+// time, so they still move while a pop-up holds the game. Fast auto-play shows nothing.
 void title_sparks(GameObject& title) {
+  if (DeveloperSwitches::InFastAuto) return;
   for (const float side : {-1.f, 1.f}) {
     auto& spark = kit::node(side < 0 ? "SparkLeft" : "SparkRight", &title, {side * 150, 0, 0});
     kit::sprite(spark, kAtlas, "Spark", {34, 34}, kLabelDepth);
