@@ -54,6 +54,7 @@ AudioClip tablet_land();
 AudioClip gem_land();
 AudioClip time_warning();
 AudioClip chime();
+AudioClip unroll();
 }  // namespace sfx
 
 namespace music {
