@@ -17,15 +17,14 @@ the game (SIGKILL) at a random moment, until a launch is let run to the end. Fro
 Usage: feature_kill_test.py BRIGHTVAULT WORK_DIR [--trials N] [--jobs J] [--seed S]"""
 import argparse
 import concurrent.futures
-import json
 import os
 import random
 import shutil
-import subprocess
 import sys
 import time
 
 import features_played
+from top_game_kill_test import launch
 
 GIFT = 1000
 ORDER = features_played.ORDER
@@ -57,29 +56,6 @@ def play_script(rng, feature):
             lines.append("tap " + rng.choice(PRESSES[feature]))
         lines += ["frames 10", "state"]
     return "\n".join(lines) + "\n"
-
-
-def launch(game, folder, seed, script, kill_after=None):
-    """One launch on `folder` running `script`; killed (SIGKILL) once it has printed `kill_after`
-    state lines (None: it runs to its end and quits). The state lines it printed."""
-    path = folder + ".script"
-    with open(path, "w") as f:
-        f.write(script)
-    proc = subprocess.Popen(
-        [game, "--headless", "--data-dir", folder, "--seed", str(seed), "--set", "audio=false",
-         "--script", path],
-        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    states = []
-    for line in proc.stdout:
-        if not line.startswith('{"scene"'):
-            continue  # a press of a button not in view
-        states.append(json.loads(line))
-        if kill_after and len(states) >= kill_after:
-            proc.kill()
-            break
-    proc.stdout.close()
-    proc.wait(timeout=120)
-    return states
 
 
 def prepare(game, work):
