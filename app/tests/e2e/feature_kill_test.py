@@ -244,10 +244,11 @@ def main():
         except Fault as fault:
             sys.exit(f"FAULT: {fault}")
     kills, mid_feature = (sum(r[i] for r in results) for i in range(2))
-    print(f"ok: {3 * a.trials} features, {kills} kills ({mid_feature} with the feature's draws "
-          f"stored): each resumed with its stored draws and picks and paid once, in "
+    each = ", ".join(f"{feature} {sum(r[0] for r, (_, f, _) in zip(results, plan) if f == feature)}"
+                     for feature in ORDER)
+    print(f"ok: {3 * a.trials} features, {kills} kills ({each}; {mid_feature} with the feature's "
+          f"draws stored): each resumed with its stored draws and picks and paid once, in "
           f"{time.monotonic() - began:.1f} s")
-
 
 if __name__ == "__main__":
     main()
