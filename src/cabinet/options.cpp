@@ -49,11 +49,19 @@ void Options::OnQuickPlayPressed() {
   show_values();
 }
 
+void Options::next_limit(Limit limit) {
+  PlayLimits::Next(limit);
+  show_values();
+}
+
 void Options::show_values() {
   if (auto* label = MUSValue.get()) label->text = std::to_string(percent(Gen::MUS_Volume));
   if (auto* label = SFXValue.get()) label->text = std::to_string(percent(Gen::SFX_Volume));
   if (auto* label = QuickPlayLabel.get())
     label->text = QuickPlay() ? "QUICK PLAY: ON" : "QUICK PLAY: OFF";
+  for (size_t i = 0; i < LimitLabels.size(); ++i) {
+    if (auto* label = LimitLabels[i].get()) label->text = PlayLimits::Text(static_cast<Limit>(i));
+  }
 }
 
 int Options::percent(float value) {
@@ -83,6 +91,10 @@ bool Options::receive(std::string_view name, const MessageArg& arg) {
       {"OnMUSChange", &Options::OnMUSChange},
       {"DelayedDisable", &Options::DelayedDisable},
       {"OnQuickPlayPressed", &Options::OnQuickPlayPressed},
+      {"OnRealityCheckPressed", &Options::OnRealityCheckPressed},
+      {"OnAutoGamesPressed", &Options::OnAutoGamesPressed},
+      {"OnLossLimitPressed", &Options::OnLossLimitPressed},
+      {"OnWinAbovePressed", &Options::OnWinAbovePressed},
   };
   return table.call(*this, name, arg);
 }
