@@ -154,7 +154,7 @@ class BaseGame : public Component {
   static constexpr const char* kRealityCheckTitle = "Reality check";
   static constexpr const char* kRealityCheckStop = "Stop";
   static constexpr const char* kRealityCheckGoOn = "Go on";
-  static constexpr const char* kStoppedByRealityCheck = "AUTO PLAY STOPPED - REALITY CHECK";
+  static constexpr const char* kStoppedByRealityCheck = "AUTO PLAY STOPPED";
   // Before an auto game: true (and the game counted) unless a limit stops auto-play.
   bool AutoGameMayStart();
   // After a game that won `win`: the win limit.

@@ -17,9 +17,9 @@ enum class Limit { RealityCheckMinutes, AutoGames, AutoLossLimit, AutoWinAbove }
 class PlayLimits {
  public:
   static constexpr size_t kCount = 4;
-  static constexpr const char* kStoppedGames = "AUTO PLAY STOPPED - GAME LIMIT";
-  static constexpr const char* kStoppedLoss = "AUTO PLAY STOPPED - LOSS LIMIT";
-  static constexpr const char* kStoppedWin = "AUTO PLAY STOPPED - WIN LIMIT";
+  static constexpr const char* kStoppedGames = "AUTO OFF: GAME LIMIT";
+  static constexpr const char* kStoppedLoss = "AUTO OFF: LOSS LIMIT";
+  static constexpr const char* kStoppedWin = "AUTO OFF: WIN LIMIT";
 
   // From the configuration (the front end fills them in before the game scene starts).
   static inline std::array<int32_t, kCount> configured{};

@@ -123,7 +123,7 @@ Label& option_switch(const std::string& name, GameObject& parent, Vec3 at, Vec2 
 
 // The play limits on a plate beside the knobs, one switch each in the order of Limit.
 void limit_switches(GameObject& box, GameObject& receiver, Options& options) {
-  constexpr Vec2 kPlate{240, kOptionsPanel.y}, kSwitch{220, 36};
+  constexpr Vec2 kPlate{270, kOptionsPanel.y}, kSwitch{254, 36};
   constexpr float kX = kOptionsPanel.x / 2 + 6 + kPlate.x / 2;
   auto& plate = kit::node("PlayLimits", &box, {kX, 0, 0});
   kit::panel(plate, kPlate, kOptionsDepth, {0.12f, 0.14f, 0.22f, 0.97f});

@@ -17,10 +17,10 @@ import sys
 
 from console_game import Game, check, fail
 
-LOSS = "AUTO PLAY STOPPED - LOSS LIMIT"
-GAMES = "AUTO PLAY STOPPED - GAME LIMIT"
-WIN = "AUTO PLAY STOPPED - WIN LIMIT"
-REALITY = "AUTO PLAY STOPPED - REALITY CHECK"
+LOSS = "AUTO OFF: LOSS LIMIT"
+GAMES = "AUTO OFF: GAME LIMIT"
+WIN = "AUTO OFF: WIN LIMIT"
+REALITY = "AUTO PLAY STOPPED"
 WIN_ABOVE = 50  # this seed's first wins are 40 and 40, then one of 100
 
 
