@@ -4,6 +4,7 @@
 #include "engine/settings/settings_store.h"
 #include "src/cabinet/comms_line.h"
 #include "src/cabinet/message_banner.h"
+#include "src/cabinet/meter_audit.h"
 #include "src/cabinet/options.h"
 #include "src/cabinet/play_limits.h"
 #include "src/cabinet/session.h"
@@ -59,6 +60,10 @@ void register_cabinet_console(Console& console) {
   console.add_state("volumes", volumes_state);
   console.add_state("session", session_state);
   console.add_state("play_limits", limits_state);
+  // Null while the meters agree with the ledger; the amounts of the failed check once play stopped.
+  console.add_state("meter_audit", [] {
+    return MeterAudit::Stopped() ? nlohmann::json(MeterAudit::Fault()) : nlohmann::json();
+  });
 }
 
 }  // namespace bv::game
