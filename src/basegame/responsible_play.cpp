@@ -52,7 +52,7 @@ Routine BaseGame::RealityCheck() {
   FlowHold hold("reality_check");
   // Another box (the pots' offline notice) is answered first.
   co_await until([] { return !Alert::showing(); });
-  Session::RealityCheckShown();
+  Session::RestartRealityCheck();
   if (!Alert::Instance()) co_return;
   Alert::AlertUser(kRealityCheckTitle, Session::RealityCheckText(), kRealityCheckStop,
                    kRealityCheckGoOn);

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/settings/settings_store.h"
+#include "src/cabinet/session.h"
 #include "src/cabinet/sounds.h"
 #include "src/core/gen.h"
 
@@ -52,6 +53,12 @@ void Options::OnQuickPlayPressed() {
 void Options::next_limit(Limit limit) {
   PlayLimits::Next(limit);
   show_values();
+}
+
+void Options::OnRealityCheckPressed() {
+  next_limit(Limit::RealityCheckMinutes);
+  // The new interval counts from the choice, not from the start of the session.
+  Session::RestartRealityCheck();
 }
 
 void Options::show_values() {

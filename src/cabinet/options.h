@@ -42,7 +42,7 @@ class Options : public Component {
   void DelayedDisable();
   void OnQuickPlayPressed();
   static bool QuickPlay();
-  void OnRealityCheckPressed() { next_limit(Limit::RealityCheckMinutes); }
+  void OnRealityCheckPressed();
   void OnAutoGamesPressed() { next_limit(Limit::AutoGames); }
   void OnLossLimitPressed() { next_limit(Limit::AutoLossLimit); }
   void OnWinAbovePressed() { next_limit(Limit::AutoWinAbove); }

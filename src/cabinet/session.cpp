@@ -51,7 +51,7 @@ bool Session::RealityCheckDue() {
   return begun_ && minutes > 0 && Time::reached(last_check_ + 60.0 * minutes);
 }
 
-void Session::RealityCheckShown() {
+void Session::RestartRealityCheck() {
   last_check_ = Time::time();
 }
 

@@ -3,8 +3,8 @@
 // the first start of the game scene; its net position is won minus staked since then, read from
 // the ledger the game record keeps in the save of every stake and every banked win, so it cannot
 // drift from the money. A game that a kill interrupted and this launch completes counts here.
-// The reality check is due once the set minutes have passed since the session began or since
-// the last check was shown.
+// The reality check is due once the set minutes have passed since the session began, since the
+// last check was shown or since the player changed its interval.
 #include <cstdint>
 #include <string>
 
@@ -29,8 +29,8 @@ class Session {
   static std::string Signed(int64_t value);
 
   static bool RealityCheckDue();
-  // The check is up: the next one is due a whole interval from now.
-  static void RealityCheckShown();
+  // The next check is due a whole interval from now: one is up, or the interval was changed.
+  static void RestartRealityCheck();
   // What the check tells the player.
   static std::string RealityCheckText();
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "src/cabinet/session.h"
+#include "src/core/developer_switches.h"
 
 namespace bv::game {
 
@@ -13,6 +14,7 @@ void SessionMeter::start() {
 }
 
 void SessionMeter::update() {
+  if (DeveloperSwitches::InFastAuto) return;  // nothing that only shows in fast auto-play
   Meter::update();
   refresh();
 }

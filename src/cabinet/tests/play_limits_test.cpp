@@ -126,7 +126,7 @@ TEST_F(PlayLimitsTest, TheRealityCheckFallsDueEachIntervalAfterTheLastOne) {
   EXPECT_FALSE(Session::RealityCheckDue());
   Time::begin_frame(2, 2);
   EXPECT_TRUE(Session::RealityCheckDue());
-  Session::RealityCheckShown();
+  Session::RestartRealityCheck();
   EXPECT_FALSE(Session::RealityCheckDue());
   Time::begin_frame(15 * 60, 15 * 60);
   EXPECT_TRUE(Session::RealityCheckDue()) << "a whole interval after it was shown";
