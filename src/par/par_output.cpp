@@ -32,6 +32,40 @@ json trigger_json(const TriggerLaw& t) {
           {"per_game", t.per_game}};
 }
 
+json paid_json(const PaidLaw& law) {
+  json table = json::array();
+  for (size_t v = 0; v < law.chance.size(); ++v)
+    if (law.chance[v] > 0) table.push_back({v, law.chance[v]});
+  return table;
+}
+
+json features_json(const FeatureReport& f) {
+  json by_feature = json::object();
+  for (size_t k = 0; k < 3; ++k) {
+    json by_oak = json::object();
+    for (size_t o = 0; o < 3; ++o) {
+      const FeatureValue& v = f.value[k][o];
+      by_oak[std::to_string(o + 3)] = {{"fast_auto", v.fast},
+                                       {"best", v.best},
+                                       {"difference", v.best - v.fast},
+                                       {"fast_auto_distribution", paid_json(v.fast_law)}};
+    }
+    by_feature[FeatureReport::kNames[k]] = {{"share", f.share[k]}, {"by_oak", by_oak}};
+  }
+  json train = json::array();
+  for (const auto& e : f.train.events)
+    train.push_back({{"at", e.at}, {"cart", e.cart}, {"event", e.load ? "load" : "runs_off"}});
+  return {{"units", "bets per line"},
+          {"by_feature", by_feature},
+          {"select_fast_auto_by_oak", f.fast_by_oak},
+          {"select_best_by_oak", f.best_by_oak},
+          {"fast_auto_per_game", f.fast_per_game},
+          {"best_per_game", f.best_per_game},
+          {"pickawin_best_thresholds_by_oak", f.pickawin_thresholds},
+          {"jewel_train_timeline",
+           {{"track_length", f.train.track_length}, {"speed", f.train.speed}, {"events", train}}}};
+}
+
 std::string percent(double x) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.4f %%", x * 100);
@@ -50,17 +84,56 @@ void law_text(std::ostringstream& out, const char* name, const WinLaw& law) {
       << " stops)\n";
 }
 
+void features_text(std::ostringstream& out, const FeatureReport& f, const TriggerLaw& trigger) {
+  out << "\nFeatures (bets per line won; fast auto-play, best play, the difference)\n";
+  for (size_t k = 0; k < 3; ++k) {
+    out << "  " << FeatureReport::kNames[k] << " (" << percent(f.share[k]) << " of the selects):";
+    for (size_t o = 0; o < 3; ++o) {
+      const FeatureValue& v = f.value[k][o];
+      out << (o ? ";" : "") << ' ' << o + 3 << ": " << number(v.fast, "%.4f") << ", "
+          << number(v.best, "%.4f") << ", +" << number(v.best - v.fast, "%.4f");
+    }
+    out << '\n';
+  }
+  out << "  a feature select:";
+  for (size_t o = 0; o < 3; ++o)
+    out << (o ? ";" : "") << ' ' << o + 3 << ": " << number(f.fast_by_oak[o], "%.4f") << ", "
+        << number(f.best_by_oak[o], "%.4f");
+  out << "\n  per game: fast auto-play " << number(f.fast_per_game) << ", best play "
+      << number(f.best_per_game) << " (one select in " << number(1 / trigger.per_game, "%.1f")
+      << " games)\n";
+  out << "  fast auto-play takes pick-a-win's first tray, the first knockout award of 250 or more, "
+         "and stops the jewel train once three carts are loaded\n";
+  out << "  best play takes a pick-a-win tray worth at least what the trays left are worth:";
+  for (size_t o = 0; o < 3; ++o) {
+    out << (o ? ";" : "") << ' ' << o + 3 << ":";
+    const auto& t = f.pickawin_thresholds[o];
+    for (size_t k = t.size(); k-- > 0;) out << ' ' << number(t[k], "%.2f");
+  }
+  out << "\n  jewel train: a track of " << number(f.train.track_length, "%.3f") << " units at "
+      << number(f.train.speed, "%.2f") << " a second; the carts load and run off at";
+  for (const auto& e : f.train.events)
+    out << ' ' << number(e.at, "%.2f") << (e.load ? "+" : "-") << e.cart;
+  out << " s (+ load, - runs off; continuous time, frames left out); best play sees every cart's "
+         "gems and presses when they are worth at least riding on\n";
+}
+
 }  // namespace
 
 std::string report_json(const ParReport& r) {
   json modes = json::array();
   for (const auto& m : r.modes) {
-    json mode = {{"lines_mode", m.lines_mode},
-                 {"stake_units", m.stake_units},
-                 {"lines", law_json(m.lines)},
-                 {"line_return", m.line_return},
-                 {"return_with_free_games", m.return_with_free_games},
-                 {"games_for_tenth_percent_at_95", m.games_for_tenth_percent}};
+    json mode = {
+        {"lines_mode", m.lines_mode},
+        {"stake_units", m.stake_units},
+        {"lines", law_json(m.lines)},
+        {"line_return", m.line_return},
+        {"return_with_free_games", m.return_with_free_games},
+        {"return_with_features", m.return_with_features},
+        {"return_with_features_and_free_games", m.return_with_features_and_free_games},
+        {"best_return_with_features", m.best_return_with_features},
+        {"best_return_with_features_and_free_games", m.best_return_with_features_and_free_games},
+        {"games_for_tenth_percent_at_95", m.games_for_tenth_percent}};
     if (m.lines_mode == 1) {
       mode["line1"] = law_json(m.line1);
       mode["multiplier"] = {{"gc_chance", m.multiplier.gc_chance},
@@ -76,7 +149,7 @@ std::string report_json(const ParReport& r) {
                     {"free_games_per_game", r.free_games_per_game},
                     {"feature", trigger_json(r.feature)},
                     {"modes", modes},
-                    {"features_value", nullptr},
+                    {"features", features_json(r.features)},
                     {"seconds", r.seconds},
                     {"threads", r.threads},
                     {"windows_per_second_per_core", r.windows_per_second_per_core}};
@@ -98,6 +171,7 @@ std::string report_text(const ParReport& r) {
   out << "  free games per top game: 3 " << number(r.free_games_by_oak[0]) << ", 4 "
       << number(r.free_games_by_oak[1]) << ", 5 " << number(r.free_games_by_oak[2]) << "; per game "
       << number(r.free_games_per_game) << "\n";
+  features_text(out, r.features, r.feature);
   for (const auto& m : r.modes) {
     out << "\nMode " << m.lines_mode << (m.lines_mode == 0 ? " (twenty lines)" : " (sixth reel)")
         << ", stake " << m.stake_units << " units a bet\n";
@@ -111,10 +185,14 @@ std::string report_text(const ParReport& r) {
     }
     out << "  return of the line wins " << percent(m.line_return) << ", with free games "
         << percent(m.return_with_free_games) << "\n";
+    out << "  with the features, fast auto-play " << percent(m.return_with_features)
+        << ", with free games too " << percent(m.return_with_features_and_free_games)
+        << " (what `brightvault sim` plays)\n";
+    out << "  with the features, best play " << percent(m.best_return_with_features)
+        << ", with free games too " << percent(m.best_return_with_features_and_free_games) << "\n";
     out << "  games a simulation needs for +-0.1 % at 95 % (line wins): "
         << number(m.games_for_tenth_percent, "%.3g") << "\n";
   }
-  out << "\nThe features' value is not part of this report yet; `brightvault sim` plays them.\n";
   out << "\nComputed in " << number(r.seconds, "%.3f") << " s on " << r.threads
       << " threads: " << number(r.windows_per_second_per_core, "%.3g")
       << " reel windows a second a core\n";

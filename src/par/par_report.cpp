@@ -7,24 +7,13 @@
 
 #include "src/basegame/base_game.h"
 #include "src/features/top_game_tables.h"
+#include "src/par/draw_law.h"
 
 namespace bv::game::par {
 namespace {
 
 using B = BaseData;
 constexpr int32_t kMultiplierLimit = 300;
-
-// What a weighted decision table draws, entry by entry, as Control::tabledec draws it.
-std::vector<std::pair<int32_t, double>> table_law(std::span<const TABLEDEC_TAB> table) {
-  std::vector<std::pair<int32_t, double>> law;
-  int32_t before = 0;
-  for (const auto& e : table) {
-    const int32_t upto = std::min(before + e.percent, 1000);
-    if (upto > before) law.emplace_back(e.retval, (upto - before) / 1000.0);
-    before = upto;
-  }
-  return law;
-}
 
 // The chance that each reel's window shows `symbol`, reels stopping uniformly.
 double shows(int reel, int32_t symbol) {
@@ -85,7 +74,18 @@ MultiplierLaw multiplier_law(const WinLaw& line1) {
   return m;
 }
 
-ModeReport mode_report(int mode, double free_games_per_game, unsigned threads) {
+// Free games play at the stake they were won with, uncharged, and can win more (features and
+// free games too), so every paid game brings 1 / (1 - f) games on average.
+void add_returns(ModeReport& r, const ParReport& p) {
+  const double free = 1 / (1 - p.free_games_per_game);
+  r.return_with_free_games = r.line_return * free;
+  r.return_with_features = r.line_return + p.features.fast_per_game / r.stake_units;
+  r.best_return_with_features = r.line_return + p.features.best_per_game / r.stake_units;
+  r.return_with_features_and_free_games = r.return_with_features * free;
+  r.best_return_with_features_and_free_games = r.best_return_with_features * free;
+}
+
+ModeReport mode_report(int mode, unsigned threads) {
   ModeReport r;
   r.lines_mode = mode;
   const Machine m = machine();
@@ -100,8 +100,6 @@ ModeReport mode_report(int mode, double free_games_per_game, unsigned threads) {
     r.multiplier = multiplier_law(r.line1);
     r.line_return = (r.lines.mean + r.multiplier.line1_value) / r.stake_units;
   }
-  // Free games play at the stake they were won with, uncharged, and can win more.
-  r.return_with_free_games = r.line_return / (1 - free_games_per_game);
   const double sd = r.lines.sd / r.stake_units;
   r.games_for_tenth_percent = std::pow(1.959964 * sd / 0.001, 2);
   return r;
@@ -119,9 +117,11 @@ ParReport make_report(const std::vector<int>& modes, unsigned threads) {
   const TopGameExpectation wheel = exact_top_game();
   r.free_games_by_oak = wheel.free_games;
   r.free_games_per_game = wheel.free_games_per_game;
+  r.features = feature_report(r.feature);
   double windows = double(r.one_line.stops);
   for (int mode : modes) {
-    r.modes.push_back(mode_report(mode, r.free_games_per_game, r.threads));
+    r.modes.push_back(mode_report(mode, r.threads));
+    add_returns(r.modes.back(), r);
     windows += double(r.modes.back().lines.stops) + double(r.modes.back().line1.stops);
   }
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

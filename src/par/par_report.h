@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "src/par/feature_value.h"
 #include "src/par/line_law.h"
 
 namespace bv::game::par {
@@ -24,14 +25,36 @@ struct MultiplierLaw {
   double line1_value = 0;      // line 1's mean pay per game, multiplied wins included
 };
 
+// One feature for one trigger length, in units of the bet per line.
+struct FeatureValue {
+  PaidLaw fast_law;  // what fast auto-play is paid
+  double fast = 0, best = 0;
+};
+
+// The three features (pick-a-win, jewel train, knockouts, in the feature select's order) and the
+// mix the feature select awards them in.
+struct FeatureReport {
+  static constexpr std::array<const char*, 3> kNames{"pick-a-win", "jewel train", "knockouts"};
+  std::array<double, 3> share{};                       // of the feature select's draw
+  std::array<std::array<FeatureValue, 3>, 3> value;    // [feature][oak - 3]
+  std::array<double, 3> fast_by_oak{}, best_by_oak{};  // a feature select's mean, by oak
+  double fast_per_game = 0, best_per_game = 0;         // per spin, units of the bet per line
+  std::array<std::vector<double>, 3> pickawin_thresholds;
+  TrainTimeline train;
+};
+
 struct ModeReport {
   int lines_mode = 0;       // 0: twenty lines; 1: nineteen and line 1 with the sixth reel
   int32_t stake_units = 0;  // per unit of bet: 20, or 25 with the sixth reel
   WinLaw lines;             // the lines paid as they stand (1-20, or 2-20)
   WinLaw line1;             // line 1 alone (mode 1's multiplied line)
   MultiplierLaw multiplier;
-  double line_return = 0;              // line wins per unit staked
-  double return_with_free_games = 0;   // the same, free games (won on the wheel) included
+  double line_return = 0;             // line wins per unit staked
+  double return_with_free_games = 0;  // the same, free games (won on the wheel) included
+  // Line wins and the features as fast auto-play plays them, then with the best play; each
+  // without and with the free games.
+  double return_with_features = 0, return_with_features_and_free_games = 0;
+  double best_return_with_features = 0, best_return_with_features_and_free_games = 0;
   double games_for_tenth_percent = 0;  // paid games for +-0.1 % at 95 %, line wins only
 };
 
@@ -40,12 +63,14 @@ struct ParReport {
   TriggerLaw top_game, feature;
   std::array<double, 3> free_games_by_oak{};  // the wheel's mean award
   double free_games_per_game = 0;
+  FeatureReport features;
   std::vector<ModeReport> modes;
   double seconds = 0;
   unsigned threads = 0;
   double windows_per_second_per_core = 0;
 };
 
+FeatureReport feature_report(const TriggerLaw& trigger);
 ParReport make_report(const std::vector<int>& modes, unsigned threads = 0);
 std::string report_text(const ParReport& r);
 std::string report_json(const ParReport& r);

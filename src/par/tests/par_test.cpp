@@ -109,5 +109,76 @@ TEST(ParReport, TheGamesReportAgreesWithTheRulesOwnFigures) {
   EXPECT_NEAR(r.free_games_per_game, exact_top_game().free_games_per_game, 1e-12);
 }
 
+TEST(TrainTimeline, ALoadWaitsForItsCartAndACartRunsOffBeforeItIsLoadedAgain) {
+  // A ride of 1 s: cart 0 is idle long before its turn (2.25 s after the third load); with a ride
+  // of 10 s the turn comes first and the load waits for the cart, running off at the same moment.
+  struct Case {
+    double track;
+    std::vector<TrainEvent> first;
+  };
+  const Case cases[] = {
+      {1.5,
+       {{0, 0, true},
+        {0.48, 1, true},
+        {0.96, 2, true},
+        {1.0, 0, false},
+        {1.48, 1, false},
+        {1.96, 2, false},
+        {3.21, 0, true}}},
+      {15,
+       {{0, 0, true},
+        {0.48, 1, true},
+        {0.96, 2, true},
+        {10, 0, false},
+        {10, 0, true},
+        {10.48, 1, false},
+        {10.48, 1, true}}},
+  };
+  for (const Case& c : cases) {
+    const TrainTimeline t = train_timeline(c.track, 1.5);
+    ASSERT_GE(t.events.size(), c.first.size());
+    for (size_t i = 0; i < c.first.size(); ++i) {
+      EXPECT_NEAR(t.events[i].at, c.first[i].at, 1e-9) << c.track << " " << i;
+      EXPECT_EQ(t.events[i].cart, c.first[i].cart) << c.track << " " << i;
+      EXPECT_EQ(t.events[i].load, c.first[i].load) << c.track << " " << i;
+    }
+    for (const TrainEvent& e : t.events) EXPECT_LT(e.at, 21) << "nothing happens once time is up";
+  }
+}
+
+TEST(FeatureValues, BestPlayIsWorthAtLeastFastAutoPlayAndEqualWhereThereIsNoChoice) {
+  const TrainTimeline game = game_train_timeline();
+  for (int32_t oak = 3; oak <= 5; ++oak) {
+    for (const auto& law : {+[](int32_t o, Play p) { return pickawin_law(o, p); },
+                            +[](int32_t o, Play p) { return knockouts_law(o, p); }}) {
+      const PaidLaw fast = law(oak, Play::fast_auto), best = law(oak, Play::best);
+      EXPECT_GT(best.mean(), fast.mean()) << oak;
+      double total = 0;
+      for (double p : best.chance) total += p;
+      EXPECT_NEAR(total, 1, 1e-12) << "every play pays once";
+    }
+    EXPECT_GT(jewel_train_law(oak, Play::best, game).mean(),
+              jewel_train_law(oak, Play::fast_auto, game).mean());
+    // No cart runs off within the 21 s: waiting only adds gems, so best play waits for the three
+    // loads, just as fast auto-play stops at them.
+    const TrainTimeline long_track = train_timeline(100, 1.5);
+    EXPECT_NEAR(jewel_train_law(oak, Play::best, long_track).mean(),
+                jewel_train_law(oak, Play::fast_auto, long_track).mean(), 1e-9);
+  }
+}
+
+TEST(FeatureValues, PickawinThresholdsWorkedByHand) {
+  // Five symbols: five gems a tray, each worth (5 + 10 + 15 + 50 + 100) / 5 = 36 on average, so
+  // the last tray is worth 180, and a tray is taken ahead of it when it holds 180 or more.
+  const std::vector<double> t = pickawin_thresholds(5);
+  ASSERT_EQ(t.size(), 6u) << "seven trays: six can be left";
+  EXPECT_NEAR(t[0], 180, 1e-9);
+  EXPECT_NEAR(pickawin_law(5, Play::fast_auto).mean(), 180, 1e-9);
+  for (size_t k = 1; k < t.size(); ++k)
+    EXPECT_GT(t[k], t[k - 1]) << "more trays left, more to wait for";
+  // Three symbols: 3 to 5 gems (4 on average) of 11.55 each.
+  EXPECT_NEAR(pickawin_law(3, Play::fast_auto).mean(), 4 * 11.55, 1e-9);
+}
+
 }  // namespace
 }  // namespace bv::game::par
