@@ -193,6 +193,9 @@ std::string report_text(const ParReport& r) {
     out << "  games a simulation needs for +-0.1 % at 95 % (line wins): "
         << number(m.games_for_tenth_percent, "%.3g") << "\n";
   }
+  out << "\nNot in the return: the gamble (fast auto-play collects every win, and each of its picks "
+         "pays back its stake on average) and the pots (won only when the pot server grants one, "
+         "never in fast auto-play)\n";
   out << "\nComputed in " << number(r.seconds, "%.3f") << " s on " << r.threads
       << " threads: " << number(r.windows_per_second_per_core, "%.3g")
       << " reel windows a second a core\n";
@@ -215,9 +218,21 @@ std::string write_plots(const ParReport& r, const std::string& dir) {
     for (const auto& m : r.modes) {
       const double lines = m.lines.mean / m.stake_units * 100;
       const double line1 = m.multiplier.line1_value / m.stake_units * 100;
-      const double free = (m.return_with_free_games - m.line_return) * 100;
-      bars << "\"mode " << m.lines_mode << "\" " << lines << ' ' << line1 << ' ' << free << '\n';
+      const double features = (m.return_with_features - m.line_return) * 100;
+      const double free = (m.return_with_features_and_free_games - m.return_with_features) * 100;
+      const double best =
+          (m.best_return_with_features_and_free_games - m.return_with_features_and_free_games) *
+          100;
+      bars << "\"mode " << m.lines_mode << "\" " << lines << ' ' << line1 << ' ' << features << ' '
+           << free << ' ' << best << '\n';
     }
+  }
+  {
+    std::ofstream values(d / "feature_values.dat");
+    for (size_t k = 0; k < 3; ++k)
+      for (size_t o = 0; o < 3; ++o)
+        values << '"' << FeatureReport::kNames[k] << ' ' << o + 3 << "\" "
+               << r.features.value[k][o].fast << ' ' << r.features.value[k][o].best << '\n';
   }
   std::ofstream script(d / "plots.gp");
   script << "set terminal pngcairo size 900,600\n"
@@ -233,15 +248,23 @@ std::string write_plots(const ParReport& r, const std::string& dir) {
     script << ", '" << (d / "win_law_mode1.dat").string()
            << "' with points pt 7 ps 0.4 title 'sixth reel'";
   script
-      << "\nunset logscale\nset output '" << (d / "return_by_component.png").string()
+      << "\nunset logscale\nset autoscale x\nset output '"
+      << (d / "return_by_component.png").string()
       << "'\n"
          "set title 'Return by component (% of stake)'\nset style data histograms\n"
          "set style histogram rowstacked\nset style fill solid 0.8 border -1\nset boxwidth 0.6\n"
-         "set ylabel '% of stake'\nset xlabel ''\nset yrange [0:*]\n"
+         "set ylabel '% of stake'\nset xlabel ''\nset yrange [0:*]\nset key outside\n"
          "plot '"
       << (d / "return_by_component.dat").string()
       << "' using 2:xtic(1) title 'lines', '' using 3 title 'line 1 with multiplier', '' using 4 "
-         "title 'free games'\n";
+         "title 'features (fast auto-play)', '' using 5 title 'free games', '' using 6 title "
+         "'best play of the features, more'\n"
+      << "set output '" << (d / "feature_values.png").string()
+      << "'\nset title 'Each feature by trigger length (bets per line won)'\n"
+         "set style histogram clustered gap 1\nset xtics rotate by -30\nset ylabel 'bets per "
+         "line'\nplot '"
+      << (d / "feature_values.dat").string()
+      << "' using 2:xtic(1) title 'fast auto-play', '' using 3 title 'best play'\n";
   script.close();
   // No shell: the folder's name is passed to gnuplot as it is.
   const std::string path = (d / "plots.gp").string();
