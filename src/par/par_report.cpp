@@ -14,6 +14,7 @@ namespace {
 
 using B = BaseData;
 constexpr int32_t kMultiplierLimit = 300;
+constexpr double kZ95 = 1.959964, kTenthPercent = 0.001;
 
 // The chance that each reel's window shows `symbol`, reels stopping uniformly.
 double shows(int reel, int32_t symbol) {
@@ -77,6 +78,10 @@ MultiplierLaw multiplier_law(const WinLaw& line1) {
 // Free games play at the stake they were won with, uncharged, and can win more (features and
 // free games too), so every paid game brings 1 / (1 - f) games on average.
 void add_returns(ModeReport& r, const ParReport& p) {
+  if (r.lines_mode == 0) {
+    r.game_sd = whole_game_sd(r.lines, p.features, r.stake_units);
+    r.games_for_tenth_percent_whole_game = std::pow(kZ95 * r.game_sd / kTenthPercent, 2);
+  }
   const double free = 1 / (1 - p.free_games_per_game);
   r.return_with_free_games = r.line_return * free;
   r.return_with_features = r.line_return + p.features.fast_per_game / r.stake_units;
@@ -101,7 +106,7 @@ ModeReport mode_report(int mode, unsigned threads) {
     r.line_return = (r.lines.mean + r.multiplier.line1_value) / r.stake_units;
   }
   const double sd = r.lines.sd / r.stake_units;
-  r.games_for_tenth_percent = std::pow(1.959964 * sd / 0.001, 2);
+  r.games_for_tenth_percent = std::pow(kZ95 * sd / kTenthPercent, 2);
   return r;
 }
 

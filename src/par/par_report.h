@@ -56,6 +56,9 @@ struct ModeReport {
   double return_with_features = 0, return_with_features_and_free_games = 0;
   double best_return_with_features = 0, best_return_with_features_and_free_games = 0;
   double games_for_tenth_percent = 0;  // paid games for +-0.1 % at 95 %, line wins only
+  // The spread of one game's return with the features and free games (0 where the multiplier,
+  // carried from game to game, leaves it unworked), and the games `brightvault sim` then needs.
+  double game_sd = 0, games_for_tenth_percent_whole_game = 0;
 };
 
 struct ParReport {
@@ -71,6 +74,9 @@ struct ParReport {
 };
 
 FeatureReport feature_report(const TriggerLaw& trigger);
+// One game's return spread (in stakes), games independent, counting free games as games: the
+// line wins of `lines` with the features (fast auto-play) and the free games they start.
+double whole_game_sd(const WinLaw& lines, const FeatureReport& features, int32_t stake_units);
 ParReport make_report(const std::vector<int>& modes, unsigned threads = 0);
 std::string report_text(const ParReport& r);
 std::string report_json(const ParReport& r);

@@ -8,8 +8,10 @@
 #include "engine/random/random.h"
 #include "src/basegame/rules/line_return.h"
 #include "src/basegame/rules/line_wins.h"
+#include "src/features/reel_window.h"
 #include "src/features/top_game_tables.h"
 #include "src/par/par_report.h"
+#include "src/par/triggers.h"
 
 namespace bv::game::par {
 namespace {
@@ -53,6 +55,37 @@ TEST(LineLaw, EveryStopOfATinyMachineAgreesWithTheGamesScoring) {
   const WinLaw law = line_law(kTiny.machine(), B::LINE1TO20, 3);
   EXPECT_EQ(law.stops, 1024u);
   EXPECT_EQ(law.counts, scored_by_the_game(kTiny));
+}
+
+// Every stop of a tiny machine with both bonus symbols, scored and scanned by the game's own code:
+// the wins each class of bonuses shares and the chance of each class.
+TEST(LineLaw, TheWinsTheBonusesShareAgreeWithTheGamesScan) {
+  constexpr int32_t G = B::SYM_TOPGAME;
+  const Tiny t{{{{C, F, W, G}, {F, C, G, X}, {W, F, C, G}, {C, F, G, L}, {G, C, W, F}}}};
+  std::array<double, kTriggerClasses> win{}, chance{};
+  std::array<size_t, 5> s{};
+  for (s[0] = 0; s[0] < 4; ++s[0])
+    for (s[1] = 0; s[1] < 4; ++s[1])
+      for (s[2] = 0; s[2] < 4; ++s[2])
+        for (s[3] = 0; s[3] < 4; ++s[3])
+          for (s[4] = 0; s[4] < 4; ++s[4]) {
+            const Window w = t.window(s);
+            const ReelWindow view{[&](int32_t reel, int32_t row) { return w[reel][row]; }, {}};
+            const auto length = [&](int32_t symbol) {
+              const int32_t n = scan_leading(view, symbol).count;
+              return size_t(n >= 3 ? n - 2 : 0);
+            };
+            const size_t c = length(F) * 4 + length(G);
+            win[c] += score_lines(w, B::LINE1TO20).total / 1024.0;
+            chance[c] += 1 / 1024.0;
+          }
+  const WinLaw law = line_law(t.machine(), B::LINE1TO20, 2);
+  const auto classes = trigger_law(t.machine());
+  for (size_t c = 1; c < kTriggerClasses; ++c) {
+    EXPECT_NEAR(law.win_by_trigger[c], win[c], 1e-12) << c;
+    EXPECT_NEAR(classes[c], chance[c], 1e-12) << c;
+  }
+  EXPECT_GT(chance[3 * 4 + 3], 0) << "the fixture reaches five of both";
 }
 
 TEST(LineLaw, ABruteForceSimulationOfTheTinyMachineLandsWithinItsError) {
@@ -107,6 +140,17 @@ TEST(ParReport, TheGamesReportAgreesWithTheRulesOwnFigures) {
   EXPECT_GT(r.modes[1].multiplier.mean_multiplier, r.modes[1].multiplier.mean_seed)
       << "GC spins raise the multiplier before line 1 spends it";
   EXPECT_NEAR(r.free_games_per_game, exact_top_game().free_games_per_game, 1e-12);
+  // The classes of what a spin starts add up to each bonus's own trigger law.
+  std::array<double, 3> feature{}, top{};
+  const auto classes = trigger_law(machine());
+  for (size_t c = 0; c < kTriggerClasses; ++c) {
+    if (feature_oak(c)) feature[size_t(feature_oak(c) - 3)] += classes[c];
+    if (top_game_oak(c)) top[size_t(top_game_oak(c) - 3)] += classes[c];
+  }
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_NEAR(feature[i], r.feature.chance[i], 1e-12);
+    EXPECT_NEAR(top[i], r.top_game.chance[i], 1e-12);
+  }
 }
 
 TEST(TrainTimeline, ALoadWaitsForItsCartAndACartRunsOffBeforeItIsLoadedAgain) {
