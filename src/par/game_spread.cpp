@@ -41,8 +41,8 @@ Moments free_games_moments(int32_t oak) {
 
 }  // namespace
 
-double whole_game_sd(const WinLaw& lines, const FeatureReport& features, int32_t stake_units) {
-  const auto classes = trigger_law(machine());
+double whole_game_sd(const WinLaw& lines, const FeatureReport& features,
+                     const std::array<double, kTriggerClasses>& classes, int32_t stake_units) {
   double x = lines.mean, x2 = lines.sd * lines.sd + lines.mean * lines.mean, n = 0, n2 = 0, xn = 0;
   for (size_t c = 1; c < kTriggerClasses; ++c) {
     const Moments f = feature_moments(features, feature_oak(c));

@@ -8,6 +8,7 @@
 #include "src/basegame/base_game.h"
 #include "src/features/top_game_tables.h"
 #include "src/par/draw_law.h"
+#include "src/par/triggers.h"
 
 namespace bv::game::par {
 namespace {
@@ -16,27 +17,14 @@ using B = BaseData;
 constexpr int32_t kMultiplierLimit = 300;
 constexpr double kZ95 = 1.959964, kTenthPercent = 0.001;
 
-// The chance that each reel's window shows `symbol`, reels stopping uniformly.
-double shows(int reel, int32_t symbol) {
-  const auto band = B::basegame_bands[size_t(reel)];
-  int hits = 0;
-  for (size_t top = 0; top < band.size(); ++top) {
-    bool any = false;
-    for (size_t row = 0; row < 3; ++row)
-      any = any || B::matches(band[(top + row) % band.size()], symbol);
-    hits += any;
-  }
-  return double(hits) / double(band.size());
-}
-
-TriggerLaw leading_law(int32_t symbol) {
+// One bonus's trigger law: the classes of what a spin starts, summed over the other bonus.
+TriggerLaw trigger_marginal(const std::array<double, kTriggerClasses>& classes,
+                            int32_t (*oak_of)(size_t)) {
   TriggerLaw law;
-  std::array<double, B::BASEGAMEREELS_COUNT + 1> reach{1};
-  for (int r = 0; r < B::BASEGAMEREELS_COUNT; ++r)
-    reach[size_t(r + 1)] = reach[size_t(r)] * shows(r, symbol);
-  for (int oak = 3; oak <= 5; ++oak) {
-    law.chance[size_t(oak - 3)] = reach[size_t(oak)] - (oak < 5 ? reach[size_t(oak + 1)] : 0);
-    law.per_game += law.chance[size_t(oak - 3)];
+  for (size_t c = 0; c < kTriggerClasses; ++c) {
+    if (oak_of(c) == 0) continue;
+    law.chance[size_t(oak_of(c) - 3)] += classes[c];
+    law.per_game += classes[c];
   }
   return law;
 }
@@ -79,7 +67,7 @@ MultiplierLaw multiplier_law(const WinLaw& line1) {
 // free games too), so every paid game brings 1 / (1 - f) games on average.
 void add_returns(ModeReport& r, const ParReport& p) {
   if (r.lines_mode == 0) {
-    r.game_sd = whole_game_sd(r.lines, p.features, r.stake_units);
+    r.game_sd = whole_game_sd(r.lines, p.features, p.trigger_classes, r.stake_units);
     r.games_for_tenth_percent_whole_game = std::pow(kZ95 * r.game_sd / kTenthPercent, 2);
   }
   const double free = 1 / (1 - p.free_games_per_game);
@@ -117,8 +105,9 @@ ParReport make_report(const std::vector<int>& modes, unsigned threads) {
   ParReport r;
   r.threads = threads ? threads : std::max(1u, std::thread::hardware_concurrency());
   r.one_line = line_law(machine(), B::LINE1, r.threads);
-  r.feature = leading_law(B::SYM_FEAT);
-  r.top_game = leading_law(B::SYM_TOPGAME);
+  r.trigger_classes = trigger_law(machine());
+  r.feature = trigger_marginal(r.trigger_classes, feature_oak);
+  r.top_game = trigger_marginal(r.trigger_classes, top_game_oak);
   const TopGameExpectation wheel = exact_top_game();
   r.free_games_by_oak = wheel.free_games;
   r.free_games_per_game = wheel.free_games_per_game;

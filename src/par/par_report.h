@@ -62,7 +62,8 @@ struct ModeReport {
 };
 
 struct ParReport {
-  WinLaw one_line;  // a single line's law
+  WinLaw one_line;                                        // a single line's law
+  std::array<double, kTriggerClasses> trigger_classes{};  // see triggers.h
   TriggerLaw top_game, feature;
   std::array<double, 3> free_games_by_oak{};  // the wheel's mean award
   double free_games_per_game = 0;
@@ -76,7 +77,8 @@ struct ParReport {
 FeatureReport feature_report(const TriggerLaw& trigger);
 // One game's return spread (in stakes), games independent, counting free games as games: the
 // line wins of `lines` with the features (fast auto-play) and the free games they start.
-double whole_game_sd(const WinLaw& lines, const FeatureReport& features, int32_t stake_units);
+double whole_game_sd(const WinLaw& lines, const FeatureReport& features,
+                     const std::array<double, kTriggerClasses>& classes, int32_t stake_units);
 ParReport make_report(const std::vector<int>& modes, unsigned threads = 0);
 std::string report_text(const ParReport& r);
 std::string report_json(const ParReport& r);
