@@ -2,7 +2,6 @@
 #include <memory>
 #include <numbers>
 #include <string>
-#include <vector>
 
 #include "engine/core/physics_body.h"
 #include "engine/core/spline_path.h"
