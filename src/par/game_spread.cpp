@@ -3,6 +3,8 @@
 // feature win: E[T] = E[X] / (1 - E[N]) and
 // Var T = (E[X^2] + 2 E[T] E[XN] + E[N^2] E[T]^2 - E[T]^2) / (1 - E[N]). Line wins, the feature and
 // the free games of one spin are tied only through the window, so they meet through its class.
+// The sixth reel's multiplier ties games together besides: its covariance over later games adds
+// to one game's share (games otherwise independent, as the reels stopping uniformly make them).
 #include <cmath>
 
 #include "src/features/top_game_tables.h"
@@ -41,13 +43,14 @@ Moments free_games_moments(int32_t oak) {
 
 }  // namespace
 
-double whole_game_sd(const WinLaw& lines, const FeatureReport& features,
-                     const std::array<double, kTriggerClasses>& classes, int32_t stake_units) {
-  double x = lines.mean, x2 = lines.sd * lines.sd + lines.mean * lines.mean, n = 0, n2 = 0, xn = 0;
+double whole_game_sd(const LineMoments& lines, const FeatureReport& features,
+                     const std::array<double, kTriggerClasses>& classes, double chain,
+                     int32_t stake_units) {
+  double x = lines.mean, x2 = lines.second, n = 0, n2 = 0, xn = 0;
   for (size_t c = 1; c < kTriggerClasses; ++c) {
     const Moments f = feature_moments(features, feature_oak(c));
     const Moments g = free_games_moments(top_game_oak(c));
-    const double p = classes[c], win = lines.win_by_trigger[c];
+    const double p = classes[c], win = lines.by_trigger[c];
     x += p * f.m1;
     x2 += 2 * win * f.m1 + p * f.m2;
     n += p * g.m1;
@@ -56,7 +59,8 @@ double whole_game_sd(const WinLaw& lines, const FeatureReport& features,
   }
   const double unit = x / (1 - n);
   const double var = (x2 + 2 * unit * xn + n2 * unit * unit - unit * unit) / (1 - n);
-  return std::sqrt(var / (1 - n)) / stake_units;  // a unit is 1 / (1 - n) games
+  // Per game: a unit is 1 / (1 - n) games; the stake is paid on 1 - n of them.
+  return std::sqrt((var * (1 - n) + chain) / ((1 - n) * (1 - n))) / stake_units;
 }
 
 }  // namespace bv::game::par

@@ -134,10 +134,8 @@ std::string report_json(const ParReport& r) {
         {"best_return_with_features", m.best_return_with_features},
         {"best_return_with_features_and_free_games", m.best_return_with_features_and_free_games},
         {"games_for_tenth_percent_at_95", m.games_for_tenth_percent}};
-    if (m.game_sd > 0) {
-      mode["game_sd"] = m.game_sd;
-      mode["games_for_tenth_percent_at_95_whole_game"] = m.games_for_tenth_percent_whole_game;
-    }
+    mode["game_sd"] = m.game_sd;
+    mode["games_for_tenth_percent_at_95_whole_game"] = m.games_for_tenth_percent_whole_game;
     if (m.lines_mode == 1) {
       mode["line1"] = law_json(m.line1);
       mode["multiplier"] = {{"gc_chance", m.multiplier.gc_chance},
@@ -196,13 +194,9 @@ std::string report_text(const ParReport& r) {
         << ", with free games too " << percent(m.best_return_with_features_and_free_games) << "\n";
     out << "  games a simulation needs for +-0.1 % at 95 % (line wins): "
         << number(m.games_for_tenth_percent, "%.3g") << "\n";
-    if (m.game_sd > 0) {
-      out << "  the whole game as `brightvault sim` plays it: a game's return spreads "
-          << number(m.game_sd, "%.4g") << " stakes, so it needs "
-          << number(m.games_for_tenth_percent_whole_game, "%.3g") << " games\n";
-    } else {
-      out << "  the whole game: not worked out (the multiplier carries from game to game)\n";
-    }
+    out << "  the whole game as `brightvault sim` plays it: a game's return spreads "
+        << number(m.game_sd, "%.4g") << " stakes, so it needs "
+        << number(m.games_for_tenth_percent_whole_game, "%.3g") << " games\n";
   }
   out << "\nNot in the return: the gamble (fast auto-play collects every win, and each of its "
          "picks "

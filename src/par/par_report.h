@@ -23,6 +23,8 @@ struct MultiplierLaw {
   double mean_seed = 0;        // of the seed drawn when the multiplier stands at 0
   double mean_multiplier = 0;  // applied to a line-1 win on a GC spin, in the long run
   double line1_value = 0;      // line 1's mean pay per game, multiplied wins included
+  double mean_square_multiplier = 0;
+  std::vector<double> start_law;  // [v]: the chance of v at the start of a game, long run
 };
 
 // One feature for one trigger length, in units of the bet per line.
@@ -56,8 +58,8 @@ struct ModeReport {
   double return_with_features = 0, return_with_features_and_free_games = 0;
   double best_return_with_features = 0, best_return_with_features_and_free_games = 0;
   double games_for_tenth_percent = 0;  // paid games for +-0.1 % at 95 %, line wins only
-  // The spread of one game's return with the features and free games (0 where the multiplier,
-  // carried from game to game, leaves it unworked), and the games `brightvault sim` then needs.
+  // The spread of one game's return with the features and free games, and the games
+  // `brightvault sim` then needs.
   double game_sd = 0, games_for_tenth_percent_whole_game = 0;
 };
 
@@ -75,10 +77,21 @@ struct ParReport {
 };
 
 FeatureReport feature_report(const TriggerLaw& trigger);
-// One game's return spread (in stakes), games independent, counting free games as games: the
-// line wins of `lines` with the features (fast auto-play) and the free games they start.
-double whole_game_sd(const WinLaw& lines, const FeatureReport& features,
-                     const std::array<double, kTriggerClasses>& classes, int32_t stake_units);
+MultiplierLaw multiplier_law(const WinLaw& line1);
+double multiplier_autocovariance(const MultiplierLaw& m, const WinLaw& line1);
+
+// A game's line pay as the spread needs it: mean, second moment, and the mean counted by the
+// bonuses the window starts (see triggers.h).
+struct LineMoments {
+  double mean = 0, second = 0;
+  std::array<double, kTriggerClasses> by_trigger{};
+};
+// One game's return spread (in stakes), counting free games as games: the line pay with the
+// features (fast auto-play) and the free games they start, `chain` the line pay's covariance with
+// later games (the multiplier's memory; 0 for twenty lines).
+double whole_game_sd(const LineMoments& lines, const FeatureReport& features,
+                     const std::array<double, kTriggerClasses>& classes, double chain,
+                     int32_t stake_units);
 ParReport make_report(const std::vector<int>& modes, unsigned threads = 0);
 std::string report_text(const ParReport& r);
 std::string report_json(const ParReport& r);

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "engine/random/random.h"
+#include "src/basegame/base_game.h"
 #include "src/basegame/rules/line_return.h"
 #include "src/basegame/rules/line_wins.h"
 #include "src/features/reel_window.h"
 #include "src/features/top_game_tables.h"
+#include "src/par/draw_law.h"
 #include "src/par/par_report.h"
 #include "src/par/triggers.h"
 
@@ -214,6 +216,54 @@ TEST(FeatureValues, PickawinThresholdsWorkedByHand) {
     EXPECT_GT(t[k], t[k - 1]) << "more trays left, more to wait for";
   // Three symbols: 3 to 5 gems (4 on average) of 11.55 each.
   EXPECT_NEAR(pickawin_law(3, Play::fast_auto).mean(), 4 * 11.55, 1e-9);
+}
+
+// The multiplier's memory: line 1's pay (its win times the bumped multiplier on a GC spin) over a
+// long run of games played by the chain's own rules, its spread per game measured by batches long
+// beside the chain's memory, against the spread of independent games plus the chain's covariance.
+TEST(MultiplierLaw, TheChainsCovarianceIsWhatALongRunOfGamesShows) {
+  // Line 1 pays 20 one game in 25: the game's own law has tails too long for a run this short to
+  // measure a variance.
+  WinLaw line1;
+  line1.counts = {{0, 24}, {20, 1}};
+  line1.stops = 25;
+  line1.mean = 0.8;
+  line1.sd = std::sqrt(400 / 25.0 - 0.64);
+  line1.hit_rate = 1 / 25.0;
+  const MultiplierLaw m = multiplier_law(line1);
+  std::vector<std::pair<int32_t, double>> wins;  // the line-1 law, to draw from
+  for (const auto& [w, n] : line1.counts) wins.emplace_back(w, double(n) / double(line1.stops));
+  const auto seeds = table_law(BaseGame::goldencherry_seedtbl);
+  const auto draw = [](const auto& law) {
+    double u = Random::unit();
+    for (const auto& [v, p] : law)
+      if ((u -= p) < 0) return v;
+    return law.back().first;
+  };
+  Random::seed(5);
+  constexpr int kBatches = 500, kGames = 20000;  // batches far longer than the memory
+  int32_t mult = draw(seeds);
+  double sum_sq = 0;
+  for (int b = 0; b < kBatches; ++b) {
+    double batch = 0;
+    for (int g = 0; g < kGames; ++g) {
+      if (mult == 0) mult = draw(seeds);
+      const int32_t win = draw(wins);
+      const bool gc = Random::unit() < m.gc_chance;
+      if (gc) mult = std::min(mult + 1, 300);
+      batch += gc ? double(win) * mult : win;
+      if (gc && win > 0) mult = 0;
+    }
+    sum_sq += std::pow(batch - kGames * m.line1_value, 2);
+  }
+  const double measured = sum_sq / kBatches / kGames;  // the variance of a game's share
+  const double a2 = (1 - m.gc_chance) + m.gc_chance * m.mean_square_multiplier;
+  const double independent =
+      (line1.sd * line1.sd + line1.mean * line1.mean) * a2 - m.line1_value * m.line1_value;
+  const double exact = independent + multiplier_autocovariance(m, line1);
+  EXPECT_NEAR(measured, exact, 4 * exact * std::sqrt(2.0 / kBatches));
+  EXPECT_GT(std::abs(exact - independent), 4 * exact * std::sqrt(2.0 / kBatches))
+      << "the run tells the chain from independent games";
 }
 
 }  // namespace
