@@ -14,6 +14,7 @@
 #include "src/cabinet/ui_volume_knob.h"
 #include "src/core/d.h"
 #include "src/scenes/game_scene_builder.h"
+#include "src/scenes/look_behaviours.h"
 #include "src/scenes/scene_kit.h"
 
 namespace bv::game {
@@ -129,6 +130,9 @@ void build_options(GameObject& root) {
       {0.12f, 0.14f, 0.22f, 0.97f});
   auto& tween = box.add_component<TweenPosition>(kOptionsAway, kOptionsInView, 0.4f);
   tween.easing = Tween::Easing::EaseOut;
+  // Fades in as it slides, each time it opens.
+  box.add_component<TweenAlpha>(0.f, 1.f, 0.4f);
+  box.add_component<ResetTweens>();
   options.OptionsBox = &box;
   options.Tweenpos = &tween;
   options.MUSKnob = &knob("MUSKnob", box, -85, "OnMUSChange", object);
