@@ -40,6 +40,8 @@ class MineCart : public Component {
 
   void LoadCart(int32_t Idx1, int32_t Idx2, float stoppoint);
   int32_t CartValue() const;
+  // The cart as a stored train had it: its state, cargo and place on the track.
+  void Restore(State s, int32_t Idx1, int32_t Idx2, float pos, float stoppoint);
 
   void awake() override;
   void update() override;
