@@ -33,7 +33,7 @@ const JewelTrainFeaturePreFab::CargoTable& JewelTrainFeaturePreFab::table(int32_
 void JewelTrainFeaturePreFab::prepare() {
   nextcart = 0;
   nextcarttime = Time::time();
-  TimeOutTime = CurTime = 21;
+  TimeOutTime = CurTime = kRideSeconds;
   loads = 0;
   warned = false;
   for (auto& tween : TweenCarts) {

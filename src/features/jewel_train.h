@@ -48,8 +48,9 @@ class JewelTrainFeaturePreFab : public FeaturePreFab {
   Weak<Sprite> TimerSprite;
 
   // Set by the code.
-  float TimeOutTime = 21;
-  float CurTime = 21;
+  static constexpr float kRideSeconds = 21;  // the time the player has
+  float TimeOutTime = kRideSeconds;
+  float CurTime = kRideSeconds;
   int32_t nextcart = 0;
   double nextcarttime = 0;
   int32_t loads = 0;  // carts loaded so far

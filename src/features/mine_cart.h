@@ -23,7 +23,8 @@ class MineCart : public Component {
 
   // Set in the scene. The track's points are in the units of the cart's parent.
   std::shared_ptr<const SplinePath> spline;
-  float Speed = 1.5f;  // track units per second
+  static constexpr float kSpeed = 1.5f;  // track units per second
+  float Speed = kSpeed;
   std::array<Weak<GameObject>, 2> GemDropPoints;
   Weak<GameObject> Point1, Point2;
   Vec3 Scale{5, 5, 5};

@@ -2,7 +2,6 @@
 #include <memory>
 #include <numbers>
 #include <string>
-#include <vector>
 
 #include "engine/core/physics_body.h"
 #include "engine/core/spline_path.h"
@@ -11,6 +10,7 @@
 #include "src/core/developer_switches.h"
 #include "src/features/gem.h"
 #include "src/features/jewel_train.h"
+#include "src/features/jewel_train_track.h"
 #include "src/features/knockouts.h"
 #include "src/features/mine_cart.h"
 #include "src/features/pickawin.h"
@@ -161,12 +161,7 @@ GameObject& knockouts() {
   return root;
 }
 
-// The track in its own units (the track object's scale turns them into layout units): a rise,
-// a dip and a long run down to the right, about 11.5 units long.
-constexpr float kTrackScale = 56;
-const std::vector<Vec3> kTrackPoints{{-6.2f, 1.4f, 0}, {-4.4f, 2.2f, 0}, {-2.6f, 1.2f, 0},
-                                     {-0.8f, 0.2f, 0}, {1.0f, 0.7f, 0},  {2.8f, -0.3f, 0},
-                                     {4.6f, -1.3f, 0}, {6.4f, -1.6f, 0}};
+constexpr float kTrackScale = 56;  // the track's units to layout units
 
 void lay_rails(GameObject& track, const SplinePath& path) {
   constexpr float kTie = 0.5f;
@@ -184,7 +179,7 @@ GameObject& jewel_train() {
   auto& f = root.add_component<JewelTrainFeaturePreFab>();
   auto& track = kit::node("Track", &root, {0, -30, 0});
   track.transform.local_scale = {kTrackScale, kTrackScale, 1};
-  auto path = std::make_shared<const SplinePath>(kTrackPoints);
+  auto path = std::make_shared<const SplinePath>(kJewelTrainTrack);
   lay_rails(track, *path);
   for (int c = 0; c < JewelTrainFeaturePreFab::kCarts; ++c) {
     auto& cart_object = kit::node("Cart" + std::to_string(c), &track);
