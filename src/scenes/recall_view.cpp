@@ -28,6 +28,7 @@ constexpr float kReelX0 = -440, kReelPitch = 120, kGCReelX = 150, kTopRowY = 190
 // Text blocks hang from these tops (a label centres its lines in its box).
 constexpr float kBlocksTop = -86, kMetersTop = 180, kTextHeight = 20, kMeterHeight = 18;
 constexpr size_t kMaxWinLines = 10;
+constexpr size_t kMaxStepChars = 46;  // what the steps' column holds
 constexpr Color kBackground{0.04f, 0.03f, 0.1f, 1};
 constexpr Color kMarkRed{0.85f, 0.08f, 0.1f, 1};
 constexpr Color kGold{1, 0.84f, 0.2f, 1};
@@ -149,7 +150,10 @@ std::string played_text(const GameRecord& r) {
 
 std::string steps_text(const RecalledGame& g) {
   std::string text;
-  for (const std::string& line : step_lines(g)) text += line + "\n";
+  for (std::string line : step_lines(g)) {
+    if (line.size() > kMaxStepChars) line = line.substr(0, kMaxStepChars - 3) + "...";
+    text += line + "\n";
+  }
   const int32_t won = g.after.bank - g.record.before.bank;
   return text + "Banked " + std::to_string(won);
 }
