@@ -20,6 +20,13 @@
 namespace bv::game {
 namespace {
 
+// The picks stored so far with this one added.
+std::vector<int32_t> picks_with(gamble_options option, int32_t card) {
+  auto picks = GameInProgress::Step(Gamble::kPicksStep).value_or(std::vector<int32_t>{});
+  picks.insert(picks.end(), {option, card});
+  return picks;
+}
+
 constexpr double kBoardInSeconds = 1;
 constexpr double kBoardOutSeconds = 0.6;
 constexpr float kIdleStep = 0.2f;
@@ -114,7 +121,7 @@ Routine Gamble::Pick() {
   {
     // The card and what it leaves at stake are stored before the light runs.
     MeterChange change;
-    GameInProgress::AddStep(change, "gamble_card", {pending_final});
+    GameInProgress::AddStep(change, kPicksStep, picks_with(option, pending_final));
     GameInProgress::SetGambleStake(change, settled_amount());
   }
   const bool quick = Options::QuickPlay();

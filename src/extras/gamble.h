@@ -33,6 +33,8 @@ class Gamble : public Component {
   static constexpr int NUMGAMBLEHISTORY = 10;
   static constexpr int32_t kWinLimit = 100000;
   static constexpr int kNoPick = -1;
+  // The stored step of this game's picks: the option taken and the card drawn, pick by pick.
+  static constexpr const char* kPicksStep = "gamble_picks";
 
   // The win at entry to the gamble; every turn's limits use it.
   static inline int32_t pregambled_win = 0;

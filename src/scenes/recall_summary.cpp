@@ -5,6 +5,7 @@
 
 #include "src/assets/cabinet_layout.h"
 #include "src/basegame/console_state.h"
+#include "src/extras/gamble.h"
 #include "src/features/feature_select.h"
 #include "src/features/top_game.h"
 #include "src/features/top_game_tables.h"
@@ -34,6 +35,20 @@ std::string top_game_line(const RecalledGame& game, const std::vector<int32_t>& 
   return "Top game: segment " + std::to_string(draw[0] + 1) + ", " + award;
 }
 
+// The gamble's picks {option, card, option, card, ...}: each pick, its card and how it went.
+std::string gamble_line(const std::vector<int32_t>& picks) {
+  if (picks.empty() || picks.size() % 2 != 0) return "";
+  std::string line = "Gamble:";
+  for (size_t i = 0; i < picks.size(); i += 2) {
+    const auto pick = gamble_pick(static_cast<gamble_options>(picks[i]));
+    const int32_t card = picks[i + 1];
+    if (!pick || card < 0 || card >= Gamble::NUMGAMBLECARDS) return "";
+    line += std::string(i ? ", " : " ") + std::string(kGambleOptionNames[size_t(pick->option)]) +
+            " card " + std::to_string(card) + (pick->wins(card) ? " won" : " lost");
+  }
+  return line;
+}
+
 std::string step_line(const RecalledGame& game, const GameStep& step) {
   const auto& v = step.values;
   if (step.name == TopGame::kDrawStep) {
@@ -43,8 +58,8 @@ std::string step_line(const RecalledGame& game, const GameStep& step) {
     return std::string("Feature: ") + FeatureSelect::FeatureNames[static_cast<size_t>(v[0])];
   } else if (step.name == FeatureSelect::kPaidStep && v.size() == 1) {
     return "Feature won " + std::to_string(v[0]);
-  } else if (step.name == "gamble_card" && v.size() == 1) {
-    return "Gamble card " + std::to_string(v[0]);
+  } else if (step.name == Gamble::kPicksStep) {
+    if (auto line = gamble_line(v); !line.empty()) return line;
   }
   return step.name + ": " + values_text(v);
 }

@@ -85,7 +85,7 @@ TEST_F(GameHistoryTest, AnEntryReadsBackAsItWasStored) {
   r.bet = 1;
   r.lines_mask = B::LINE2TO20;
   r.sixth_reel = true;
-  r.steps = {{"top_game", {3, 90, -1, 0}}, {"gamble_card", {12}}};
+  r.steps = {{"top_game", {3, 90, -1, 0}}, {"gamble_picks", {1, 6, 4, 9}}};
   r.started = 1800000000;
   r.before = {1000, 20, 0, 3, 9};
   const RecalledGame g = GameHistory::Recalled(r, {975, 60, 0, 2, 10}, 1800000042);

@@ -246,7 +246,7 @@ TEST_F(GambleTest, QuickPlayShortensTheRevealToAboutASecond) {
 }
 
 TEST_F(GambleTest, AWinOnRedDoublesTheStakeAndOffersTheSameTurnAgain) {
-  enter(5);
+  enter_handed_over(5);
   pick(Button::GamRed, 3, 4);
   EXPECT_EQ(gamble->Winval, 10);
   ASSERT_TRUE(run_until([&] { return lamp(Button::GamRed) == FlashState::FLASH; }));
@@ -263,6 +263,9 @@ TEST_F(GambleTest, AWinOnRedDoublesTheStakeAndOffersTheSameTurnAgain) {
   EXPECT_EQ(Win::ValueGet(), 5);
   EXPECT_EQ(history_shown(), (std::vector<std::string>{"CardsSmall_4", "CardsSmall_6"}));
   EXPECT_EQ(lamp(Button::GamBlack), FlashState::OFF);
+  EXPECT_EQ(GameInProgress::Step(Gamble::kPicksStep),
+            (std::vector<int32_t>{GAMBLE_RED, 4, GAMBLE_BLACK, 6}))
+      << "the game's record keeps every pick";
 }
 
 TEST_F(GambleTest, TheEleventhCardDropsTheOldestAndTheRowSurvivesARestart) {
@@ -314,7 +317,8 @@ TEST_F(GambleTest, TheStakeIsStoredWithEachCardAndEachCollectStep) {
     persist::SecuredPlayerPrefs::SetSecretKey(kSecret);
     GameInProgress::Load();
     EXPECT_EQ(GameInProgress::Get().gamble_stake, c.stake);
-    EXPECT_EQ(GameInProgress::Step("gamble_card"), (std::vector<int32_t>{c.final}));
+    EXPECT_EQ(GameInProgress::Step(Gamble::kPicksStep),
+              (std::vector<int32_t>{GAMBLE_RED, c.final}));
     if (c.stake > 0) {
       ASSERT_TRUE(run_until([&] { return gamble->pending_final == Gamble::kNoPick; }));
       press(Button::GamCollect);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "src/extras/gamble_picks.h"
 #include "src/features/top_game_tables.h"
 
 namespace bv::game {
@@ -32,7 +33,9 @@ TEST(RecallSummary, StepsReadAsThePlayerSawThem) {
       {{"feature", {2}}, "Feature: Knockouts"},
       {{"feature", {3}}, "feature: 3"},
       {{"feature_win", {120}}, "Feature won 120"},
-      {{"gamble_card", {7}}, "Gamble card 7"},
+      {{"gamble_picks", {GAMBLE_RED, 6, GAMBLE_X3, 9, GAMBLE_BLACK, 4}},
+       "Gamble: RED card 6 won, X3 card 9 won, BLACK card 4 lost"},
+      {{"gamble_picks", {GAMBLE_RED, 12}}, "gamble_picks: 1 12"},
       {{"pickawin_picks", {1, 4}}, "pickawin_picks: 1 4"},
   };
   std::vector<std::string> expected;
