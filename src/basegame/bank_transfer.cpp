@@ -9,6 +9,7 @@
 #include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/meter_audit.h"
 #include "src/cabinet/sounds.h"
+#include "src/core/cs_format.h"
 #include "src/persist/secured_player_prefs.h"
 
 namespace bv::game {
@@ -50,6 +51,8 @@ Routine BaseGame::TransferBank2Credit() {
   co_await seconds(kFlashSeconds);
   Bank::Flash(0, false);
   int32_t w = Bank::ValueGet();
+  const int32_t bank = w;
+  Say(format("Paying {0} into credit", bank));
   float pitch = 1.0f;
   persist::SecuredPlayerPrefs::SetInt("CurrentScore", w);
   persist::SecuredPlayerPrefs::Save();
@@ -63,6 +66,7 @@ Routine BaseGame::TransferBank2Credit() {
     w = Bank::ValueGet();
   }
   co_await seconds(kStepSeconds);
+  LastNews = format("Paid {0}", bank - Bank::ValueGet());
   Credit::Flash(kBlink, true);
   Sounds::PlaySFX(Sfx_till);
   co_await seconds(kTillSeconds);

@@ -9,11 +9,13 @@
 #include "engine/settings/settings_store.h"
 #include "src/cabinet/bank.h"
 #include "src/cabinet/buttons.h"
+#include "src/cabinet/comms_line.h"
 #include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/options.h"
 #include "src/cabinet/slide_glass.h"
 #include "src/cabinet/sounds.h"
 #include "src/cabinet/win.h"
+#include "src/core/cs_format.h"
 #include "src/core/cycle_flags.h"
 #include "src/core/developer_switches.h"
 
@@ -51,6 +53,7 @@ void Gamble::Init() {
   cardanimtim = Time::time();
   option = GAMBLE_NOTPRESSED;
   pending_final = kNoPick;
+  Collected = 0;
   find_cards();
   for (int32_t pos = 0; pos < NUMGAMBLECARDS; ++pos) show_card(pos, false);
   if (auto* light = CardLight.get()) light->set_active(false);
@@ -75,6 +78,7 @@ Routine Gamble::PlayGamble() {
   option = GAMBLE_NOTPRESSED;
   while (option != GAMBLE_ENDED) {
     option = gamblewait(true);
+    if (option == GAMBLE_NOTPRESSED) Say(format("Gamble {0}: pick or COLLECT", Winval));
     while (option == GAMBLE_NOTPRESSED) {
       option = gamblewait(false);
       if (option != GAMBLE_NOTPRESSED) break;
@@ -95,6 +99,8 @@ Routine Gamble::PlayGamble() {
 }
 
 Routine Gamble::Collect() {
+  Collected = Winval;
+  Say(format("Banking {0}", Winval));
   Sounds::StopMUS();
   Buttons::ButtonsOff();
   Buttons::Flash(Button::GamCollect, FlashState::PRESSED);
@@ -117,6 +123,7 @@ Routine Gamble::Pick() {
     GameInProgress::AddStep(change, "gamble_card", {pending_final});
     GameInProgress::SetGambleStake(change, settled_amount());
   }
+  if (const auto pick = gamble_pick(option)) LightPick(pick->panel);
   const bool quick = Options::QuickPlay();
   const double share = quick ? kQuickShare : 1;
   float speed = quick ? kQuickRunStep : kFirstRunStep;
@@ -139,6 +146,7 @@ Routine Gamble::Pick() {
     Winval = multiplied(Winval, multiplier);
     pending_final = kNoPick;
     show_winval();
+    Say(format("Right! {0} at stake", Winval));
     Sounds::PlaySFX(SFX_Till);
     flashingwinval = true;
     co_await seconds(kBlinkSeconds * share);
@@ -148,6 +156,8 @@ Routine Gamble::Pick() {
     option = GAMBLE_NOTPRESSED;
   } else {
     Sounds::PlaySFX(SFX_GambleLose);
+    Say("Bust! The gamble is lost");
+    FlashWin(0, kBlink, false);
     Winval = 0;
     pending_final = kNoPick;
     show_winval();
@@ -167,6 +177,10 @@ int32_t Gamble::settled_amount() const {
   if (pending_final == kNoPick) return Winval;
   const auto pick = gamble_pick(option);
   return pick && pick->wins(pending_final) ? multiplied(Winval, pick->pays) : 0;
+}
+
+void Gamble::Say(const std::string& text) {
+  if (!DeveloperSwitches::InFastAuto) CommsLine::SetText(text);
 }
 
 void Gamble::show_winval() {

@@ -137,7 +137,8 @@ void build_options(GameObject& root) {
   options.SFXValue = &knob_value("SFXValue", box, 85);
   options.QuickPlayLabel = &quick_play_switch(box, object);
 
-  auto& toggle = kit::node("Button_Options", &root, {413, -220, 0});
+  // At the right end of the hold row, clear of its last button (Collect in a gamble).
+  auto& toggle = kit::node("Button_Options", &root, glass::lower(954, 604));
   const std::string appendix(art::kOptionsAppendix);
   if (!Atlases::find(art::kButtonsAtlas, art::button_off_sprite(appendix)))
     kit::label(toggle, "OPTIONS", kToggle, 20, 46);

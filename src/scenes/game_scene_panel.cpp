@@ -138,7 +138,8 @@ void GameSceneBuilder::build_panel() {
   nudges.set_active(false);
 
   auto& gamble = kit::node("GambleRow", &base);
-  row(kGambleButtons, gamble, L::kHoldRowY, 190, 128, notify);
+  // From under reel 1, leaving room right of Collect for the options toggle.
+  row(kGambleButtons, gamble, L::kHoldRowY, float(L::kReels[0].cx()), 128, notify);
   gamble.set_active(false);
   auto& rows = base.add_component<PanelRows>();
   rows.HoldRow = &holds;

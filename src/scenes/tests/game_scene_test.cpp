@@ -10,6 +10,7 @@
 #include "engine/platform/platform.h"
 #include "engine/testing/testing.h"
 #include "engine/widgets/recording_canvas.h"
+#include "engine/widgets/sprite.h"
 #include "engine/widgets/ui_button.h"
 #include "engine/widgets/widget.h"
 #include "src/assets/cabinet_parts_art.h"
@@ -142,6 +143,29 @@ TEST_F(GameSceneTest, AWinLineIsDrawnInTheColourOfItsBadge) {
     Lines::Highlight(line, false);
   }
   EXPECT_NE(cores[0], cores[1]);
+}
+
+// The options toggle sits at the end of the hold row with a clear gap to the last button of
+// either row that shows there (the fifth hold, or Collect during a gamble).
+TEST_F(GameSceneTest, TheOptionsToggleIsClearOfTheHoldAndGambleRows) {
+  load_game_scene();
+  struct Span {
+    float left, right;
+  };
+  auto span = [](const char* name) {
+    const GameObject* object = World::find(name);
+    EXPECT_NE(object, nullptr) << name;
+    if (!object) return Span{0, 0};
+    const Sprite* sprite = object->get_component_in_children<Sprite>(true);
+    const float half = sprite->size.x / 2 * object->world_scale().x;
+    return Span{object->world_position().x - half, object->world_position().x + half};
+  };
+  const Span options = span("Button_Options");
+  const float layout_unit = World::find("Button_Options")->world_scale().x;
+  for (const char* name : {"Button_Hold5", "Button_GamCollect"}) {
+    const Span button = span(name);
+    EXPECT_GE((options.left - button.right) / layout_unit, 16) << name;
+  }
 }
 
 TEST_F(GameSceneTest, AFreshWorldBuildsItTwiceAndTheSceneReloadsInPlace) {
