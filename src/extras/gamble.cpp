@@ -123,7 +123,10 @@ Routine Gamble::Pick() {
     GameInProgress::AddStep(change, "gamble_card", {pending_final});
     GameInProgress::SetGambleStake(change, settled_amount());
   }
-  if (const auto pick = gamble_pick(option)) LightPick(pick->panel);
+  if (const auto pick = gamble_pick(option)) {
+    LightPick(pick->panel);
+    Say(format("{0} on {1}: good luck!", Winval, pick->name));
+  }
   const bool quick = Options::QuickPlay();
   const double share = quick ? kQuickShare : 1;
   float speed = quick ? kQuickRunStep : kFirstRunStep;
