@@ -58,9 +58,17 @@ void CommsLine::show(const std::string& text) {
   if (!label || label->text == text) return;
   if (full_height_ == 0) full_height_ = label->line_height;
   label->text = text;
-  // A long line (a long player name, a big amount) is set smaller to stay inside the bar.
-  const float ink = text.empty() ? 0 : ink_width(text, full_height_);
-  label->line_height = ink > label->size.x ? full_height_ * label->size.x / ink : full_height_;
+  // A long line (a long player name, a big amount) is set smaller to stay inside the bar; the
+  // window's text runs a little wider than its ink, hence the margin.
+  // The ink does not shrink quite in proportion (glyphs snap to pixels): measured again.
+  const float room = label->size.x * kFitShare;
+  float height = full_height_;
+  for (int tries = 0; tries < 4 && !text.empty(); ++tries) {
+    const float ink = ink_width(text, height);
+    if (ink <= room) break;
+    height *= room / ink;
+  }
+  label->line_height = height;
 }
 
 std::string CommsLine::RestingText() {

@@ -24,6 +24,7 @@ namespace bv::game {
 class CommsLine : public Component {
  public:
   static constexpr double kShowSeconds = 3;
+  static constexpr float kFitShare = 0.94f;  // of the label's width a line's ink may fill
 
   static inline CommsLine* instance = nullptr;
 

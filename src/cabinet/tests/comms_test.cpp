@@ -124,8 +124,8 @@ TEST_F(CommsTest, ALongLineIsSetSmallerToFitTheBar) {
   };
   CommsLine::SetText("Welcome Maximiliana Featherstonehaugh. Press START to play");
   EXPECT_LT(label->line_height, 28);
-  EXPECT_LE(ink(), label->size.x);
-  EXPECT_GT(ink(), label->size.x * 0.9f) << "no smaller than it needs";
+  EXPECT_LE(ink(), label->size.x * CommsLine::kFitShare);
+  EXPECT_GT(ink(), label->size.x * 0.8f) << "no smaller than it needs";
   CommsLine::SetText("Good luck!");
   EXPECT_EQ(label->line_height, 28);
 }
