@@ -34,7 +34,7 @@ double BigWin::Show(int size, int32_t win) {
     coins->duration = s.seconds - coins->lifetime;  // the last coins land as it closes
     coins->play();
   }
-  Sounds::PlayMUS(instance->SFX_BigWinFanfare, 1, false);
+  Sounds::PlayMUS(instance->SFX_BigWinFanfare, s.fanfare_pitch, false);
   return s.seconds;
 }
 

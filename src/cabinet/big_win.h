@@ -3,8 +3,8 @@
 // the reels with the win's title and amount, a shower of coins bursts from behind it and the
 // fanfare plays; all of it scales with the size of the win: from 50 times the stake "BIG WIN",
 // from 200 "HUGE WIN", from 1000 "MEGA WIN", each with a larger banner, a denser and longer
-// shower. The component sits on an object that stays active, its Display beneath it hidden
-// until Show; whoever shows it waits its length (or less) and hides it.
+// shower and a higher fanfare. The component sits on an object that stays active, its Display
+// beneath it hidden until Show; whoever shows it waits its length (or less) and hides it.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -27,11 +27,12 @@ class BigWin : public Component {
     float seconds;        // how long it shows
     float coins_per_second;
     float banner_scale;
+    float fanfare_pitch;  // a tone higher for each size up
   };
   static constexpr std::array<Size, 3> kSizes{{
-      {50, 3.0f, 24, 1.0f},
-      {200, 4.5f, 48, 1.12f},
-      {1000, 6.0f, 90, 1.25f},
+      {50, 3.0f, 24, 1.0f, 1.0f},
+      {200, 4.5f, 48, 1.12f, 1.122f},
+      {1000, 6.0f, 90, 1.25f, 1.26f},
   }};
 
   static inline BigWin* instance = nullptr;
