@@ -22,6 +22,7 @@
 #include "src/highscores/high_scores.h"
 #include "src/persist/secured_player_prefs.h"
 #include "src/pots/console_state_pots.h"
+#include "src/scenes/console_state_map.h"
 #include "src/scenes/gamble_lamps.h"
 #include "src/scenes/game_scene.h"
 #include "src/scenes/register.h"
@@ -74,6 +75,7 @@ std::vector<KeyRow> key_rows() {
       {{"P"}, "Button_Payout", "Payout"},
       {{"S"}, "Button_Spin", "Spin the top-game wheel"},
       {{"H"}, "Button_Help", "Help"},
+      {{"M"}, "Button_Map", "Level map: unroll, roll up"},
       {{"Up"}, "OnGoTopButton", "Top glass"},
       {{"Down"}, "OnGoBotButton", "Lower glass"},
   };
@@ -191,6 +193,7 @@ void add_console_commands(Console& console) {
   game::register_top_game_console(console);
   game::register_highscores_console(console);
   game::register_adverts_console(console);
+  game::register_map_console(console);
 }
 
 void bind_keys(KeyBindings& keys) {
