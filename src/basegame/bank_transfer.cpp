@@ -5,6 +5,7 @@
 #include "src/basegame/base_game.h"
 #include "src/cabinet/bank.h"
 #include "src/cabinet/buttons.h"
+#include "src/cabinet/comms_line.h"
 #include "src/cabinet/credit.h"
 #include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/meter_audit.h"
@@ -52,7 +53,7 @@ Routine BaseGame::TransferBank2Credit() {
   Bank::Flash(0, false);
   int32_t w = Bank::ValueGet();
   const int32_t bank = w;
-  Say(format("Paying {0} into credit", bank));
+  CommsLine::Say(format("Paying {0} into credit", bank));
   float pitch = 1.0f;
   persist::SecuredPlayerPrefs::SetInt("CurrentScore", w);
   persist::SecuredPlayerPrefs::Save();

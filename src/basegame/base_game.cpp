@@ -234,7 +234,7 @@ bool BaseGame::WAITST() {
 bool BaseGame::STDONE() {
   LastNews.clear();
   BigWinCelebrated = false;
-  Say(free_games_left() ? "Free game: good luck!" : "Good luck!");
+  CommsLine::Say(free_games_left() ? "Free game: good luck!" : "Good luck!");
   Pots::STDONE(TotalBet::ValueGet());
   EndHoldOffer();
   const int32_t reels = Lines::Reel6Active ? BaseData::RL123456 : BaseData::RL12345;
@@ -296,7 +296,7 @@ bool BaseGame::GAMBLEINIT() {
     Buttons::ChangeImage(Button::AutoStart, "Gam");
     Buttons::ChangeImage(Button::Start, std::string(art::kCollectAppendix));
     record_gamble_offer();
-    if (!InFastAuto) Say(format("Win {0}: press COLLECT or GAMBLE", Win::ValueGet()));
+    if (!InFastAuto) CommsLine::Say(format("Win {0}: press COLLECT or GAMBLE", Win::ValueGet()));
     Gen::Flow = FlowState::GAMBLEORNOT;
   } else {
     Gen::Flow = FlowState::TMNATE;

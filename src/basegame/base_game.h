@@ -173,7 +173,6 @@ class BaseGame : public Component {
   std::string LastNews;
   static constexpr const char* kNoWinNews = "No win";
   static constexpr const char* kGambleLostNews = "Gamble lost";
-  void Say(const std::string& text);
   std::string WhatNext() const;
   void SayWhatNext();
 

@@ -7,10 +7,6 @@
 
 namespace bv::game {
 
-void BaseGame::Say(const std::string& text) {
-  if (!InFastAuto) CommsLine::SetText(text);
-}
-
 std::string BaseGame::WhatNext() const {
   if (free_games_left()) return "Free game: press START";  // the meter shows how many
   if (credit_covers_stake()) {
@@ -26,7 +22,7 @@ void BaseGame::SayWhatNext() {
   // The news goes with an invitation to play; auto-play and an empty credit say only the way on.
   const bool plain =
       LastNews.empty() || InAutoPlay || (!credit_covers_stake() && !free_games_left());
-  Say(plain ? WhatNext() : LastNews + ". " + WhatNext());
+  CommsLine::Say(plain ? WhatNext() : LastNews + ". " + WhatNext());
 }
 
 }  // namespace bv::game

@@ -11,6 +11,7 @@
 #include "src/cabinet/bet.h"
 #include "src/cabinet/big_win.h"
 #include "src/cabinet/buttons.h"
+#include "src/cabinet/comms_line.h"
 #include "src/cabinet/lines.h"
 #include "src/cabinet/sounds.h"
 #include "src/cabinet/win.h"
@@ -136,7 +137,7 @@ bool BaseGame::HighlightWins(int32_t winline) {
   Sounds::PlaySFX(Sfx_Winsounds[0], static_cast<float>(numwinninglines + 1) / 20.0f + 0.6f);
   ++numwinninglines;
   const int32_t w = BaseReels::GetWinVal(a) * Bet::ValueGet();
-  if (!InFastAuto) Say(format("Line {0} pays {1}", a + 1, w));
+  if (!InFastAuto) CommsLine::Say(format("Line {0} pays {1}", a + 1, w));
   Win::BringToFront();
   Win::ValueAdj(w);
   auto_reelwin += w;
@@ -151,7 +152,7 @@ Routine BaseGame::HighlightLine1Win(int32_t winval) {
   light_emitters(0, BaseReels::bgwinsfound[0] - 1);
   counted_row(0);
   if (!GCOnline) {
-    if (!InFastAuto) Say(format("Line 1 pays {0}", WinVal));
+    if (!InFastAuto) CommsLine::Say(format("Line 1 pays {0}", WinVal));
     Win::BringToFront();
     Win::ValueAdj(WinVal);
     auto_reelwin += WinVal;
@@ -174,7 +175,7 @@ Routine BaseGame::HighlightLine1Win(int32_t winval) {
     change.adjust(*Win::instance, WinVal);
   }
   statistic(" GC {0}", WinVal);
-  if (!InFastAuto) Say(format("GC x{0}: line 1 pays {1}", m, WinVal));
+  if (!InFastAuto) CommsLine::Say(format("GC x{0}: line 1 pays {1}", m, WinVal));
   Win::Flash(kBlink, true);
   Sounds::PlaySFX(Sfx_gcwon);
   if (!InFastAuto) co_await WaitUnlessCutShort(kGCWonSeconds);
@@ -192,7 +193,7 @@ Routine BaseGame::CelebrateBigWin(int size) {
   FlowHold hold("big_win");
   CutShort = false;  // a press that cut the lines short leaves the celebration to be seen
   Buttons::Flash(Button::Start, FlashState::LIT);
-  Say(format("{0}! {1}", art::kBigWinTitles[size_t(size)], Win::ValueGet()));
+  CommsLine::Say(format("{0}! {1}", art::kBigWinTitles[size_t(size)], Win::ValueGet()));
   co_await WaitUnlessCutShort(BigWin::Show(size, Win::ValueGet()));
   BigWin::Hide();
   Buttons::Flash(Button::Start, FlashState::OFF);

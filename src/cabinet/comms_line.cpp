@@ -6,6 +6,7 @@
 #include "src/cabinet/slide_glass.h"
 #include "src/cabinet/sounds.h"
 #include "src/core/d.h"
+#include "src/core/developer_switches.h"
 
 namespace bv::game {
 namespace {
@@ -58,9 +59,9 @@ void CommsLine::show(const std::string& text) {
   if (!label || label->text == text) return;
   if (full_height_ == 0) full_height_ = label->line_height;
   label->text = text;
-  // A long line (a long player name, a big amount) is set smaller to stay inside the bar; the
-  // window's text runs a little wider than its ink, hence the margin.
-  // The ink does not shrink quite in proportion (glyphs snap to pixels): measured again.
+  // A long line (a long player name, a big amount) is set smaller to stay inside the bar, with
+  // a margin as the window's text runs a little wider than its ink; the ink does not shrink
+  // quite in proportion (glyphs snap to pixels), so it is measured again.
   const float room = label->size.x * kFitShare;
   float height = full_height_;
   for (int tries = 0; tries < 4 && !text.empty(); ++tries) {
@@ -69,6 +70,10 @@ void CommsLine::show(const std::string& text) {
     height *= room / ink;
   }
   label->line_height = height;
+}
+
+void CommsLine::Say(const std::string& text) {
+  if (!DeveloperSwitches::InFastAuto) SetText(text);
 }
 
 std::string CommsLine::RestingText() {

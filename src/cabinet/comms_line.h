@@ -45,6 +45,9 @@ class CommsLine : public Component {
   static std::string Text();
   // The resting text, shown now or once a message has had its time.
   static std::string RestingText();
+  // The game's word on what just happened or what can be done now: the resting text, except
+  // in fast auto-play, where nothing is drawn.
+  static void Say(const std::string& text);
 
   void awake() override { claim_singleton(instance, this); }
   void on_destroy() override { release_singleton(instance, this); }

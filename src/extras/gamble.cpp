@@ -78,7 +78,7 @@ Routine Gamble::PlayGamble() {
   option = GAMBLE_NOTPRESSED;
   while (option != GAMBLE_ENDED) {
     option = gamblewait(true);
-    if (option == GAMBLE_NOTPRESSED) Say(format("Gamble {0}: pick or COLLECT", Winval));
+    if (option == GAMBLE_NOTPRESSED) CommsLine::Say(format("Gamble {0}: pick or COLLECT", Winval));
     while (option == GAMBLE_NOTPRESSED) {
       option = gamblewait(false);
       if (option != GAMBLE_NOTPRESSED) break;
@@ -100,7 +100,7 @@ Routine Gamble::PlayGamble() {
 
 Routine Gamble::Collect() {
   Collected = Winval;
-  Say(format("Banking {0}", Winval));
+  CommsLine::Say(format("Banking {0}", Winval));
   Sounds::StopMUS();
   Buttons::ButtonsOff();
   Buttons::Flash(Button::GamCollect, FlashState::PRESSED);
@@ -125,7 +125,7 @@ Routine Gamble::Pick() {
   }
   if (const auto pick = gamble_pick(option)) {
     LightPick(pick->panel);
-    Say(format("{0} on {1}: good luck!", Winval, pick->name));
+    CommsLine::Say(format("{0} on {1}: good luck!", Winval, pick->name));
   }
   const bool quick = Options::QuickPlay();
   const double share = quick ? kQuickShare : 1;
@@ -149,7 +149,7 @@ Routine Gamble::Pick() {
     Winval = multiplied(Winval, multiplier);
     pending_final = kNoPick;
     show_winval();
-    Say(format("Right! {0} at stake", Winval));
+    CommsLine::Say(format("Right! {0} at stake", Winval));
     Sounds::PlaySFX(SFX_Till);
     flashingwinval = true;
     co_await seconds(kBlinkSeconds * share);
@@ -159,7 +159,7 @@ Routine Gamble::Pick() {
     option = GAMBLE_NOTPRESSED;
   } else {
     Sounds::PlaySFX(SFX_GambleLose);
-    Say("Bust! The gamble is lost");
+    CommsLine::Say("Bust! The gamble is lost");
     FlashWin(0, kBlink, false);
     Winval = 0;
     pending_final = kNoPick;
@@ -180,10 +180,6 @@ int32_t Gamble::settled_amount() const {
   if (pending_final == kNoPick) return Winval;
   const auto pick = gamble_pick(option);
   return pick && pick->wins(pending_final) ? multiplied(Winval, pick->pays) : 0;
-}
-
-void Gamble::Say(const std::string& text) {
-  if (!DeveloperSwitches::InFastAuto) CommsLine::SetText(text);
 }
 
 void Gamble::show_winval() {

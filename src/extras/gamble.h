@@ -12,7 +12,6 @@
 // stake through the base game's recovery).
 #include <array>
 #include <cstdint>
-#include <string>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
@@ -106,8 +105,6 @@ class Gamble : public Component {
   void find_cards();
   void show_card(int32_t pos, bool uncovered);
   void show_winval();
-  // The message bar's line for this moment of the gamble (nothing in fast auto-play).
-  static void Say(const std::string& text);
   int32_t settled_amount() const;
 };
 
