@@ -1,5 +1,6 @@
 #include "app/launch/game_entry.h"
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "src/cabinet/console_state_alert.h"
 #include "src/cabinet/console_state_cabinet.h"
 #include "src/cabinet/console_state_glass.h"
+#include "src/cabinet/meter.h"
+#include "src/cabinet/play_limits.h"
 #include "src/core/game_settings.h"
 #include "src/extras/console_state_extras.h"
 #include "src/features/console_state_features.h"
@@ -23,8 +26,10 @@
 #include "src/persist/secured_player_prefs.h"
 #include "src/pots/console_state_pots.h"
 #include "src/scenes/console_state_map.h"
+#include "src/scenes/console_state_recall.h"
 #include "src/scenes/gamble_lamps.h"
 #include "src/scenes/game_scene.h"
+#include "src/scenes/recall_view.h"
 #include "src/scenes/register.h"
 #include "src/scenes/start_scene.h"
 
@@ -40,9 +45,10 @@ config::Validator exact_length(std::size_t n) {
 }
 
 // The window's keys: each row binds its keys to one button, when its condition holds, and is
-// one line of the help scene's keys page. While the gamble waits for a pick its keys come
-// first (A and B mean something else then), and while a feature's dashboard is up T takes and
-// L knocks out (L is the line choice otherwise). F11 (full screen) is the window's own.
+// one line of the help scene's keys page. While the recall view is up its keys come first (over
+// the help's), then while the gamble waits for a pick its keys (A and B mean something else
+// then), and while a feature's dashboard is up T takes and L knocks out (L is the line choice
+// otherwise). F11 (full screen) is the window's own.
 struct KeyRow {
   std::vector<std::string> keys;
   std::string button;
@@ -58,7 +64,11 @@ std::vector<KeyRow> key_rows() {
       return d && d->active_in_hierarchy();
     };
   };
+  const auto in_recall = [] { return game::RecallView::Showing(); };
   std::vector<KeyRow> rows{
+      {{"Left"}, "RecallPrevious", "Recall: the game before", in_recall},
+      {{"Right", "N"}, "RecallNext", "Recall: the game after", in_recall},
+      {{"Escape", "Backspace"}, "RecallBack", "Recall: back", in_recall},
       {{"R"}, "Button_GamRed", "Gamble: red", in_gamble},
       {{"B"}, "Button_GamBlack", "Gamble: black", in_gamble},
       {{"J"}, "Button_GamJQKA", "Gamble: J or better", in_gamble},
@@ -76,6 +86,7 @@ std::vector<KeyRow> key_rows() {
       {{"S"}, "Button_Spin", "Spin the top-game wheel"},
       {{"H"}, "Button_Help", "Help"},
       {{"M"}, "Button_Map", "Level map: unroll, roll up"},
+      {{"R"}, "RecallOpen", "Recall the last ten games"},
       {{"Up"}, "OnGoTopButton", "Top glass"},
       {{"Down"}, "OnGoBotButton", "Lower glass"},
   };
@@ -85,6 +96,10 @@ std::vector<KeyRow> key_rows() {
                     "Hold reel " + std::to_string(reel)});
   rows.push_back({{"Right", "N"}, "HelpNext", "Help: next page"});
   rows.push_back({{"Escape", "Backspace"}, "HelpBack", "Help: back to the game"});
+  // Under the recall view only its keys work: a panel press would wait for the view to close
+  // and then act.
+  for (KeyRow& row : rows)
+    if (!row.when) row.when = [in_recall] { return !in_recall(); };
   return rows;
 }
 
@@ -154,6 +169,19 @@ std::vector<config::Spec> game_setting_specs() {
                          "system's (make play's local server has its own)"),
       config::bool_key("frig", false, "enable the test placement of the reels (console: frig)"),
   };
+  // The player's limits, 0 for off; a choice made in the options panel replaces them.
+  const std::array<std::pair<game::Limit, const char*>, game::PlayLimits::kCount> limits{{
+      {game::Limit::RealityCheckMinutes,
+       "minutes between reality checks (the session's time and net position, go on or stop)"},
+      {game::Limit::AutoGames, "auto-play stops after this many games"},
+      {game::Limit::AutoLossLimit,
+       "auto-play stops before a game whose stake would take the session's loss past this"},
+      {game::Limit::AutoWinAbove, "auto-play stops after a single win above this"},
+  }};
+  for (const auto& [limit, help] : limits) {
+    specs.push_back(config::int_key(game::PlayLimits::Name(limit), 0, help)
+                        .check(config::int_range(0, game::StoredMeter::kMoneyLimit)));
+  }
   for (auto& spec : advert_setting_specs()) specs.push_back(std::move(spec));
   return specs;
 }
@@ -172,6 +200,10 @@ void register_scenes(const config::Settings& settings) {
   if (game::GameSettings::hmac_secret.empty())
     game::GameSettings::hmac_secret =
         read_secret_file(settings.get_string("hmac_secret_file")).secret;
+  for (size_t i = 0; i < game::PlayLimits::kCount; ++i) {
+    const char* name = game::PlayLimits::Name(static_cast<game::Limit>(i));
+    game::PlayLimits::configured[i] = static_cast<int32_t>(settings.get_int(name));
+  }
   if (auto ca_file = settings.get_string("server_ca_file"); !ca_file.empty()) {
     HttpClient::get().set_ca_file(ca_file);
   }
@@ -194,6 +226,7 @@ void add_console_commands(Console& console) {
   game::register_highscores_console(console);
   game::register_adverts_console(console);
   game::register_map_console(console);
+  game::register_recall_console(console);
 }
 
 void bind_keys(KeyBindings& keys) {

@@ -19,6 +19,7 @@
 #include "src/cabinet/levels.h"
 #include "src/cabinet/lines.h"
 #include "src/cabinet/meter_audit.h"
+#include "src/cabinet/session.h"
 #include "src/cabinet/slide_glass.h"
 #include "src/cabinet/sounds.h"
 #include "src/cabinet/total_bet.h"
@@ -129,6 +130,7 @@ bool BaseGame::ZCAINIT() {
 }
 
 bool BaseGame::ZCA() {
+  if (RealityCheckRaised()) return false;
   if (pressed(Button::Help)) {
     clear(Button::Help);
     start_routine(LoadScene("HelpScene"));
@@ -181,11 +183,12 @@ void BaseGame::leave_waiting_state() {
 }
 
 bool BaseGame::WAITST() {
+  if (RealityCheckRaised()) return false;
   if (Bet::WaitStart()) LightAllowedButtons();
   if (Lines::WaitStart()) LightAllowedButtons();
   FlashState getcredit_lamp = FlashState::FLASH;
   if ((credit_covers_stake() || free_games_left()) && SavingWorks()) {
-    if (pressed(Button::Start) || InAutoPlay) {
+    if (pressed(Button::Start) || (InAutoPlay && AutoGameMayStart())) {
       Lines::CycleStop();
       clear(Button::Start);
       lamp(Button::Start, FlashState::LIT);
@@ -232,6 +235,7 @@ bool BaseGame::WAITST() {
 }
 
 bool BaseGame::STDONE() {
+  ClearAutoPlayStopped();
   LastNews.clear();
   BigWinCelebrated = false;
   CommsLine::Say(free_games_left() ? "Free game: good luck!" : "Good luck!");
@@ -373,6 +377,7 @@ bool BaseGame::TMNATE() {
   Levels::PointsAdj(win);
   record_game_end(*this, win);
   end_game_record();
+  CheckAutoWinLimit(win);
   if (Levels::CalcUnlocked()) {
     if (auto* label = AwardedLevelText.get()) label->text = std::to_string(Levels::CurrentLevel);
     const auto level = static_cast<size_t>(Levels::CurrentLevel);
@@ -432,6 +437,7 @@ void BaseGame::start() {
   FreeCredit::Give();
   start_routine(ShowRestoreNotes());
   GameInProgress::Load();
+  Session::Begin();
   if (GameInProgress::InProgress()) start_routine(ResumeGame());
   CommsLine::SetText(First::WelcomeText);
   LastNews = First::WelcomeText;  // said with the way on at the first start

@@ -11,7 +11,11 @@ again on the same data folder, over and over. From the console's `state` lines i
     accounting meters, which move in the save of their money); every stake the harness saw
     taken is in it, and the reel wins a game pays are exactly the win it was drawn with;
     a bonus feature's win, stored before it is counted, is paid once even across kills:
-    nothing lost, nothing paid twice.
+    nothing lost, nothing paid twice;
+  - the machine's own meter audit (credit + bank against the same ledger, after every game and
+    every money move) never trips: every state line says it passes;
+  - the recall of the last ten games holds each finished game once, in order, with the outcome
+    it was drawn with: a kill neither loses a finished game's record nor doubles it.
 
 A folder is played until its credit no longer covers a stake, then a fresh one is taken.
 Lanes run in parallel, each on its own folders and seeds.
@@ -36,6 +40,8 @@ PLAY = "seconds 1.6\n" + (
     * 4000)
 
 
+# The last launch on a folder: the ledger's look, and the recall of the last ten games.
+LAST = "seconds 4\nstate\n" + "".join(f"recall {n}\n" for n in range(1, 11))
 # A state line every half second, so a game resumed and completed here is seen too.
 FINISH = "seconds 1\n" + (
     "tap Button_Spin\ntap FeatureBox0\ntap Button_TakeIt\ntap Button_KOTakeIt\nseconds 0.5\nstate\n"
@@ -56,12 +62,16 @@ class Folder:
         self.open_game = None  # serial of the game in progress at the last kill
         self.resumed = 0
         self.checks = 0
+        self.audited = 0
         self.low_credit = False
 
     def staked(self):
         return sum(stake for stake, _, _ in self.drawn.values())
 
     def see(self, s):
+        if "meter_audit" not in s or s["meter_audit"] is not None:
+            raise Fault(f"the meter audit stopped play: {s.get('meter_audit', 'no audit field')}")
+        self.audited += 1
         record = s.get("game_in_progress") or {}
         serial = record.get("game", 0)
         if serial <= 0:
@@ -99,6 +109,17 @@ class Folder:
         if s["flow"] in ("WAITSTART", "ZCA") and record["phase"] == "ZCAINIT":
             self.low_credit = s["credit"] < s["total_bet"]
 
+    def check_recall(self, recalls, serial):
+        """The last ten finished games, latest first, each as it was drawn."""
+        serials = [r["record"]["game"] for r in recalls]
+        expected = list(range(serial, max(serial - 10, 0), -1))
+        if serials != expected:
+            raise Fault(f"{self.path}: recalled games {serials}, finished {expected}")
+        for r in recalls:
+            g = r["record"]
+            if (g["stake"], g["stops"], g["drawn_win"]) != self.drawn[g["game"]]:
+                raise Fault(f"game {g['game']} recalled as {g}, drawn {self.drawn[g['game']]}")
+
     def after_run(self, states):
         for s in states:
             self.see(s)
@@ -129,36 +150,39 @@ def run(game, folder, seed, kill_at, script=PLAY):
                 break
     lines += proc.stdout.read().splitlines(keepends=True)
     proc.wait(timeout=120)
-    states = []
+    states, recalls = [], []
     for line in lines:
-        if line.startswith('{"scene"') and line.endswith("\n"):
-            states.append(json.loads(line))
-    return states
+        if line.endswith("\n") and line.startswith(('{"scene"', '{"recall"')):
+            (states if line.startswith('{"scene"') else recalls).append(json.loads(line))
+    return states, recalls
 
 
 def lane(game, work, index, kills, seed):
     rng = random.Random(seed * 7919 + index)
-    done = resumed = checks = folders = 0
+    done = resumed = checks = audited = folders = 0
     while done < kills:
         folders += 1
         folder = Folder(os.path.join(work, f"lane{index}-{folders}"))
         shutil.rmtree(folder.path, ignore_errors=True)
         for _ in range(min(KILLS_PER_FOLDER, kills - done)):
-            folder.after_run(run(game, folder, rng.randrange(1 << 30), rng.randrange(1, 400)))
+            folder.after_run(run(game, folder, rng.randrange(1 << 30), rng.randrange(1, 400))[0])
             done += 1
             if folder.low_credit:
                 break
         # A launch completes what the last kill interrupted (to the gamble offer, which the quit
         # at its end collects; a bonus by its spin, first box and take-it buttons), and one more
-        # checks the ledger.
-        for script in (FINISH, "seconds 4\nstate\n"):
-            folder.after_run(run(game, folder, rng.randrange(1 << 30), None, script))
+        # checks the ledger and the recall.
+        for script in (FINISH, LAST):
+            states, recalls = run(game, folder, rng.randrange(1 << 30), None, script)
+            folder.after_run(states)
         if folder.open_game is not None:
             raise Fault(f"{folder.path}: game {folder.open_game} never completed")
+        folder.check_recall(recalls, states[-1]["game_in_progress"]["game"])
         resumed += folder.resumed
         checks += folder.checks
+        audited += folder.audited
         shutil.rmtree(folder.path, ignore_errors=True)
-    return done, resumed, checks, folders
+    return done, resumed, checks, audited, folders
 
 
 def main():
@@ -179,9 +203,10 @@ def main():
             totals = [f.result() for f in lanes]
         except Fault as fault:
             sys.exit(f"FAULT: {fault}")
-    kills, resumed, checks, folders = (sum(t[i] for t in totals) for i in range(4))
+    kills, resumed, checks, audited, folders = (sum(t[i] for t in totals) for i in range(5))
     print(f"{kills} kills over {folders} data folders: {resumed} interrupted games resumed and "
-          f"completed, {checks} ledger checks equal, in {time.monotonic() - start:.1f} s")
+          f"completed, {checks} ledger checks equal, the meter audit passing in all {audited} "
+          f"states, in {time.monotonic() - start:.1f} s")
 
 
 if __name__ == "__main__":
