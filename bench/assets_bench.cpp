@@ -2,7 +2,11 @@
 // make_game_sounds whole, and the heaviest pieces of the art alone.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "src/assets/advert_wheel_art.h"
+#include "src/assets/atlas_builder.h"
+#include "src/assets/big_win_art.h"
 #include "src/assets/button_art.h"
 #include "src/assets/game_art.h"
 #include "src/assets/game_sounds.h"
@@ -55,6 +59,25 @@ void BM_AllSymbols(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AllSymbols)->Unit(benchmark::kMillisecond);
+
+// The blur strips the spinning reels show, from the drawn symbols.
+void BM_BlurStrips(benchmark::State& state) {
+  std::vector<bv::game::Surface> symbols;
+  for (int i = 0; i < 16; ++i) symbols.push_back(bv::game::draw_symbol(i, false));
+  for (auto _ : state)
+    for (const auto& symbol : symbols) benchmark::DoNotOptimize(bv::game::blur_strip(symbol));
+}
+BENCHMARK(BM_BlurStrips)->Unit(benchmark::kMillisecond);
+
+// The big-win celebration's art: banner, three titles, the coin.
+void BM_BigWinArt(benchmark::State& state) {
+  for (auto _ : state) {
+    bv::game::AtlasBuilder atlas("Cabinet");
+    bv::game::add_big_win_art(atlas);
+    benchmark::DoNotOptimize(atlas);
+  }
+}
+BENCHMARK(BM_BigWinArt)->Unit(benchmark::kMillisecond);
 
 void BM_AllButtons(benchmark::State& state) {
   int count = 0;

@@ -24,6 +24,8 @@ inline constexpr std::array<std::string_view, kSymbolCount> kSymbolNames = {
 // The lit picture of a symbol: "SymHL_" and the same suffix.
 std::string symbol_sprite(int image);
 std::string symbol_lit_sprite(int image);
+// The symbol smeared along the reel's travel, shown while a reel spins at speed: "SymBlur_".
+std::string symbol_blur_sprite(int image);
 
 inline constexpr int kButtonCount = 30;
 // The artwork appendix of each button, in Button order; the auto-start button's is "06" and
@@ -42,6 +44,13 @@ inline constexpr std::string_view kOptionsAppendix = "Options";
 inline constexpr std::string_view kMapAppendix = "Map";
 std::string button_off_sprite(std::string_view appendix);  // "ButtonsOff_" + appendix
 std::string button_lit_sprite(std::string_view appendix);  // "ButtonsLit_" + appendix
+
+// The big-win celebration by the size of the win, smallest first: its title and sprites.
+inline constexpr std::array<std::string_view, 3> kBigWinTitles = {"BIG WIN", "HUGE WIN",
+                                                                  "MEGA WIN"};
+std::string big_win_title_sprite(int size);  // "BigWinTitle_" + size
+inline constexpr std::string_view kBigWinBanner = "BigWinBanner";
+inline constexpr std::string_view kCoin = "Coin";
 
 inline constexpr int kCardFaces = 12;  // ring positions 0..11; "CardsBig_12" is the back
 inline constexpr int kCardBack = 12;

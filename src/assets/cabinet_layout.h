@@ -81,24 +81,41 @@ struct PotLook {
 inline constexpr std::array<PotLook, 4> kPotLooks = {
     {{"DIAMOND", 0x9AE8FF}, {"RUBY", 0xFF2A4A}, {"SAPPHIRE", 0x2A6AFF}, {"EMERALD", 0x22D85A}}};
 
-// The gamble board covers the reels; card positions are centres within the board.
-inline constexpr Rect kGambleBoard{96, 60, 868, 396};
+// The five reels and the GC reel together, inside one gold frame; the frame's dark inside is
+// the group grown by kReelFrameInset with corners of kReelFrameInsideRadius.
+inline constexpr Rect kReelGroup{kReels[0].x, kReelTop, kGCReel.x + kGCReel.w - kReels[0].x,
+                                 3 * kCellH};
+inline constexpr int kReelFrameInset = 6, kReelFrameInsideRadius = 16;
+
+// The gamble board fills the reel frame's inside exactly (the gold frame is its border); card
+// positions are centres within the board.
+inline constexpr Rect kGambleBoard{kReelGroup.x - kReelFrameInset, kReelGroup.y - kReelFrameInset,
+                                   kReelGroup.w + 2 * kReelFrameInset,
+                                   kReelGroup.h + 2 * kReelFrameInset};
 inline constexpr int kBigCardW = 72, kBigCardH = 100, kSmallCardW = 34, kSmallCardH = 46;
 constexpr std::array<std::array<int, 2>, 12> gamble_card_centres() {
   std::array<std::array<int, 2>, 12> c{};
   for (int i = 0; i < 6; ++i) {
-    c[i] = {114 + i * 128, 60};
-    c[6 + i] = {754 - i * 128, 336};
+    c[i] = {kGambleBoard.w / 2 - 320 + i * 128, 60};
+    c[6 + i] = {kGambleBoard.w / 2 + 320 - i * 128, 324};
   }
   return c;
 }
 inline constexpr auto kGambleCards = gamble_card_centres();
-inline constexpr Rect kGambleStake{314, 122, 240, 54};
-inline constexpr std::array<Rect, 5> kGambleWinPanels = {{{34, 184, 150, 40},
-                                                          {194, 184, 150, 40},
-                                                          {359, 184, 150, 40},
-                                                          {524, 184, 150, 40},
-                                                          {684, 184, 150, 40}}};
-inline constexpr int kHistoryY = 256, kHistoryX0 = 254, kHistoryPitch = 40;  // card centres
+inline constexpr Rect kGambleStake{kGambleBoard.w / 2 - 120, 116, 240, 54};
+// By the pick's panel index (black 0, red 1, J Q K A 2, K A 3, ace 4), placed left to right in
+// the order of the gamble buttons on the panel: red, black, J Q K A, K A, ace.
+inline constexpr int kGamblePanelW = 150, kGamblePanelH = 40, kGamblePanelY = 178;
+constexpr int gamble_panel_x(int slot) {
+  return kGambleBoard.w / 2 - (5 * kGamblePanelW + 4 * 14) / 2 + slot * (kGamblePanelW + 14);
+}
+inline constexpr std::array<Rect, 5> kGambleWinPanels = {
+    {{gamble_panel_x(1), kGamblePanelY, kGamblePanelW, kGamblePanelH},
+     {gamble_panel_x(0), kGamblePanelY, kGamblePanelW, kGamblePanelH},
+     {gamble_panel_x(2), kGamblePanelY, kGamblePanelW, kGamblePanelH},
+     {gamble_panel_x(3), kGamblePanelY, kGamblePanelW, kGamblePanelH},
+     {gamble_panel_x(4), kGamblePanelY, kGamblePanelW, kGamblePanelH}}};
+inline constexpr int kHistoryY = 248, kHistoryX0 = kGambleBoard.w / 2 - 175,
+                     kHistoryPitch = 40;  // card centres
 
 }  // namespace bv::game::layout

@@ -160,11 +160,11 @@ Surface board() {
   const layout::Rect& b = layout::kGambleBoard;
   Surface s{b.w, b.h};
   float w = float(b.w), h = float(b.h);
-  Mask felt = rasterize(rounded_rect({8, 8}, {w - 8, h - 8}, 20));
+  // Felt to the edge, with the reel frame's corners: the cabinet's gold frame is its border.
+  Mask felt = rasterize(rounded_rect({0, 0}, {w, h}, float(layout::kReelFrameInsideRadius)));
   fill(s, felt,
        Paint::radial({w / 2, h / 2}, {w * 0.6f, h * 0.7f},
                      {{0, hex(0x1A9A4A)}, {1, hex(0x04401A)}}));
-  chrome_frame(s, {8, 8}, {w - 8, h - 8}, 20, 6);
   for (const auto& c : layout::kGambleCards) {
     Vec2 lo{c[0] - layout::kBigCardW / 2.f - 4, c[1] - layout::kBigCardH / 2.f - 4};
     fill(s,

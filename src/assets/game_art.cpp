@@ -7,10 +7,12 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "src/assets/advert_wheel_art.h"
 #include "src/assets/art_names.h"
+#include "src/assets/big_win_art.h"
 #include "src/assets/button_art.h"
 #include "src/assets/cabinet_parts_art.h"
 #include "src/assets/card_art.h"
@@ -34,7 +36,9 @@ struct Job {
 
 void symbols(AtlasBuilder& b, int first, int last) {
   for (int i = first; i < last; ++i) {
-    b.add(art::symbol_sprite(i), draw_symbol(i, false));
+    Surface sharp = draw_symbol(i, false);
+    b.add(art::symbol_blur_sprite(i), blur_strip(sharp));
+    b.add(art::symbol_sprite(i), std::move(sharp));
     b.add(art::symbol_lit_sprite(i), draw_symbol(i, true));
   }
 }
@@ -58,6 +62,7 @@ const Job kJobs[] = {
     {art::kCabinetAtlas, 0, [](AtlasBuilder& b) { b.add("Backdrop", draw_backdrop()); }},
     {art::kCabinetAtlas, 21, [](AtlasBuilder& b) { b.add("TopGlass", draw_top_glass()); }},
     {art::kCabinetAtlas, 11, add_cabinet_parts},
+    {art::kCabinetAtlas, 2, add_big_win_art},
     {art::kCardsAtlas, 0, add_card_faces},  // before the board, as the cards atlas has them
     {art::kCardsAtlas, 16, add_gamble_board},
     {art::kWheelAtlas, 6, [](AtlasBuilder& b) { add_wheel_face(b, 3); }},

@@ -28,15 +28,17 @@ void background(Surface& s, unsigned centre, unsigned edge, Vec2 focus) {
 }
 
 void reel_surround(Surface& s) {
-  Rect group{layout::kReels[0].x, layout::kReelTop,
-             layout::kGCReel.x + layout::kGCReel.w - layout::kReels[0].x, 3 * layout::kCellH};
+  const Rect& group = layout::kReelGroup;
   Mask frame = rasterize(box_of(group, 14, 14));
   drop_shadow(s, frame, {0, 8}, 10, {0, 0, 0, 0.7f});
   glossy(s, frame,
          Paint::vertical(group.y - 14.f, group.y + group.h + 14.f,
                          {{0, hex(0xFFE27A)}, {0.5f, hex(0xC8860A)}, {1, hex(0x7A4A00)}}),
          3, 0.25f);
-  fill(s, rasterize(box_of(group, 10, 6)), Paint::solid(hex(0x1A0820)));
+  fill(s,
+       rasterize(box_of(group, layout::kReelFrameInsideRadius - layout::kReelFrameInset,
+                        layout::kReelFrameInset)),
+       Paint::solid(hex(0x1A0820)));
   for (const Rect& r : layout::kReels)
     chrome_frame(s, {float(r.x), float(r.y)}, {float(r.x + r.w), float(r.y + r.h)}, 4, 3);
   const Rect& g = layout::kGCReel;

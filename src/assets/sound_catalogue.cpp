@@ -32,6 +32,7 @@ const std::vector<SoundRecipe>& sound_recipes() {
         {{"SFX_Stopped"}, false, sfx::wheel_stopped},
         {{"SFX_TopGameSymbols", "SFX_HighlightSymbols"}, false, sfx::sparkle},
         {{"SFX_PayPotTune"}, false, music::pay_pot_tune},
+        {{"SFX_BigWinFanfare"}, false, music::big_win_fanfare},
         {{"SFX_CarouselOn"}, false, [] { return sfx::carousel(true); }},
         {{"SFX_CarouselOff"}, false, [] { return sfx::carousel(false); }},
         {{"SFX_KeyTurn"}, false, sfx::key_turn},

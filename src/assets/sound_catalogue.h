@@ -67,6 +67,7 @@ AudioClip wait_start();
 AudioClip wheel_wait();
 AudioClip wheel_spin();
 AudioClip pay_pot_tune();
+AudioClip big_win_fanfare();
 }  // namespace music
 
 }  // namespace bv::game

@@ -152,4 +152,18 @@ AudioClip pay_pot_tune() {
   return t.finish();
 }
 
+// The big-win fanfare (played once, under three seconds): a rising call of the leads over a
+// drum roll, answered by a held major chord on the bells.
+AudioClip big_win_fanfare() {
+  float step = step_of(150);
+  Track t(2.8f);
+  play(t, {{0, 67}, {0.67f, 67}, {1.33f, 67}, {2, 72, 2}, {4, 67}, {5, 72}, {6, 76, 2}, {8, 79, 6}},
+       Voice::Lead, step, 0.9f);
+  play(t, {{8, 72, 6}, {8, 76, 6}, {8, 84, 6}}, Voice::Bell, step, 0.7f);
+  play(t, {{0, 36, 2}, {2, 43, 2}, {4, 48, 2}, {6, 43, 2}, {8, 48, 6}}, Voice::Bass, step);
+  for (int s = 0; s < 16; ++s) t.add(hat(0.1f + 0.01f * float(s), unsigned(90 + s)), s * step / 2);
+  t.add(kick(0.6f), 8 * step);
+  return t.finish();
+}
+
 }  // namespace bv::game::music

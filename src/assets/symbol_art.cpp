@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "src/assets/cabinet_layout.h"
 #include "src/assets/effects.h"
@@ -281,6 +282,42 @@ Surface draw_symbol(int image, bool lit) {
   out.draw(picture, 0, 0);
   // A little added light on the symbol itself.
   fill(out, silhouette, Paint::solid(hex(0xFFF0C0)), Blend::Add, 0.18f);
+  return out;
+}
+
+namespace {
+
+// A reel at full speed moves 70 of its 165 steps per symbol each frame: about 53 pixels.
+constexpr int kSmearRadius = 14;  // two passes of this spread over about one frame's travel
+
+// Each pixel becomes the mean of the column's pixels within `radius` above and below it; past
+// the cell's edges is clear, so the smear fades out there.
+void smear_columns(Surface& s, int radius) {
+  std::vector<Premul> column(static_cast<size_t>(s.height()));
+  const float share = 1.f / float(2 * radius + 1);
+  for (int x = 0; x < s.width(); ++x) {
+    for (int y = 0; y < s.height(); ++y) column[size_t(y)] = s.at(x, y);
+    Premul sum;
+    auto add = [&](int y, float sign) {
+      if (y < 0 || y >= s.height()) return;
+      const Premul& p = column[size_t(y)];
+      sum = {sum.r + sign * p.r, sum.g + sign * p.g, sum.b + sign * p.b, sum.a + sign * p.a};
+    };
+    for (int y = -radius; y < radius; ++y) add(y, 1);
+    for (int y = 0; y < s.height(); ++y) {
+      add(y + radius, 1);
+      s.at(x, y) = {sum.r * share, sum.g * share, sum.b * share, sum.a * share};
+      add(y - radius, -1);
+    }
+  }
+}
+
+}  // namespace
+
+Surface blur_strip(const Surface& symbol) {
+  Surface out = symbol;
+  smear_columns(out, kSmearRadius);
+  smear_columns(out, kSmearRadius);
   return out;
 }
 

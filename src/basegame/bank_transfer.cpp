@@ -5,10 +5,12 @@
 #include "src/basegame/base_game.h"
 #include "src/cabinet/bank.h"
 #include "src/cabinet/buttons.h"
+#include "src/cabinet/comms_line.h"
 #include "src/cabinet/credit.h"
 #include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/meter_audit.h"
 #include "src/cabinet/sounds.h"
+#include "src/core/cs_format.h"
 #include "src/persist/secured_player_prefs.h"
 
 namespace bv::game {
@@ -50,6 +52,8 @@ Routine BaseGame::TransferBank2Credit() {
   co_await seconds(kFlashSeconds);
   Bank::Flash(0, false);
   int32_t w = Bank::ValueGet();
+  const int32_t bank = w;
+  CommsLine::Say(format("Paying {0} into credit", bank));
   float pitch = 1.0f;
   persist::SecuredPlayerPrefs::SetInt("CurrentScore", w);
   persist::SecuredPlayerPrefs::Save();
@@ -63,6 +67,7 @@ Routine BaseGame::TransferBank2Credit() {
     w = Bank::ValueGet();
   }
   co_await seconds(kStepSeconds);
+  LastNews = format("Paid {0}", bank - Bank::ValueGet());
   Credit::Flash(kBlink, true);
   Sounds::PlaySFX(Sfx_till);
   co_await seconds(kTillSeconds);

@@ -11,6 +11,7 @@
 #include "src/basegame/statistics.h"
 #include "src/cabinet/bank.h"
 #include "src/cabinet/bet.h"
+#include "src/cabinet/big_win.h"
 #include "src/cabinet/buttons.h"
 #include "src/cabinet/comms_line.h"
 #include "src/cabinet/credit.h"
@@ -235,6 +236,9 @@ bool BaseGame::WAITST() {
 
 bool BaseGame::STDONE() {
   ClearAutoPlayStopped();
+  LastNews.clear();
+  BigWinCelebrated = false;
+  CommsLine::Say(free_games_left() ? "Free game: good luck!" : "Good luck!");
   Pots::STDONE(TotalBet::ValueGet());
   EndHoldOffer();
   const int32_t reels = Lines::Reel6Active ? BaseData::RL123456 : BaseData::RL12345;
@@ -280,6 +284,14 @@ bool BaseGame::DOFEATURE2() {
 }
 
 bool BaseGame::GAMBLEINIT() {
+  if (!BigWinCelebrated) {
+    BigWinCelebrated = true;
+    if (const auto size = BigWin::SizeOf(Win::ValueGet(), TotalBet::ValueGet());
+        size && !InFastAuto && BigWin::instance) {
+      start_routine(CelebrateBigWin(*size));
+      return false;  // back here when it ends
+    }
+  }
   if (Win::ValueGet() > 0) {
     Buttons::ButtonsOff();
     lamp(Button::Start, FlashState::FLASH);
@@ -288,6 +300,7 @@ bool BaseGame::GAMBLEINIT() {
     Buttons::ChangeImage(Button::AutoStart, "Gam");
     Buttons::ChangeImage(Button::Start, std::string(art::kCollectAppendix));
     record_gamble_offer();
+    if (!InFastAuto) CommsLine::Say(format("Win {0}: press COLLECT or GAMBLE", Win::ValueGet()));
     Gen::Flow = FlowState::GAMBLEORNOT;
   } else {
     Gen::Flow = FlowState::TMNATE;
@@ -301,6 +314,7 @@ void BaseGame::bank_collected_win() {
   Buttons::ChangeImage(Button::AutoStart, "06");
   Buttons::ChangeImage(Button::Start, "Start");
   Sounds::PlaySFX(Sfx_till);
+  if (!InFastAuto) LastNews = format("Banked {0}", Win::ValueGet());
   {
     MeterChange change;
     bank_pending_win(change);
@@ -346,13 +360,20 @@ bool BaseGame::GAMBLEORNOTWAITST() {
 bool BaseGame::GAMBLING() {
   if (GambleFinished) {
     Gen::Flow = FlowState::TMNATE;
-    if (auto* object = GambleObject.get()) object->set_active(false);
+    if (auto* object = GambleObject.get()) {
+      const auto* gamble = object->get_component<Gamble>();
+      if (gamble && !InFastAuto)
+        LastNews = gamble->Collected > 0 ? format("Banked {0}", gamble->Collected)
+                                         : std::string(kGambleLostNews);
+      object->set_active(false);
+    }
   }
   return false;
 }
 
 bool BaseGame::TMNATE() {
   const int32_t win = Win::ValueGet();
+  if (win == 0 && LastNews.empty()) LastNews = kNoWinNews;
   Levels::PointsAdj(win);
   record_game_end(*this, win);
   end_game_record();
@@ -419,6 +440,7 @@ void BaseGame::start() {
   Session::Begin();
   if (GameInProgress::InProgress()) start_routine(ResumeGame());
   CommsLine::SetText(First::WelcomeText);
+  LastNews = First::WelcomeText;  // said with the way on at the first start
   Comms_CheckShowMessage();
   auto& settings = SettingsStore::get();
   if (settings.get_int("GiveFingerBase", 1) <= 0) {

@@ -176,12 +176,24 @@ class BaseGame : public Component {
   bool StartCutsShort();
   Routine WaitUnlessCutShort(double seconds);
   Routine GCMultiplierBump();
+  // A win of 50 stakes or more, features' wins included, is celebrated once before the gamble
+  // offer; Start cuts it short like the rest of the presentation.
+  Routine CelebrateBigWin(int size);
+  bool BigWinCelebrated = true;  // false from each start until GAMBLEINIT has looked
   Routine ReseedGCMultiplier();
   Routine TransferBank2Credit();
   // One step of the payout, bank to credit with the ledger in its save; what moved.
   int32_t move_bank_step(int32_t step);
   // The step of a bank transfer with `left` still in the bank.
   static int32_t transfer_step(int32_t left);
+
+  // The message bar (talk.cpp): what the last game came to ("Banked 40", empty while a game
+  // runs), said before the way on; the way on, from the meters and the panel's state.
+  std::string LastNews;
+  static constexpr const char* kNoWinNews = "No win";
+  static constexpr const char* kGambleLostNews = "Gamble lost";
+  std::string WhatNext() const;
+  void SayWhatNext();
 
   // Server messages on the comms label.
   static void Comms_ShowMessage(int32_t number, const std::string& message);

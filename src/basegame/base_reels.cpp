@@ -264,12 +264,19 @@ void BaseReels::PositionReels() {
         object->transform.local_position.y = reel.StartingY[slot] - static_cast<float>(o);
       }
       if (auto* sprite = reel.WindowImages[slot].get()) {
-        const int32_t image = BaseData::image_of(GetSymbol(reel.ReelNumber, k - 1));
-        const std::string& name = SymbolIndexes[static_cast<size_t>(image)];
+        const std::string& name =
+            picture(reel, BaseData::image_of(GetSymbol(reel.ReelNumber, k - 1)));
         if (sprite->sprite_name != name) sprite->sprite_name = name;
       }
     }
   }
+}
+
+const std::string& BaseReels::picture(const Reel_Struct& reel, int32_t image) {
+  const auto i = static_cast<size_t>(image);
+  const bool at_speed =
+      reel.Blurred && reel.State == REEL_SPINNING && reel.RunSteps > kSharpRunSteps;
+  return at_speed && !BlurIndexes[i].empty() ? BlurIndexes[i] : SymbolIndexes[i];
 }
 
 void BaseReels::DebugSymbols() {
@@ -340,6 +347,7 @@ void BaseReels::start() {
     reel.SymPos = reel.Symsperreel - reel.CurPos / reel.StepsPerSymbol;
   }
   SymbolIndexes = SymbolImagesHL;
+  BlurIndexes = SymbolImagesBlur;
   ShowReels(BaseData::RL123456);
   Pred();
   if (auto* frig = FrigReelsObject.get()) frig->set_active(InFrig);
@@ -358,6 +366,7 @@ void BaseReels::reset() {
   allbgwinsfound_mask = 0;
   bgwinsfound.fill(0);
   SymbolIndexes.fill("");
+  BlurIndexes.fill("");
   ReelData = fresh_reels();
 }
 

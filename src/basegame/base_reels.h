@@ -2,8 +2,9 @@
 // BaseReels: the six reels (five main reels and the sixth, GC, reel). It chooses where each
 // spinning reel stops, predicts the window before the reels move, runs the spin frame by frame
 // (run, final step, bounce), plays the stop sounds, draws the symbols into the window slots
-// (0Pos0 … 5Pos3) and answers which symbol stands at a window row. It also scores the window
-// against the win table (line_wins.cpp). A developer test placement steps single reels.
+// (0Pos0 … 5Pos3; blurred while a long spin runs at full speed) and answers which symbol stands at
+// a window row. It also scores the window against the win table (line_wins.cpp). A developer test
+// placement steps single reels.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -65,6 +66,9 @@ class BaseReels : public Component {
   static inline int32_t allbgwinsfound_mask = 0;
   static inline std::array<int32_t, BaseData::BASEGAMEMAXLINES> bgwinsfound{};
   static inline std::array<std::string, 16> SymbolIndexes{};
+  static inline std::array<std::string, 16> BlurIndexes{};
+  // A reel shows its symbols sharp again for its last full-speed steps, so the stop reads.
+  static constexpr int32_t kSharpRunSteps = 2;
   static std::array<Reel_Struct, BaseData::MAXGAMEREELS_COUNT> ReelData;
 
   bool InFrig = false;  // set in the scene: the test placement is enabled
@@ -74,6 +78,8 @@ class BaseReels : public Component {
   Weak<GameObject> FrigReelsObject;
   // The sprite name of each image number's picture.
   std::array<std::string, 16> SymbolImagesHL;
+  // Each image number's blur strip, shown while a reel runs at speed (empty: the sharp one).
+  std::array<std::string, 16> SymbolImagesBlur;
 
   static void GSTART();
   // Chooses the travel of each reel in `spinmask` and predicts the window.
@@ -120,6 +126,8 @@ class BaseReels : public Component {
 
  private:
   static void step_reel(Reel_Struct& reel);
+  // The picture of `image` on `reel` as it moves now: its blur strip while at full speed.
+  static const std::string& picture(const Reel_Struct& reel, int32_t image);
   static void stop_on_symbol(Reel_Struct& reel);
   void find_window(Reel_Struct& reel);
 };

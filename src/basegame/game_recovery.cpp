@@ -133,8 +133,8 @@ Routine BaseGame::ResumeGame() {
   Lines::SetIndex(game.lines_idx);
   TotalBet::ValueUpdate();
   BaseReels::PlaceReels(game.stops);
-  CommsLine::SetText(kResumedText);
   LightAllowedButtons();
+  CommsLine::SetText(kResumedText);
   switch (game.phase) {
     case FlowState::STDONE:
     case FlowState::SPINNING:

@@ -47,6 +47,7 @@ void BaseGame::LightAllowedButtons() {
     }
   }
   ShowStakeAdvice();
+  SayWhatNext();
 }
 
 void BaseGame::ShowStakeAdvice() {

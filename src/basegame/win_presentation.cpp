@@ -4,14 +4,18 @@
 // shown and no step waits longer than one frame. Start, lit while the wins are shown, cuts the
 // presentation short: the lines left are paid in the same frame.
 #include "engine/core/clock.h"
+#include "src/assets/art_names.h"
 #include "src/basegame/base_game.h"
 #include "src/basegame/base_reels.h"
 #include "src/basegame/statistics.h"
 #include "src/cabinet/bet.h"
+#include "src/cabinet/big_win.h"
 #include "src/cabinet/buttons.h"
+#include "src/cabinet/comms_line.h"
 #include "src/cabinet/lines.h"
 #include "src/cabinet/sounds.h"
 #include "src/cabinet/win.h"
+#include "src/core/cs_format.h"
 #include "src/extras/gc_multiplier.h"
 
 namespace bv::game {
@@ -133,6 +137,7 @@ bool BaseGame::HighlightWins(int32_t winline) {
   Sounds::PlaySFX(Sfx_Winsounds[0], static_cast<float>(numwinninglines + 1) / 20.0f + 0.6f);
   ++numwinninglines;
   const int32_t w = BaseReels::GetWinVal(a) * Bet::ValueGet();
+  if (!InFastAuto) CommsLine::Say(format("Line {0} pays {1}", a + 1, w));
   Win::BringToFront();
   Win::ValueAdj(w);
   auto_reelwin += w;
@@ -147,6 +152,7 @@ Routine BaseGame::HighlightLine1Win(int32_t winval) {
   light_emitters(0, BaseReels::bgwinsfound[0] - 1);
   counted_row(0);
   if (!GCOnline) {
+    if (!InFastAuto) CommsLine::Say(format("Line 1 pays {0}", WinVal));
     Win::BringToFront();
     Win::ValueAdj(WinVal);
     auto_reelwin += WinVal;
@@ -169,6 +175,7 @@ Routine BaseGame::HighlightLine1Win(int32_t winval) {
     change.adjust(*Win::instance, WinVal);
   }
   statistic(" GC {0}", WinVal);
+  if (!InFastAuto) CommsLine::Say(format("GC x{0}: line 1 pays {1}", m, WinVal));
   Win::Flash(kBlink, true);
   Sounds::PlaySFX(Sfx_gcwon);
   if (!InFastAuto) co_await WaitUnlessCutShort(kGCWonSeconds);
@@ -180,6 +187,16 @@ Routine BaseGame::HighlightLine1Win(int32_t winval) {
   }
   Win::Flash(0, false);
   GCMultiplier::ValueUpdate();  // the spent multiplier: 0 until the next reseed
+}
+
+Routine BaseGame::CelebrateBigWin(int size) {
+  FlowHold hold("big_win");
+  CutShort = false;  // a press that cut the lines short leaves the celebration to be seen
+  Buttons::Flash(Button::Start, FlashState::LIT);
+  CommsLine::Say(format("{0}! {1}", art::kBigWinTitles[size_t(size)], Win::ValueGet()));
+  co_await WaitUnlessCutShort(BigWin::Show(size, Win::ValueGet()));
+  BigWin::Hide();
+  Buttons::Flash(Button::Start, FlashState::OFF);
 }
 
 Routine BaseGame::GCMultiplierBump() {

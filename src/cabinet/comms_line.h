@@ -1,11 +1,13 @@
 #pragma once
-// The comms line of the base game: the label that slides into view with a numbered message from
-// the game server and slides away once the sliding glass has settled for a few seconds. Each
-// numbered message shows once per installation ("messnumber" only grows between messages
-// numbered 0, which always show); one message can wait for the next start ("messshow",
-// "message"). The settings store keeps all three. This component sits on the comms label's
-// object with the label's slide, and owns the label and the slide's sounds; BaseGame's
-// Comms_ShowMessage, Comms_QueueMessage and Comms_CheckShowMessage call its statics.
+// The comms line of the base game, the message bar at the top of the glass. Between messages
+// it talks: its resting text says what just happened and what the player can do now (SetText,
+// set at each turn of the game). A numbered message from the game server slides in over it and
+// slides away once the sliding glass has settled for a few seconds, and the resting text, kept
+// meanwhile, slides back. Each numbered message shows once per installation ("messnumber" only
+// grows between messages numbered 0, which always show); one message can wait for the next
+// start ("messshow", "message"). The settings store keeps all three. This component sits on
+// the comms label's object with the label's slide, and owns the label and the slide's sounds;
+// BaseGame's Comms_ShowMessage, Comms_QueueMessage and Comms_CheckShowMessage call its statics.
 #include <cstdint>
 #include <string>
 
@@ -22,6 +24,7 @@ namespace bv::game {
 class CommsLine : public Component {
  public:
   static constexpr double kShowSeconds = 3;
+  static constexpr float kFitShare = 0.94f;  // of the label's width a line's ink may fill
 
   static inline CommsLine* instance = nullptr;
 
@@ -35,10 +38,16 @@ class CommsLine : public Component {
   static void QueueMessage(int32_t number, const std::string& message);
   // Shows the queued message, if one waits.
   static void CheckShowMessage();
-  // The label's resting text (the welcome line), without a slide.
+  // The label's resting text (the welcome line, then what the game says), without a slide;
+  // kept for later while a server message is in view.
   static void SetText(const std::string& text);
   // What the label shows; empty without a comms line.
   static std::string Text();
+  // The resting text, shown now or once a message has had its time.
+  static std::string RestingText();
+  // The game's word on what just happened or what can be done now: the resting text, except
+  // in fast auto-play, where nothing is drawn.
+  static void Say(const std::string& text);
 
   void awake() override { claim_singleton(instance, this); }
   void on_destroy() override { release_singleton(instance, this); }
@@ -50,8 +59,13 @@ class CommsLine : public Component {
   // Puts `message` on the label and slides it in.
   static void Present(const std::string& message);
   void SlideIn();
+  // Puts `text` on the label, at a size that fits it.
+  void show(const std::string& text);
   Routine DelayedClose();
   RoutineId closing_ = 0;
+  bool message_showing_ = false;
+  std::string resting_;
+  float full_height_ = 0;  // the label's own text size, taken on first use
 };
 
 }  // namespace bv::game

@@ -9,11 +9,13 @@
 #include "engine/settings/settings_store.h"
 #include "src/cabinet/bank.h"
 #include "src/cabinet/buttons.h"
+#include "src/cabinet/comms_line.h"
 #include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/options.h"
 #include "src/cabinet/slide_glass.h"
 #include "src/cabinet/sounds.h"
 #include "src/cabinet/win.h"
+#include "src/core/cs_format.h"
 #include "src/core/cycle_flags.h"
 #include "src/core/developer_switches.h"
 
@@ -58,6 +60,7 @@ void Gamble::Init() {
   cardanimtim = Time::time();
   option = GAMBLE_NOTPRESSED;
   pending_final = kNoPick;
+  Collected = 0;
   find_cards();
   for (int32_t pos = 0; pos < NUMGAMBLECARDS; ++pos) show_card(pos, false);
   if (auto* light = CardLight.get()) light->set_active(false);
@@ -82,6 +85,7 @@ Routine Gamble::PlayGamble() {
   option = GAMBLE_NOTPRESSED;
   while (option != GAMBLE_ENDED) {
     option = gamblewait(true);
+    if (option == GAMBLE_NOTPRESSED) CommsLine::Say(format("Gamble {0}: pick or COLLECT", Winval));
     while (option == GAMBLE_NOTPRESSED) {
       option = gamblewait(false);
       if (option != GAMBLE_NOTPRESSED) break;
@@ -102,6 +106,8 @@ Routine Gamble::PlayGamble() {
 }
 
 Routine Gamble::Collect() {
+  Collected = Winval;
+  CommsLine::Say(format("Banking {0}", Winval));
   Sounds::StopMUS();
   Buttons::ButtonsOff();
   Buttons::Flash(Button::GamCollect, FlashState::PRESSED);
@@ -123,6 +129,10 @@ Routine Gamble::Pick() {
     MeterChange change;
     GameInProgress::AddStep(change, kPicksStep, picks_with(option, pending_final));
     GameInProgress::SetGambleStake(change, settled_amount());
+  }
+  if (const auto pick = gamble_pick(option)) {
+    LightPick(pick->panel);
+    CommsLine::Say(format("{0} on {1}: good luck!", Winval, pick->name));
   }
   const bool quick = Options::QuickPlay();
   const double share = quick ? kQuickShare : 1;
@@ -146,6 +156,7 @@ Routine Gamble::Pick() {
     Winval = multiplied(Winval, multiplier);
     pending_final = kNoPick;
     show_winval();
+    CommsLine::Say(format("Right! {0} at stake", Winval));
     Sounds::PlaySFX(SFX_Till);
     flashingwinval = true;
     co_await seconds(kBlinkSeconds * share);
@@ -155,6 +166,8 @@ Routine Gamble::Pick() {
     option = GAMBLE_NOTPRESSED;
   } else {
     Sounds::PlaySFX(SFX_GambleLose);
+    CommsLine::Say("Bust! The gamble is lost");
+    FlashWin(0, kBlink, false);
     Winval = 0;
     pending_final = kNoPick;
     show_winval();

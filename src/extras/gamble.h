@@ -48,7 +48,7 @@ class Gamble : public Component {
   // Moves onto the uncovered card.
   Weak<GameObject> CardLight;
 
-  Weak<GameObject> WinPanel;  // the panel flashing now
+  Weak<GameObject> WinPanel;  // the panel lit or flashing now
   int32_t Winval = 0;
   int32_t cardcurpos = 0;
   int32_t cardcurdir = 1;
@@ -64,6 +64,8 @@ class Gamble : public Component {
   bool flashingwinval = false;
   // The card a running pick's light will stop on; kNoPick between picks.
   int32_t pending_final = kNoPick;
+  // What this gamble counted into the bank (0 after a loss).
+  int32_t Collected = 0;
 
   static void SetPreGambleWin(int32_t val) { pregambled_win = val; }
   // Covers the cards, loads the history and starts PlayGamble.
@@ -80,6 +82,8 @@ class Gamble : public Component {
   // One step of the collect count; true when nothing is left.
   bool TransferWinval2Bank();
   void FlashWin(int idx, float speed, bool flash);
+  // The panel of the pick just made, lit steady while the light runs (a win then flashes it).
+  void LightPick(int idx);
 
   // The collect count's step for what is left.
   static int32_t collect_step(int32_t left);

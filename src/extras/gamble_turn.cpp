@@ -76,6 +76,11 @@ void Gamble::FlashWin(int idx, float speed, bool flash) {
   flashing = flash;
 }
 
+void Gamble::LightPick(int idx) {
+  FlashWin(idx, kPanelBlink, true);
+  flashing = false;
+}
+
 int32_t Gamble::collect_step(int32_t left) {
   for (int32_t step : {30000, 10000, 1000, 100, 10}) {
     if (left > step) return step;

@@ -28,6 +28,7 @@
 #include "src/scenes/gamble_board.h"
 #include "src/scenes/game_scene_advert.h"
 #include "src/scenes/game_scene_banner_options.h"
+#include "src/scenes/game_scene_big_win.h"
 #include "src/scenes/game_scene_builder.h"
 #include "src/scenes/game_scene_dialogs.h"
 #include "src/scenes/game_scene_sounds.h"
@@ -63,6 +64,7 @@ void GameSceneBuilder::build() {
   build_feature_select(*root_);
   register_feature_prefabs();
   build_banner_and_options(*root_);
+  build_big_win(*root_);
   build_level_map(*root_);
   attach_glass();
   build_gamble_board(*gamble_);
@@ -121,7 +123,10 @@ void GameSceneBuilder::attach_base_game() {
   auto& reels = reels_object.add_component<BaseReels>();
   reels.InFrig = GameSceneSettings::InFrig;
   reels.FrigReelsObject = frig_buttons_;
-  for (int image = 0; image < 16; ++image) reels.SymbolImagesHL[image] = art::symbol_sprite(image);
+  for (int image = 0; image < 16; ++image) {
+    reels.SymbolImagesHL[image] = art::symbol_sprite(image);
+    reels.SymbolImagesBlur[image] = art::symbol_blur_sprite(image);
+  }
   for (auto* frig : frig_buttons_->children()) {
     frig->get_component<UIButtonEx>()->Target = &reels_object;
   }

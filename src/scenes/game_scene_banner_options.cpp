@@ -165,7 +165,8 @@ void build_options(GameObject& root) {
                                           {220, 30}, object, "OnQuickPlayPressed");
   limit_switches(box, object, options);
 
-  auto& toggle = kit::node("Button_Options", &root, {413, -220, 0});
+  // At the right end of the hold row, clear of its last button (Collect in a gamble).
+  auto& toggle = kit::node("Button_Options", &root, glass::lower(954, 604));
   const std::string appendix(art::kOptionsAppendix);
   if (!Atlases::find(art::kButtonsAtlas, art::button_off_sprite(appendix)))
     kit::label(toggle, "OPTIONS", kToggle, 20, 46);

@@ -138,7 +138,9 @@ void GameSceneBuilder::build_panel() {
   nudges.set_active(false);
 
   auto& gamble = kit::node("GambleRow", &base);
-  row(kGambleButtons, gamble, L::kHoldRowY, 190, 128, notify);
+  // Centred between the map toggle on the left and the options toggle on the right, clear of
+  // both.
+  row(kGambleButtons, gamble, L::kHoldRowY, 193, 124, notify);
   gamble.set_active(false);
   auto& rows = base.add_component<PanelRows>();
   rows.HoldRow = &holds;

@@ -8,6 +8,7 @@
 #include "src/basegame/base_game.h"
 #include "src/basegame/base_reels.h"
 #include "src/cabinet/bet.h"
+#include "src/cabinet/big_win.h"
 #include "src/cabinet/comms_line.h"
 #include "src/cabinet/lines.h"
 #include "src/cabinet/options.h"
@@ -76,6 +77,8 @@ void wire_cabinet(GameObject& root) {
     BV_WIRE(*glass, SFX_slideup);
     BV_WIRE(*glass, SFX_slidedown);
   }
+  if (auto* big_win = root.get_component_in_children<BigWin>(true))
+    BV_WIRE(*big_win, SFX_BigWinFanfare);
   if (auto* comms = root.get_component_in_children<CommsLine>(true)) {
     BV_WIRE(*comms, Sfx_CommsOn);
     BV_WIRE(*comms, Sfx_CommsOff);

@@ -58,23 +58,6 @@ void line_diagram(GameObject& parent, int line, Vec3 at, int depth) {
     }
 }
 
-std::string pick_name(const GamblePick& pick) {
-  switch (pick.option) {
-    case GAMBLE_RED:
-      return "Red";
-    case GAMBLE_BLACK:
-      return "Black";
-    case GAMBLE_X3:
-      return "J or better";
-    case GAMBLE_X6:
-      return "K or better";
-    case GAMBLE_X12:
-      return "Ace";
-    default:
-      return "";
-  }
-}
-
 void rules_page(GameObject& page, int depth) {
   text(page, "Rules", {0, 220, 0}, std::string(kRules), {960, 150}, 18, depth, {1, 1, 1, 1},
        TextAlign::Left);
@@ -87,7 +70,7 @@ void rules_page(GameObject& page, int depth) {
   for (const GamblePick& pick : kGamblePicks) {
     int wins = 0;
     for (int card = 0; card < art::kCardFaces; ++card) wins += pick.wins(card) ? 1 : 0;
-    text(page, "Pick", {-200, y, 0}, pick_name(pick), {220, 26}, 20, depth, kGold, TextAlign::Left);
+    text(page, "Pick", {-200, y, 0}, pick.name, {220, 26}, 20, depth, kGold, TextAlign::Left);
     text(page, "Pays", {0, y, 0}, "pays " + std::to_string(pick.pays) + " × the win", {220, 26}, 20,
          depth, {1, 1, 1, 1}, TextAlign::Left);
     text(page, "Odds", {220, y, 0},

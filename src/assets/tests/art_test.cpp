@@ -40,6 +40,23 @@ class ArtTest : public ::testing::Test {
     return double(differ) / (a.rect.w * a.rect.h);
   }
 
+  // The energy of the picture's changes from each pixel to the one below it (squared, so a
+  // sharp edge counts far more than the same change spread over a smooth ramp): high for edges
+  // across the reel's travel, low once smeared along it.
+  static double vertical_edges(const SpriteFrame& f) {
+    double sum = 0;
+    for (int y = 1; y < f.rect.h; ++y)
+      for (int x = 0; x < f.rect.w; ++x) {
+        // Premultiplied, so the colour of a nearly clear pixel counts as little as it shows.
+        const Rgba& p = f.image->at(f.rect.x + x, f.rect.y + y);
+        const Rgba& q = f.image->at(f.rect.x + x, f.rect.y + y - 1);
+        const double da = p.a - q.a, dr = (p.r * p.a - q.r * q.a) / 255.0,
+                     dg = (p.g * p.a - q.g * q.a) / 255.0;
+        sum += da * da + dr * dr + dg * dg;
+      }
+    return sum;
+  }
+
   static double mean_brightness(const SpriteFrame& f) {
     double sum = 0;
     for (int y = 0; y < f.rect.h; ++y)
@@ -54,14 +71,21 @@ class ArtTest : public ::testing::Test {
   static inline ArtStats stats_;
 };
 
-TEST_F(ArtTest, SymbolsExistPlainAndLitAtCellSize) {
+TEST_F(ArtTest, SymbolsExistPlainLitAndBlurredAtCellSize) {
   for (int i = 0; i < art::kSymbolCount; ++i) {
     const SpriteFrame& plain = frame(art::kSymbolsAtlas, art::symbol_sprite(i));
     const SpriteFrame& lit = frame(art::kSymbolsAtlas, art::symbol_lit_sprite(i));
+    const SpriteFrame& blur = frame(art::kSymbolsAtlas, art::symbol_blur_sprite(i));
     EXPECT_EQ(plain.rect.w, layout::kCellW) << i;
     EXPECT_EQ(plain.rect.h, layout::kCellH) << i;
-    EXPECT_EQ(lit.rect.w, plain.rect.w) << i;
-    EXPECT_EQ(lit.rect.h, plain.rect.h) << i;
+    for (const SpriteFrame* other : {&lit, &blur}) {
+      EXPECT_EQ(other->rect.w, plain.rect.w) << i;
+      EXPECT_EQ(other->rect.h, plain.rect.h) << i;
+    }
+    if (vertical_edges(plain) > 0) {  // the blank may have nothing to smear
+      EXPECT_LT(vertical_edges(blur), vertical_edges(plain) / 10)
+          << "the blur strip of " << art::symbol_sprite(i) << " must be smeared along the reel";
+    }
     EXPECT_GT(difference(plain, lit), 0.3)
         << "the lit " << art::symbol_sprite(i) << " must stand out";
     EXPECT_GT(mean_brightness(lit), mean_brightness(plain)) << i;

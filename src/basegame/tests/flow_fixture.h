@@ -5,6 +5,7 @@
 
 #include "src/basegame/rules/line_wins.h"
 #include "src/basegame/tests/game_fixture.h"
+#include "src/cabinet/comms_line.h"
 
 namespace bv::game {
 
@@ -64,6 +65,13 @@ class FlowTest : public GameTest {
     rebuild();
   }
   static float sfx_pitch() { return Sounds::instance->SFXAudioSource->pitch; }
+  // The message bar, as the scene has it.
+  static void add_comms_line() {
+    auto& object = World::create("CommsLabel");
+    auto& line = object.add_component<CommsLine>();
+    line.CommsLabel = &object.add_component<Label>();
+    World::flush();
+  }
 };
 
 }  // namespace bv::game

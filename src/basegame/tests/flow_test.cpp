@@ -3,8 +3,11 @@
 #include <optional>
 #include <vector>
 
+#include "engine/widgets/particle_emitter.h"
 #include "src/assets/art_names.h"
 #include "src/basegame/tests/flow_fixture.h"
+#include "src/cabinet/big_win.h"
+#include "src/cabinet/comms_line.h"
 #include "src/cabinet/game_button.h"
 #include "src/cabinet/message_banner.h"
 #include "src/highscores/high_scores.h"
@@ -103,6 +106,113 @@ TEST_F(FlowTest, TwoWinningLinesLightOneAfterAnotherAndTheWinIsCollected) {
   EXPECT_EQ(Bank::ValueGet(), first + second);
   EXPECT_EQ(after_crash("Bank"), first + second);
   EXPECT_EQ(Credit::ValueGet(), credit);
+}
+
+// A win of 50 stakes or more is celebrated before the gamble offer, sized by the win: shown in
+// full it ends by itself; a press of Start ends it at once. Either way the meters are untouched.
+TEST_F(FlowTest, ABigWinIsCelebratedBeforeTheOfferAndStartCutsItShort) {
+  build(1000);
+  auto& big_win = World::create("BigWin").add_component<BigWin>();
+  auto& display = World::create("BigWinDisplay", &big_win.game_object());
+  big_win.Display = &display;
+  big_win.Title = &World::create("Title", &display).add_component<Sprite>();
+  big_win.Amount = &World::create("Amount", &display).add_component<Label>();
+  big_win.Coins = &World::create("Coins", &display).add_component<ParticleEmitter>();
+  display.set_active(false);
+  add_comms_line();
+  ASSERT_TRUE(run_until(FlowState::WAITSTART));
+  const int32_t stake = TotalBet::ValueGet();
+  ASSERT_GT(stake, 0);
+  struct Case {
+    int32_t stakes;
+    int size;  // -1: no celebration
+    bool cut_short;
+  };
+  for (const Case& c : {Case{49, -1, false}, Case{50, 0, true}, Case{199, 0, false},
+                        Case{200, 1, true}, Case{1000, 2, true}}) {
+    SCOPED_TRACE(::testing::Message() << c.stakes << " stakes");
+    Win::ValueSet(c.stakes * stake);
+    const int32_t credit = Credit::ValueGet(), bank = Bank::ValueGet();
+    game->BigWinCelebrated = false;  // as the spin that won leaves it
+    Gen::Flow = FlowState::GAMBLEINIT;
+    step();
+    if (c.size < 0) {
+      EXPECT_FALSE(BigWin::Showing());
+      EXPECT_EQ(flow(), FlowState::GAMBLEORNOT);
+      continue;
+    }
+    ASSERT_TRUE(BigWin::Showing());
+    EXPECT_STREQ(CycleFlags::Presenting(), "big_win");
+    EXPECT_EQ(big_win.Title->sprite_name, art::big_win_title_sprite(c.size));
+    EXPECT_EQ(big_win.Amount->text, std::to_string(c.stakes * stake));
+    EXPECT_EQ(lamp(Button::Start), FlashState::LIT) << "Start cuts it short";
+    EXPECT_NE(CommsLine::Text().find(art::kBigWinTitles[size_t(c.size)]), std::string::npos);
+    step(30);
+    EXPECT_GT(big_win.Coins->live_count(), 0u) << "the coins shower";
+    const double seconds = BigWin::kSizes[size_t(c.size)].seconds;
+    if (c.cut_short) {
+      press(Button::Start);
+      step(2);
+    } else {
+      step(static_cast<int>(seconds * 60) - 31);
+      EXPECT_TRUE(BigWin::Showing()) << "it shows its full time";
+      step(3);
+    }
+    EXPECT_FALSE(BigWin::Showing());
+    ASSERT_TRUE(run_until(FlowState::GAMBLEORNOT, 3));
+    EXPECT_EQ(Win::ValueGet(), c.stakes * stake);
+    EXPECT_EQ(Credit::ValueGet(), credit);
+    EXPECT_EQ(Bank::ValueGet(), bank);
+    EXPECT_EQ(lamp(Button::Start), FlashState::FLASH) << "the offer: Start collects";
+  }
+}
+
+// The message bar through a game: the way on, then what each step did, and the news of the
+// last game said with the way on when the next can start.
+TEST_F(FlowTest, TheMessageBarSaysWhatHappenedAndWhatCanBeDoneNow) {
+  First::WelcomeText = "Welcome Player";
+  add_comms_line();
+  build(1000);
+  ASSERT_TRUE(run_until(FlowState::WAITSTART));
+  EXPECT_EQ(CommsLine::Text(), "Welcome Player. Press START to play");
+  arrange_next_spin(find_window((1 << 2) | (1 << 6), B::LINE1TO20));
+  press(Button::Start);
+  step();
+  EXPECT_EQ(CommsLine::Text(), "Good luck!");
+  ASSERT_TRUE(run_until(FlowState::REELWIN));
+  step(2);
+  const int32_t first = B::Wintable[BaseReels::bgwinsfound[2] - 1].WinValue;
+  const int32_t second = B::Wintable[BaseReels::bgwinsfound[6] - 1].WinValue;
+  EXPECT_EQ(CommsLine::Text(), "Line 3 pays " + std::to_string(first));
+  step(72);
+  EXPECT_EQ(CommsLine::Text(), "Line 7 pays " + std::to_string(second));
+  ASSERT_TRUE(run_until(FlowState::GAMBLEORNOT));
+  const std::string won = std::to_string(first + second);
+  EXPECT_EQ(CommsLine::Text(), "Win " + won + ": press COLLECT or GAMBLE");
+  press(Button::Start);
+  ASSERT_TRUE(run_until(FlowState::WAITSTART));
+  EXPECT_EQ(CommsLine::Text(), "Banked " + won + ". Press START to play");
+}
+
+// Without the credit for a stake the bar says what lets the player play on.
+TEST_F(FlowTest, WithoutCreditTheMessageBarSaysHowToPlayOn) {
+  struct Case {
+    int32_t bank, free_games;
+    const char* said;
+  };
+  for (const Case& c :
+       {Case{0, 0, "No credit: press GET CREDIT"}, Case{40, 0, "Press PAYOUT to play the bank"},
+        Case{40, 12, "Free game: press START"}}) {
+    SCOPED_TRACE(c.said);
+    store("Bank", c.bank);
+    store("FreeGames", c.free_games);
+    add_comms_line();
+    build(0);
+    step(3);
+    EXPECT_EQ(CommsLine::Text(), c.said);
+    TearDown();  // the next case on a fresh launch
+    SetUp();
+  }
 }
 
 TEST_F(FlowTest, TheGCMultiplierPaysLineOneAndIsReseededAtTheNextStart) {

@@ -132,6 +132,45 @@ TEST_F(ReelsTest, ATravelOfOneStopsFourteenFramesLaterOnAWholeSymbol) {
   EXPECT_EQ(SettingsStore::get().get_int("Curpos0", -1), reel(0).CurPos);
 }
 
+// A long spin shows the blur strips while the reel runs at full speed and its sharp symbols for
+// the last steps and the stop; a step of one symbol (a placement) never blurs.
+TEST_F(ReelsTest, ASpinningReelShowsItsBlurStripsAndStopsSharp) {
+  build_window();
+  reels = &World::create("Reels").add_component<BaseReels>();
+  for (int k = 0; k < 16; ++k) {
+    reels->SymbolImagesHL[k] = "Sym" + std::to_string(k);
+    reels->SymbolImagesBlur[k] = "Blur" + std::to_string(k);
+  }
+  World::flush();
+  step();
+  auto shows_blur = [](int r) { return reel(r).WindowImages[1]->sprite_name.starts_with("Blur"); };
+  reel(0).Dist = 8;
+  BaseReels::StartSpin();
+  const int32_t run = reel(0).RunSteps;
+  int blurred = 0, sharp_while_running = 0;
+  while (BaseReels::inmotion(B::RL1) != 0) {
+    step();
+    if (shows_blur(0)) {
+      ++blurred;
+    } else if (reel(0).State == BaseReels::REEL_SPINNING) {
+      ++sharp_while_running;
+    }
+  }
+  // Of the run's full-speed frames the last kSharpRunSteps + 1 are sharp (the very last one
+  // leaves the running state as it lands on the final step).
+  EXPECT_GT(blurred, 0);
+  EXPECT_EQ(blurred + BaseReels::kSharpRunSteps + 1, run);
+  EXPECT_EQ(sharp_while_running, BaseReels::kSharpRunSteps);
+  EXPECT_FALSE(shows_blur(0));
+
+  reel(0).Dist = 1;
+  BaseReels::StartSpin();
+  for (int frame = 0; frame < 20; ++frame) {
+    step();
+    EXPECT_FALSE(shows_blur(0)) << "frame " << frame;
+  }
+}
+
 TEST_F(ReelsTest, SavedPositionsAreRestoredOnAWholeSymbol) {
   SettingsStore::get().set_int("Curpos0", 6599);
   SettingsStore::get().set_int("Curpos5", 100);

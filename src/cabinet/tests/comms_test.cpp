@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/settings/settings_store.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/tweens.h"
+#include "src/assets/text.h"
 #include "src/cabinet/comms_line.h"
 #include "src/cabinet/slide_glass.h"
 #include "src/cabinet/tests/cabinet_fixture.h"
@@ -75,8 +77,30 @@ TEST_F(CommsTest, SlidesInAndAwayThreeSecondsAfterTheGlassSettles) {
   EXPECT_TRUE(in_view());
   step(static_cast<int>(0.5 * 60));
   EXPECT_FALSE(tween->forward()) << "three seconds after the glass stopped it slides away";
-  step(60);
-  EXPECT_EQ(tween->factor(), 0.f);
+  EXPECT_EQ(label->text, "Pots are up!");
+  float lowest = 1;
+  for (int frame = 0; frame < 90; ++frame) {
+    step();
+    lowest = std::min(lowest, tween->factor());
+  }
+  EXPECT_EQ(lowest, 0.f) << "all the way out";
+  EXPECT_TRUE(in_view()) << "the resting text slides back";
+  EXPECT_EQ(label->text, "Welcome");
+}
+
+// What the game says while a message shows waits for the message's time, then takes its place.
+TEST_F(CommsTest, TheRestingTextIsKeptWhileAMessageShowsAndComesBackAfter) {
+  CommsLine::SetText("Press START to play");
+  EXPECT_EQ(label->text, "Press START to play");
+  show(1, "Pots are up!");
+  CommsLine::SetText("Win 40");
+  EXPECT_EQ(label->text, "Pots are up!");
+  EXPECT_EQ(CommsLine::RestingText(), "Win 40");
+  step(5 * 60);
+  EXPECT_TRUE(in_view());
+  EXPECT_EQ(label->text, "Win 40");
+  CommsLine::SetText("Banked 40");
+  EXPECT_EQ(label->text, "Banked 40") << "with no message in view the text changes at once";
 }
 
 TEST_F(CommsTest, ANewerMessageGetsItsOwnTimeInView) {
@@ -85,8 +109,25 @@ TEST_F(CommsTest, ANewerMessageGetsItsOwnTimeInView) {
   show(2, "second");
   step(2 * 60);
   EXPECT_TRUE(in_view()) << "the first message's close must not cut the second short";
-  step(2 * 60);
+  step(72);
   EXPECT_FALSE(tween->forward());
+}
+
+// A line too long for the bar at the label's size is set smaller until it fits; a short one
+// afterwards gets the full size back.
+TEST_F(CommsTest, ALongLineIsSetSmallerToFitTheBar) {
+  label->size = {300, 40};
+  label->line_height = 28;
+  auto ink = [&] {
+    return static_cast<float>(
+        text_mask(label->text, {0, 0}, {Face::Bold, label->line_height}).box().width());
+  };
+  CommsLine::SetText("Welcome Maximiliana Featherstonehaugh. Press START to play");
+  EXPECT_LT(label->line_height, 28);
+  EXPECT_LE(ink(), label->size.x * CommsLine::kFitShare);
+  EXPECT_GT(ink(), label->size.x * 0.8f) << "no smaller than it needs";
+  CommsLine::SetText("Good luck!");
+  EXPECT_EQ(label->line_height, 28);
 }
 
 TEST_F(CommsTest, AQueuedMessageShowsAtTheNextStartOnce) {

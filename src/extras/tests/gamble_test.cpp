@@ -195,6 +195,43 @@ TEST_F(GambleTest, EachPickWinsOnItsCardsAndPaysItsMultiple) {
   }
 }
 
+// Each pick's panel: lit steady from the press while the light runs, flashing on a win, dark
+// after a loss; and the board shows the picks left to right in the order of their buttons.
+TEST_F(GambleTest, ThePickMadeIsLitOnTheBoardInTheButtonsOrder) {
+  float last_x = -1e9f;
+  int index = 0;
+  for (const GamblePick& p : kGamblePicks) {
+    SCOPED_TRACE(kGambleOptionNames[p.option]);
+    GameObject* panel = gamble->WinPanels[static_cast<size_t>(p.panel)].get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_GT(panel->transform.local_position.x, last_x) << "out of the buttons' order";
+    last_x = panel->transform.local_position.x;
+
+    enter(5);
+    const bool win = index++ % 2 == 0;  // red, J Q K A and the ace win; black and K A lose
+    const int32_t card = win ? p.lowest_card : (p.wins(0) ? 1 : 0);
+    gamble->cardcurpos = 0;
+    Random::set_override([card](int32_t, int32_t) { return card; });
+    press(p.button);
+    for (int frame = 0; frame < 30; ++frame) {
+      step();
+      ASSERT_TRUE(panel->active_self()) << "frame " << frame;
+      EXPECT_FALSE(gamble->flashing);
+      for (const auto& other : gamble->WinPanels) {
+        EXPECT_TRUE(other.get() == panel || !other->active_self());
+      }
+    }
+    ASSERT_TRUE(run_until([&] { return gamble->flashing || !panel->active_self(); }));
+    EXPECT_EQ(gamble->flashing, win) << "a win flashes the pick";
+    if (win) {
+      ASSERT_TRUE(run_until([&] { return lamp(Button::GamRed) == FlashState::FLASH; }));
+      EXPECT_FALSE(panel->active_self()) << "the next turn starts with the board dark";
+      gamble->option = GAMBLE_ENDED;
+    }
+    ASSERT_TRUE(run_until([] { return BaseGame::GambleFinished; }));
+  }
+}
+
 TEST_F(GambleTest, TheLightFromThreeToOneTakesThirtyFourSlowingSteps) {
   EXPECT_EQ(Gamble::light_steps(3, 1), 34);
   EXPECT_EQ(Gamble::light_steps(1, 1), 24);

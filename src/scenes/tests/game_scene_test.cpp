@@ -10,6 +10,7 @@
 #include "engine/platform/platform.h"
 #include "engine/testing/testing.h"
 #include "engine/widgets/recording_canvas.h"
+#include "engine/widgets/collider.h"
 #include "engine/widgets/ui_button.h"
 #include "engine/widgets/widget.h"
 #include "src/assets/cabinet_parts_art.h"
@@ -142,6 +143,29 @@ TEST_F(GameSceneTest, AWinLineIsDrawnInTheColourOfItsBadge) {
     Lines::Highlight(line, false);
   }
   EXPECT_NE(cores[0], cores[1]);
+}
+
+// The map and options toggles sit at the ends of the hold row with a clear gap to the buttons
+// of either row that shows there (the gamble's picks and Collect; the fifth hold).
+TEST_F(GameSceneTest, TheMapAndOptionsTogglesAreClearOfTheHoldAndGambleRows) {
+  load_game_scene();
+  struct Span {
+    float left, right;
+  };
+  auto span = [](const char* name) {
+    const GameObject* object = World::find(name);
+    EXPECT_NE(object, nullptr) << name;
+    if (!object) return Span{0, 0};
+    // The pressable box: the drawn buttons carry a glow beyond it.
+    const Collider* box = object->get_component<Collider>();
+    const float half = box->size.x / 2 * object->world_scale().x;
+    return Span{object->world_position().x - half, object->world_position().x + half};
+  };
+  const float layout_unit = World::find("Button_Options")->world_scale().x;
+  const Span map = span("Button_Map"), options = span("Button_Options");
+  EXPECT_GE((span("Button_GamRed").left - map.right) / layout_unit, 16);
+  for (const char* name : {"Button_Hold5", "Button_GamCollect"})
+    EXPECT_GE((options.left - span(name).right) / layout_unit, 16) << name;
 }
 
 TEST_F(GameSceneTest, AFreshWorldBuildsItTwiceAndTheSceneReloadsInPlace) {
