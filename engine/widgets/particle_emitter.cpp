@@ -38,7 +38,7 @@ void ParticleEmitter::emit(int count) {
                   uniform(-spawn_extent.y, spawn_extent.y)};
     p.velocity = {uniform(velocity_min.x, velocity_max.x), uniform(velocity_min.y, velocity_max.y)};
     p.lifetime = lifetime;
-    p.spin = uniform(0, 360);
+    p.spin = uniform(0, spin_spread);
     particles_.push_back(p);
   }
 }

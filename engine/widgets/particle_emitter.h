@@ -44,7 +44,8 @@ class ParticleEmitter : public Widget {
   Vec2 gravity{0, 0};  // layout units per second²
   float start_size = 16, end_size = 16;
   Color start_color{1, 1, 1, 1}, end_color{1, 1, 1, 0};
-  float spin_speed = 0;  // degrees per second
+  float spin_speed = 0;     // degrees per second
+  float spin_spread = 360;  // each particle is born turned by up to this many degrees
   // The picture; an empty sprite name draws squares of the particle's colour.
   std::string atlas;
   std::string sprite_name;

@@ -52,6 +52,7 @@ ParticleEmitter& cell_glow(GameObject& object, Vec2 cell) {
   p.rate = 5;
   p.lifetime = 0.7f;
   p.max_particles = 8;
+  p.spin_spread = 0;  // the lit symbol stays upright
   p.start_size = cell.x * 0.95f;
   p.end_size = cell.x * 1.35f;
   p.start_color = {1, 1, 1, 0.9f};

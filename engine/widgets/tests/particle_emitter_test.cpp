@@ -81,5 +81,22 @@ TEST_F(ParticleEmitterTest, GravityBendsThePathAndSizeAndColourFollowTheAge) {
   EXPECT_NEAR(c.color.a, 0.5f, 1e-3);
 }
 
+// Sparks are born turned at random; a picture that must stay upright (a lit symbol) is not.
+TEST_F(ParticleEmitterTest, ParticlesAreBornTurnedWithinTheirSpinSpread) {
+  for (float spread : {360.f, 0.f}) {
+    auto& e = emitter();
+    e.burst = 20;
+    e.spin_spread = spread;
+    e.play();
+    float widest = 0;
+    for (const auto& p : e.particles()) {
+      EXPECT_GE(p.spin, 0);
+      EXPECT_LE(p.spin, spread);
+      widest = std::max(widest, p.spin);
+    }
+    EXPECT_EQ(widest > 0, spread > 0) << spread;
+  }
+}
+
 }  // namespace
 }  // namespace bv
