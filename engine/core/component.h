@@ -6,6 +6,7 @@
 // disabled, on_destroy() when destroyed.
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/entity.h"
 #include "engine/core/message.h"
@@ -15,6 +16,13 @@ namespace bv {
 
 class GameObject;
 struct Transform;
+
+// One address per component class: a component records its own class's key when it is added,
+// so a lookup of a final class compares keys instead of walking type information.
+template <class T>
+struct ComponentKey {
+  static constexpr char key = 0;
+};
 
 class Component : public Entity {
  public:
@@ -53,8 +61,11 @@ class Component : public Entity {
  private:
   friend class GameObject;
   friend class World;
+  template <class T>
+  friend T* component_cast(Component* c);
   GameObject* object_ = nullptr;
   const bool* object_active_ = nullptr;  // the object's active_in_hierarchy flag
+  const void* class_key_ = nullptr;      // &ComponentKey<its class>::key
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -62,6 +73,16 @@ class Component : public Entity {
   bool updates_ = true;          // the class declares update() (set by GameObject::add_component)
   bool late_updates_ = true;
 };
+
+// `c` as a T, or null: a key compare for final classes, a dynamic_cast for the others.
+template <class T>
+T* component_cast(Component* c) {
+  if constexpr (std::is_final_v<T>) {
+    return c->class_key_ == &ComponentKey<T>::key ? static_cast<T*>(c) : nullptr;
+  } else {
+    return dynamic_cast<T*>(c);
+  }
+}
 
 // Singletons: a class's static `instance` is set when its object starts and cleared when it is
 // destroyed. A second instance logs the message and must skip its set-up.
