@@ -28,9 +28,11 @@ void Component::set_enabled(bool on) {
   if (!awoken_ || !object_->active_in_hierarchy()) return;
   if (on && !enabled_called_) {
     enabled_called_ = true;
+    World::enabled(this);
     on_enable();
   } else if (!on && enabled_called_) {
     enabled_called_ = false;
+    World::disabled(this);
     on_disable();
   }
 }

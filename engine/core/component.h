@@ -4,6 +4,7 @@
 // set fields first), start() at the start of the next frame the component is active, then
 // update() and late_update() every frame while active and enabled, on_disable() when hidden or
 // disabled, on_destroy() when destroyed.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -72,6 +73,9 @@ class Component : public Entity {
   bool enabled_called_ = false;  // on_enable has run without a matching on_disable
   bool updates_ = true;          // the class declares update() (set by GameObject::add_component)
   bool late_updates_ = true;
+  bool walked_ = false;        // in the frame's lists of active components with per-frame work
+  bool start_queued_ = false;  // waiting in the start queue
+  uint64_t order_ = 0;         // creation order, from 1 once awake has run; 0 before
 };
 
 // `c` as a T, or null: a key compare for final classes, a dynamic_cast for the others.
