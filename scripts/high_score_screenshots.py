@@ -69,7 +69,8 @@ def main():
             subprocess.run([os.path.join(build, "app", "brightvault"), "--data-dir",
                             os.path.join(work, "data"), "--seed", "36", "--set", "audio=false",
                             "--set", "window_width=1024", "--set", "window_height=768",
-                            "--set", "server_url=" + url, "--script", script_path,
+                            "--set", "server_url=" + url, "--set", "server_protocol=md5",
+                            "--script", script_path,
                             "--screenshot", os.path.join(out, shot + "_1024x768.png"),
                             "--frames", "20"], check=True, timeout=120)
         finally:

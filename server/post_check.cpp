@@ -23,55 +23,64 @@ std::uint64_t key_of(const std::string& hex_signature) {
   return std::stoull(hex_signature.substr(0, 16), nullptr, 16);
 }
 
+CheckedPost refuse(Reply reply) {
+  return {std::move(reply), std::nullopt};
+}
+
 }  // namespace
 
 PostCheck hmac_check(std::string path, std::string secret, ReplayGuard& guard,
                      std::function<std::int64_t()> now) {
   return [path = std::move(path), secret = std::move(secret), &guard,
-          now = std::move(now)](const Fields& fields) -> std::optional<Reply> {
+          now = std::move(now)](const Fields& fields) -> CheckedPost {
     auto required = require_fields<3>(fields, {"time", "nonce", "hash"});
-    if (!required.value) return required.error;
+    if (!required.value) return refuse(required.error);
     const auto& [time, nonce, hash] = *required.value;
     auto post_time = parse_decimal(time, std::numeric_limits<std::int64_t>::max() / 2);
-    if (!post_time || !valid_nonce(nonce)) return error_reply(400, "bad time or nonce");
+    if (!post_time || !valid_nonce(nonce)) return refuse(error_reply(400, "bad time or nonce"));
     std::string expected = crypto::sign_fields(secret, path, fields);
-    if (!signature_matches(expected, hash)) return error_reply(403, "bad signature");
+    if (!signature_matches(expected, hash)) return refuse(error_reply(403, "bad signature"));
     std::int64_t clock = now();
-    switch (guard.admit(*post_time, key_of(expected), clock)) {
+    const SignedPost post{key_of(expected), *post_time, guard.window_start(clock)};
+    switch (guard.admit(post.time, post.key, clock)) {
       case ReplayGuard::Verdict::Fresh:
-        return std::nullopt;
+        return {std::nullopt, post};
       case ReplayGuard::Verdict::Stale:
         // The server's time lets a client with a wrong clock correct it.
-        return error_reply(403, "stale time, server time " + std::to_string(clock));
+        return refuse(error_reply(403, "stale time, server time " + std::to_string(clock)));
       case ReplayGuard::Verdict::Replayed:
         break;
     }
-    return error_reply(403, "replayed");
+    return refuse(replayed_reply());
   };
 }
 
+Reply replayed_reply() {
+  return error_reply(403, "replayed");
+}
+
 PostCheck md5_pot_check(std::string secret) {
-  return [secret = std::move(secret)](const Fields& fields) -> std::optional<Reply> {
+  return [secret = std::move(secret)](const Fields& fields) -> CheckedPost {
     auto required = require_fields<6>(fields, {"CMD", "MODE", "PAR", "PARI", "NAME", "hash"});
-    if (!required.value) return required.error;
+    if (!required.value) return refuse(required.error);
     const auto& [cmd, mode, par, pari, name, hash] = *required.value;
     if (!signature_matches(pot_signature(cmd, mode, par, pari, name, secret), hash)) {
-      return error_reply(403, "bad signature");
+      return refuse(error_reply(403, "bad signature"));
     }
-    return std::nullopt;
+    return {};
   };
 }
 
 PostCheck md5_score_check(std::string secret) {
-  return [secret = std::move(secret)](const Fields& fields) -> std::optional<Reply> {
+  return [secret = std::move(secret)](const Fields& fields) -> CheckedPost {
     auto required =
         require_fields<6>(fields, {"name", "score", "score2", "uniquedevice", "cmd", "hash"});
-    if (!required.value) return required.error;
+    if (!required.value) return refuse(required.error);
     const auto& [name, score, score2, device, cmd, hash] = *required.value;
     if (!signature_matches(score_signature(name, score, score2, device, cmd, secret), hash)) {
-      return error_reply(403, "bad signature");
+      return refuse(error_reply(403, "bad signature"));
     }
-    return std::nullopt;
+    return {};
   };
 }
 

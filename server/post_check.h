@@ -18,8 +18,14 @@ enum class Protocol { Hmac, Md5 };
 // are at most as many).
 inline constexpr std::size_t kHmacFieldBytes = 64;
 
-// The refusal of a post, or nothing when it may go on.
-using PostCheck = std::function<std::optional<Reply>(const Fields&)>;
+struct CheckedPost {
+  std::optional<Reply> refused;    // the refusal, or nothing when the post may go on
+  std::optional<SignedPost> post;  // a signed post, to be noted by the job that writes it
+};
+using PostCheck = std::function<CheckedPost(const Fields&)>;
+
+// The reply to a post that the database has seen before.
+Reply replayed_reply();
 
 // `now` gives the Unix time in seconds.
 PostCheck hmac_check(std::string path, std::string secret, ReplayGuard& guard,

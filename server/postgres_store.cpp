@@ -33,6 +33,15 @@ CREATE INDEX scores_rank ON scores (score DESC, id DESC);
 CREATE INDEX scores_by_device ON scores (device, id);
 CREATE TABLE schema_version (version integer NOT NULL);
 )sql";
+constexpr const char* kSeenPosts = R"sql(
+CREATE TABLE seen_posts (
+  key bigint PRIMARY KEY,
+  post_time bigint NOT NULL
+);
+CREATE INDEX seen_posts_by_time ON seen_posts (post_time);
+)sql";
+// What each version adds to the one before, so an older database is brought up to date.
+constexpr const char* kSchemaSteps[kSchemaVersion] = {kSchema, kSeenPosts};
 
 // Held while a server checks or creates the schema, so servers starting together create it once.
 constexpr const char* kSchemaLock = "SELECT pg_advisory_xact_lock(2718281828)";
@@ -47,15 +56,14 @@ void create_or_check_schema(PgConnection& db) {
                         "SELECT count(*) FROM pg_tables WHERE schemaname = current_schema()"
                         " AND tablename = 'schema_version'")
                       .int_at(0, 0) > 0;
-    if (exists) {
-      std::int64_t version = db.query("SELECT max(version) FROM schema_version").int_at(0, 0);
-      if (version > kSchemaVersion) {
-        throw DatabaseError("database schema version " + std::to_string(version) +
-                            " is newer than this server's (" + std::to_string(kSchemaVersion) +
-                            ")");
-      }
-    } else {
-      db.exec(kSchema);
+    std::int64_t version =
+        exists ? db.query("SELECT max(version) FROM schema_version").int_at(0, 0) : 0;
+    if (version > kSchemaVersion) {
+      throw DatabaseError("database schema version " + std::to_string(version) +
+                          " is newer than this server's (" + std::to_string(kSchemaVersion) + ")");
+    }
+    if (version < kSchemaVersion) {
+      for (std::int64_t step = version; step < kSchemaVersion; ++step) db.exec(kSchemaSteps[step]);
       db.query("INSERT INTO schema_version (version) VALUES ($1)",
                {PgParam::integer(kSchemaVersion)});
     }
@@ -98,6 +106,10 @@ std::vector<PgStatement> writer_statements() {
       {"add_score",
        "INSERT INTO scores (name, score, score2, device, posted_at_ms)"
        " VALUES ($1, $2, $3, $4, $5)"},
+      {"note_post",
+       "INSERT INTO seen_posts (key, post_time) VALUES ($1, $2) ON CONFLICT (key) DO NOTHING"
+       " RETURNING 1"},
+      {"forget_posts", "DELETE FROM seen_posts WHERE post_time < $1"},
   };
 }
 
@@ -166,6 +178,16 @@ void PostgresWriteStore::add_score(const ScoreEntry& entry) {
   db_.run("add_score", {PgParam::bytes(entry.name), PgParam::integer(entry.score),
                         PgParam::integer(entry.score2), PgParam::bytes(entry.device),
                         PgParam::integer(now_ms())});
+}
+
+bool PostgresWriteStore::note_post(std::uint64_t key, std::int64_t post_time) {
+  return db_.run("note_post",
+                 {PgParam::integer(static_cast<std::int64_t>(key)), PgParam::integer(post_time)})
+             .rows() == 1;
+}
+
+void PostgresWriteStore::forget_posts(std::int64_t post_time) {
+  db_.run("forget_posts", {PgParam::integer(post_time)});
 }
 
 PostgresReadStore::PostgresReadStore(std::string uri, int readers)

@@ -12,7 +12,8 @@ PotService::PotService(Writer& writer, PostCheck check, Message message, int ask
       random_(std::random_device{}()) {}
 
 Reply PotService::handle(const Fields& fields) {
-  if (auto refused = check_(fields)) return *refused;
+  const CheckedPost checked = check_(fields);
+  if (checked.refused) return *checked.refused;
   auto parsed = parse_pot_request(fields);
   if (!parsed.value) return parsed.error;
   const PotRequest& request = *parsed.value;
@@ -23,15 +24,19 @@ Reply PotService::handle(const Fields& fields) {
 
   std::optional<int> won;
   PotValues values{};
+  bool replayed = false;
   auto job = [&](Transaction& transaction) {
+    won.reset();  // the writer may run the job again after a conflict
+    replayed = checked.post && !transaction.first_sight(*checked.post);
+    if (replayed) return;
     PotBank& bank = transaction.pots();
     if (request.stake > 0) bank.contribute(request.stake);
-    won.reset();  // the writer may run the job again after a conflict
     if (request.command == PotCommand::AskPotWin) won = bank.draw_win(random_);
     if (won) transaction.record_win(*won, bank.reset(*won), request.name);
     values = bank.values();
   };
   writer_.submit(job, Writer::UsesPots::Yes).get();
+  if (replayed) return replayed_reply();
 
   if (request.command == PotCommand::AskPotWin) return {200, pot_win_reply(won, values, message_)};
   return {200, max_pots_reply(values, message_)};

@@ -7,11 +7,11 @@ ReplayGuard::ReplayGuard(std::int64_t window_seconds, std::int64_t started_at)
 
 ReplayGuard::Verdict ReplayGuard::admit(std::int64_t post_time, std::uint64_t key,
                                         std::int64_t now) {
-  if (post_time < now - window_ || post_time > now + window_ || post_time < started_at_) {
+  if (post_time < window_start(now) || post_time > now + window_ || post_time < started_at_) {
     return Verdict::Stale;
   }
   std::lock_guard lock(mutex_);
-  seen_.erase(seen_.begin(), seen_.lower_bound(now - window_));
+  seen_.erase(seen_.begin(), seen_.lower_bound(window_start(now)));
   return seen_[post_time].insert(key).second ? Verdict::Fresh : Verdict::Replayed;
 }
 

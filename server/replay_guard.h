@@ -2,7 +2,8 @@
 // Remembers the signed posts seen within the replay window, so each is accepted once. A post
 // carries its own time; one whose time is outside the window around the server's clock, or
 // before the server started (it may have been seen by an earlier run), is refused, so only the
-// posts of the window need remembering. Shared by every thread.
+// posts of the window need remembering. Shared by every thread. This is the server's own quick
+// look; the database notes each post too (SignedPost), for the servers that share it.
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -11,6 +12,14 @@
 
 namespace bv::server {
 
+// A post under the signed protocol, noted in the database with what it writes, so a copy sent
+// to another server on the same database within the window is refused as well.
+struct SignedPost {
+  std::uint64_t key = 0;          // 64 bits of its signature
+  std::int64_t time = 0;          // its own time
+  std::int64_t window_start = 0;  // older posts are refused as stale and need no keeping
+};
+
 class ReplayGuard {
  public:
   ReplayGuard(std::int64_t window_seconds, std::int64_t started_at);
@@ -18,6 +27,8 @@ class ReplayGuard {
   enum class Verdict { Fresh, Stale, Replayed };
   // `key` identifies the post (its signature); times are Unix seconds.
   Verdict admit(std::int64_t post_time, std::uint64_t key, std::int64_t now);
+  // The oldest post time admitted at `now`.
+  std::int64_t window_start(std::int64_t now) const { return now - window_; }
 
  private:
   std::int64_t window_;

@@ -8,7 +8,8 @@ ScoreService::ScoreService(Writer& writer, ReadStore& reads, PostCheck check)
     : writer_(writer), reads_(reads), check_(std::move(check)) {}
 
 Reply ScoreService::post(const Fields& fields) {
-  if (auto refused = check_(fields)) return *refused;
+  const CheckedPost checked = check_(fields);
+  if (checked.refused) return *checked.refused;
   auto parsed = parse_score_request(fields);
   if (!parsed.value) return parsed.error;
   const ScoreEntry& entry = parsed.value->entry;
@@ -17,8 +18,14 @@ Reply ScoreService::post(const Fields& fields) {
     std::int64_t last = reads_.last_score_of(entry.device).value_or(0);
     return {200, last + 1 == entry.score ? "valid" : "notvalid"};
   }
-  writer_.submit([&](Transaction& transaction) { transaction.add_score(entry); }).get();
-  return {200, "done"};
+  bool replayed = false;
+  writer_
+      .submit([&](Transaction& transaction) {
+        replayed = checked.post && !transaction.first_sight(*checked.post);
+        if (!replayed) transaction.add_score(entry);
+      })
+      .get();
+  return replayed ? replayed_reply() : Reply{200, "done"};
 }
 
 Reply ScoreService::table(const Fields& fields) {

@@ -31,6 +31,15 @@ CREATE TABLE scores (
 CREATE INDEX scores_rank ON scores (score DESC, id DESC);
 CREATE INDEX scores_by_device ON scores (device, id);
 )sql";
+constexpr const char* kSeenPosts = R"sql(
+CREATE TABLE seen_posts (
+  key INTEGER PRIMARY KEY,
+  post_time INTEGER NOT NULL
+);
+CREATE INDEX seen_posts_by_time ON seen_posts (post_time);
+)sql";
+// What each version adds to the one before, so an older database is brought up to date.
+constexpr const char* kSchemaSteps[kSchemaVersion] = {kSchema, kSeenPosts};
 
 constexpr const char* kSelectPots =
     "SELECT id, seed, value, residue, stake_total FROM pots ORDER BY id";
@@ -59,7 +68,7 @@ void create_or_check_schema(Connection& db) {
   if (version == kSchemaVersion) return;
   db.exec("BEGIN IMMEDIATE");
   try {
-    db.exec(kSchema);
+    for (std::int64_t step = version; step < kSchemaVersion; ++step) db.exec(kSchemaSteps[step]);
     db.exec("PRAGMA user_version=" + std::to_string(kSchemaVersion));
     db.exec("COMMIT");
   } catch (...) {
@@ -103,6 +112,10 @@ SqliteWriteStore::SqliteWriteStore(const std::filesystem::path& path)
       add_score_(db_.handle(),
                  "INSERT INTO scores (name, score, score2, device, posted_at_ms)"
                  " VALUES (?, ?, ?, ?, ?)"),
+      note_post_(db_.handle(),
+                 "INSERT INTO seen_posts (key, post_time) VALUES (?, ?)"
+                 " ON CONFLICT (key) DO NOTHING RETURNING 1"),
+      forget_posts_(db_.handle(), "DELETE FROM seen_posts WHERE post_time < ?"),
       checkpointer_(path) {}
 
 void SqliteWriteStore::prepare_pots(const std::array<std::int64_t, kPotCount>& seeds) {
@@ -158,6 +171,17 @@ void SqliteWriteStore::add_score(const ScoreEntry& entry) {
       .bind(4, entry.device)
       .bind(5, now_ms())
       .run();
+}
+
+bool SqliteWriteStore::note_post(std::uint64_t key, std::int64_t post_time) {
+  note_post_.bind(1, static_cast<std::int64_t>(key)).bind(2, post_time);
+  bool fresh = note_post_.step();
+  note_post_.reset();
+  return fresh;
+}
+
+void SqliteWriteStore::forget_posts(std::int64_t post_time) {
+  forget_posts_.bind(1, post_time).run();
 }
 
 struct SqliteReadStore::Reader {

@@ -23,6 +23,8 @@ class SqliteWriteStore : public WriteStore {
   void save_pots(const Pots& pots) override;
   void record_win(int pot, std::int64_t value, const std::string& name) override;
   void add_score(const ScoreEntry& entry) override;
+  bool note_post(std::uint64_t key, std::int64_t post_time) override;
+  void forget_posts(std::int64_t post_time) override;
 
  private:
   Connection db_;
@@ -33,6 +35,8 @@ class SqliteWriteStore : public WriteStore {
   Statement save_pot_;
   Statement record_win_;
   Statement add_score_;
+  Statement note_post_;
+  Statement forget_posts_;
   Checkpointer checkpointer_;
 };
 

@@ -16,7 +16,8 @@
 
 namespace bv::server {
 
-constexpr int kSchemaVersion = 1;
+// 2 added the signed posts seen (seen_posts).
+constexpr int kSchemaVersion = 2;
 
 struct ScoreEntry {
   std::string name;
@@ -56,6 +57,11 @@ class WriteStore {
   virtual void save_pots(const Pots& pots) = 0;
   virtual void record_win(int pot, std::int64_t value, const std::string& name) = 0;
   virtual void add_score(const ScoreEntry& entry) = 0;
+  // Notes a signed post by its key, with its time; false when it was noted before: a replay,
+  // perhaps to another server on the same database.
+  virtual bool note_post(std::uint64_t key, std::int64_t post_time) = 0;
+  // Drops the posts older than `post_time`, which the replay window refuses anyway.
+  virtual void forget_posts(std::int64_t post_time) = 0;
 };
 
 class ReadStore {

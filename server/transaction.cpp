@@ -26,6 +26,12 @@ void Transaction::add_score(const ScoreEntry& entry) {
   store_.add_score(entry);
 }
 
+bool Transaction::first_sight(const SignedPost& post) {
+  // The keys are signature bits, so one post in 256 prunes: about once per 256 posts.
+  if ((post.key & 0xff) == 0) store_.forget_posts(post.window_start);
+  return store_.note_post(post.key, post.time);
+}
+
 void Transaction::finish() {
   if (!bank_) return;
   for (int i = 0; i < kPotCount; ++i) {

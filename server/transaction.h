@@ -7,6 +7,7 @@
 #include <string>
 
 #include "server/pot_bank.h"
+#include "server/replay_guard.h"
 #include "server/storage.h"
 
 namespace bv::server {
@@ -18,6 +19,9 @@ class Transaction {
   PotBank& pots();
   void record_win(int pot, std::int64_t value, const std::string& name);
   void add_score(const ScoreEntry& entry);
+  // Notes a signed post with what it writes; false when the database has seen it before (sent
+  // to another server first). Now and then the posts older than the window are dropped.
+  bool first_sight(const SignedPost& post);
   // Saves the changed pots; the writer commits after it.
   void finish();
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/launch/advert_entry.h"
+#include "app/launch/secret_file.h"
 #include "engine/core/world.h"
 #include "engine/http/http_client.h"
 #include "engine/platform/platform.h"
@@ -21,6 +22,7 @@
 #include "src/highscores/high_scores.h"
 #include "src/persist/secured_player_prefs.h"
 #include "src/pots/console_state_pots.h"
+#include "src/scenes/console_state_map.h"
 #include "src/scenes/gamble_lamps.h"
 #include "src/scenes/game_scene.h"
 #include "src/scenes/register.h"
@@ -34,17 +36,6 @@ config::Validator exact_length(std::size_t n) {
   return [n](const nlohmann::json& v) -> std::string {
     const auto& text = v.get_ref<const std::string&>();
     return text.size() == n ? "" : "exactly " + std::to_string(n) + " characters";
-  };
-}
-
-config::Validator one_of(std::vector<std::string> allowed) {
-  return [allowed](const nlohmann::json& v) -> std::string {
-    const auto& text = v.get_ref<const std::string&>();
-    for (const auto& a : allowed)
-      if (text == a) return "";
-    std::string list;
-    for (const auto& a : allowed) list += (list.empty() ? "" : " or ") + a;
-    return list;
   };
 }
 
@@ -84,6 +75,7 @@ std::vector<KeyRow> key_rows() {
       {{"P"}, "Button_Payout", "Payout"},
       {{"S"}, "Button_Spin", "Spin the top-game wheel"},
       {{"H"}, "Button_Help", "Help"},
+      {{"M"}, "Button_Map", "Level map: unroll, roll up"},
       {{"Up"}, "OnGoTopButton", "Top glass"},
       {{"Down"}, "OnGoBotButton", "Lower glass"},
   };
@@ -149,10 +141,14 @@ std::vector<config::Spec> game_setting_specs() {
       config::string_key(
           "server_protocol", game::GameSettings::kDefaultServerProtocol,
           "how the pot and score posts are signed: md5 (the original scripts' digests) or hmac")
-          .check(one_of({"md5", "hmac"})),
+          .check(config::one_of({"hmac", "md5"})),
       config::string_key("hmac_secret", "",
                          "the game server's hmac_secret, for server_protocol hmac")
           .masked(),
+      config::string_key("hmac_secret_file", "",
+                         "a file whose first line is the game server's hmac_secret, read when "
+                         "hmac_secret is empty (make play gives its local server's)")
+          .check(secret_file()),
       config::string_key("server_ca_file", "",
                          "PEM certificates trusted for an https server_url instead of the "
                          "system's (make play's local server has its own)"),
@@ -173,6 +169,9 @@ void register_scenes(const config::Settings& settings) {
   game::GameSettings::score_secret = settings.get_string("score_secret");
   game::GameSettings::server_protocol = settings.get_string("server_protocol");
   game::GameSettings::hmac_secret = settings.get_string("hmac_secret");
+  if (game::GameSettings::hmac_secret.empty())
+    game::GameSettings::hmac_secret =
+        read_secret_file(settings.get_string("hmac_secret_file")).secret;
   if (auto ca_file = settings.get_string("server_ca_file"); !ca_file.empty()) {
     HttpClient::get().set_ca_file(ca_file);
   }
@@ -194,6 +193,7 @@ void add_console_commands(Console& console) {
   game::register_top_game_console(console);
   game::register_highscores_console(console);
   game::register_adverts_console(console);
+  game::register_map_console(console);
 }
 
 void bind_keys(KeyBindings& keys) {

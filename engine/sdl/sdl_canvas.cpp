@@ -145,6 +145,34 @@ void SdlCanvas::draw_text(std::string_view text, const Quad& box, float height, 
   triangles(quad, t.texture, {0, 0, 1, 1}, color);
 }
 
+void SdlCanvas::draw_triangles(const SpriteFrame& texture, std::span<const Vec2> points,
+                               std::span<const Vec2> uvs, std::span<const Color> colors,
+                               std::span<const int> indices) {
+  SDL_Texture* sdl_texture = texture.image ? images_.texture(texture.image) : nullptr;
+  if (texture.image && !sdl_texture) return;
+  SDL_FRect tex{0, 0, 1, 1};
+  if (texture.image) {
+    const Image& image = *texture.image;
+    tex = {static_cast<float>(texture.rect.x) / image.width(),
+           static_cast<float>(texture.rect.y) / image.height(),
+           static_cast<float>(texture.rect.w) / image.width(),
+           static_cast<float>(texture.rect.h) / image.height()};
+  }
+  const float screen_h = static_cast<float>(Screen::height());
+  vertices_.clear();
+  for (size_t i = 0; i < points.size(); ++i) {
+    const Vec2 px = Screen::world_to_pixel(points[i]);
+    const Vec2 uv = i < uvs.size() ? uvs[i] : Vec2{};
+    const SDL_Color c = to_sdl(i < colors.size() ? colors[i] : Color{});
+    // The frame's v runs up; the texture's rows run down.
+    vertices_.push_back(
+        {{px.x, screen_h - px.y}, c, {tex.x + uv.x * tex.w, tex.y + (1 - uv.y) * tex.h}});
+  }
+  if (vertices_.empty() || outside_window(vertices_)) return;
+  SDL_RenderGeometry(renderer_, sdl_texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                     indices.data(), static_cast<int>(indices.size()));
+}
+
 void SdlCanvas::end_frame() {
   text_.end_frame();
   images_.sweep();

@@ -24,6 +24,9 @@ class SdlCanvas : public Canvas {
   void fill_rect(const Quad& quad, Color color) override;
   void draw_text(std::string_view text, const Quad& box, float height, TextAlign align,
                  Color color) override;
+  void draw_triangles(const SpriteFrame& texture, std::span<const Vec2> points,
+                      std::span<const Vec2> uvs, std::span<const Color> colors,
+                      std::span<const int> indices) override;
 
   // After each frame's drawing: lets the caches drop what is no longer drawn.
   void end_frame();

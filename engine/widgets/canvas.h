@@ -2,6 +2,7 @@
 // What a widget draws with. The window front end implements it on SDL; tests use a recording
 // canvas. Positions are in world units; the canvas maps them through the interface camera
 // (orthographic, 2 units high, centred on its position, Screen::camera, y up).
+#include <span>
 #include <string_view>
 
 #include "engine/core/math.h"
@@ -35,6 +36,12 @@ class Canvas {
   // `height` is the line height in world units; the text is laid out inside `box`.
   virtual void draw_text(std::string_view text, const Quad& box, float height, TextAlign align,
                          Color color) = 0;
+  // Triangles of `points` (world units), three indexes each, coloured per point. `uvs` place
+  // each point on the texture, 0..1 across the frame's rect with v from its bottom; a frame
+  // without an image draws the colours alone.
+  virtual void draw_triangles(const SpriteFrame& texture, std::span<const Vec2> points,
+                              std::span<const Vec2> uvs, std::span<const Color> colors,
+                              std::span<const int> indices) = 0;
 };
 
 }  // namespace bv

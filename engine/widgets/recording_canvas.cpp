@@ -34,4 +34,18 @@ void RecordingCanvas::draw_text(std::string_view text, const Quad& box, float he
   calls.push_back(std::move(c));
 }
 
+void RecordingCanvas::draw_triangles(const SpriteFrame& texture, std::span<const Vec2> points,
+                                     std::span<const Vec2> uvs, std::span<const Color> colors,
+                                     std::span<const int> indices) {
+  DrawCall c;
+  c.kind = DrawCall::Kind::Triangles;
+  c.image = texture.image.get();
+  c.rect = texture.rect;
+  c.points.assign(points.begin(), points.end());
+  c.uvs.assign(uvs.begin(), uvs.end());
+  c.colors.assign(colors.begin(), colors.end());
+  c.indices.assign(indices.begin(), indices.end());
+  calls.push_back(std::move(c));
+}
+
 }  // namespace bv

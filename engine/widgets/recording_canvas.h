@@ -9,16 +9,19 @@
 namespace bv {
 
 struct DrawCall {
-  enum class Kind { Sprite, Rect, Text };
+  enum class Kind { Sprite, Rect, Text, Triangles };
   Kind kind = Kind::Rect;
   Quad quad;
   Color color;
-  const Image* image = nullptr;  // sprites
-  PixelRect rect;                // sprites
+  const Image* image = nullptr;  // sprites, triangles
+  PixelRect rect;                // sprites, triangles
   Fill fill;                     // sprites
   std::string text;              // text
   float height = 0;              // text
   TextAlign align = TextAlign::Left;
+  std::vector<Vec2> points, uvs;  // triangles
+  std::vector<Color> colors;      // triangles
+  std::vector<int> indices;       // triangles
 };
 
 class RecordingCanvas : public Canvas {
@@ -30,6 +33,9 @@ class RecordingCanvas : public Canvas {
   void fill_rect(const Quad& quad, Color color) override;
   void draw_text(std::string_view text, const Quad& box, float height, TextAlign align,
                  Color color) override;
+  void draw_triangles(const SpriteFrame& texture, std::span<const Vec2> points,
+                      std::span<const Vec2> uvs, std::span<const Color> colors,
+                      std::span<const int> indices) override;
 };
 
 }  // namespace bv

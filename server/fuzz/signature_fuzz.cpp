@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                           {reinterpret_cast<const char*>(data), size}, 128);
   if (!form.value) return 0;
   for (const auto& check : checks) {
-    if (!check(*form.value)) {
+    if (!check(*form.value).refused) {
       parse_pot_request(*form.value);
       parse_score_request(*form.value);
     }

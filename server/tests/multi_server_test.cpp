@@ -9,6 +9,7 @@
 #include <memory>
 #include <thread>
 
+#include "server/routes.h"
 #include "server/testkit/books.h"
 #include "server/testkit/load_client.h"
 #include "server/tests/server_fixture.h"
@@ -178,6 +179,41 @@ TEST_F(SeveralServersTest, ADatabaseRestartGivesErrorsMeanwhileAndTheServerRecov
   EXPECT_EQ(health(), 200);
   auto checked = books(clients);
   EXPECT_TRUE(checked.balanced) << checked.report;
+}
+
+// A post captured on its way to one server and sent to another within the window: the database
+// has noted it with what it wrote, so the other server refuses it too (its own memory has never
+// seen it).
+TEST_F(SeveralServersTest, APostOneServerTookIsRefusedByTheOther) {
+  start_servers(2, {"pot_win_chance=1", "pot_asks_per_minute=0"});
+  const std::string secret = testkit::Secrets{}.hmac;
+  const std::vector<std::pair<const char*, httplib::Params>> posts = {
+      {kPotPath, testkit::hmac_form(kPotPath,
+                                    {{"CMD", "AskPotWin"},
+                                     {"MODE", "LIVE"},
+                                     {"PAR", ""},
+                                     {"PARI", "0"},
+                                     {"NAME", "victim"},
+                                     {"uniquedevice", "dev"}},
+                                    secret)},
+      {kPostScorePath, testkit::hmac_form(kPostScorePath,
+                                          {{"name", "ann"},
+                                           {"score", "900"},
+                                           {"score2", "0"},
+                                           {"uniquedevice", "dev"},
+                                           {"cmd", "NEWSCORE"}},
+                                          secret)},
+  };
+  testkit::GameClient first(port(0)), second(port(1));
+  for (const auto& [path, form] : posts) {
+    EXPECT_EQ(first.post(path, form)->status, 200) << path;
+    auto again = second.post(path, form);
+    EXPECT_EQ(again->status, 403) << path;
+    EXPECT_THAT(text(again), ::testing::HasSubstr("replayed")) << path;
+  }
+  auto stored = open_database(db_, 1);
+  EXPECT_EQ(stored.reads->wins().size(), 1u);
+  EXPECT_EQ(stored.reads->scores().size(), 1u);
 }
 
 }  // namespace

@@ -38,6 +38,8 @@ inline constexpr std::string_view kGambleAppendix = "Gam";
 inline constexpr std::string_view kCollectAppendix = "Collect";
 // Not a panel button: the options panel's toggle.
 inline constexpr std::string_view kOptionsAppendix = "Options";
+// Nor this: the level map's toggle.
+inline constexpr std::string_view kMapAppendix = "Map";
 std::string button_off_sprite(std::string_view appendix);  // "ButtonsOff_" + appendix
 std::string button_lit_sprite(std::string_view appendix);  // "ButtonsLit_" + appendix
 

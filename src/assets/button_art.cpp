@@ -47,6 +47,7 @@ constexpr ButtonLook kLooks[] = {
     {"SubmitYes", "YES", kGreen, kStd, kTall},
     {"SubmitNo", "NO", kRed, kStd, kTall},
     {"Options", "OPTIONS", kSlate, 100, 44},
+    {"Map", "MAP", kSlate, 100, 44},
 };
 
 }  // namespace

@@ -44,6 +44,7 @@ const std::vector<SoundRecipe>& sound_recipes() {
         {{"SFX_TabletLand"}, false, sfx::tablet_land},
         {{"SFX_TimeWarning"}, false, sfx::time_warning},
         {{"Chime"}, false, sfx::chime},
+        {{"SFX_Unroll"}, false, sfx::unroll},
         {{"Sfx_HoldNow"}, true, music::hold_now},
         {{"Sfx_NudgeNow"}, true, music::nudge_now},
         {{"SFX_GambleWait"}, true, music::gamble_wait},

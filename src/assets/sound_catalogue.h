@@ -53,6 +53,7 @@ AudioClip tablet_turn();
 AudioClip tablet_land();
 AudioClip time_warning();
 AudioClip chime();
+AudioClip unroll();
 }  // namespace sfx
 
 namespace music {

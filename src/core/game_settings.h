@@ -1,9 +1,10 @@
 #pragma once
 // Game settings that come from the configuration (keys "store_secret", "store_suffix",
 // "device_id", "server_url", "pot_secret", "score_secret", "server_protocol", "hmac_secret",
-// "server_ca_file"); the front end fills them in before
+// "hmac_secret_file", "server_ca_file"); the front end fills them in before
 // the start-up scene is built. The secrets are never logged.
 #include <string>
+#include <string_view>
 
 #include "src/persist/store_defaults.h"
 
@@ -12,7 +13,7 @@ namespace bv::game {
 struct GameSettings {
   static constexpr const char* kDefaultPotSecret = "27183";
   static constexpr const char* kDefaultScoreSecret = "31416";
-  static constexpr const char* kDefaultServerProtocol = "md5";
+  static constexpr const char* kDefaultServerProtocol = "hmac";
 
   static inline std::string store_secret{persist::kDefaultStoreSecret};
   // The game server's address ("https://host:port"); empty: the pots stay offline.
@@ -25,6 +26,11 @@ struct GameSettings {
   static inline std::string server_protocol{kDefaultServerProtocol};
   // The server's hmac_secret, for "hmac".
   static inline std::string hmac_secret;
+
+  // The address of a script on the game server, or empty while the game stays offline.
+  static std::string server_script(std::string_view path);
+  // Why the game stays offline ("" when it does not): no server, or no secret to sign with.
+  static std::string offline_reason();
 };
 
 }  // namespace bv::game

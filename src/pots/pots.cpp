@@ -28,12 +28,6 @@ std::string key(const char* name, int pot) {
   return name + std::to_string(pot);
 }
 
-std::string pot_url() {
-  std::string base = GameSettings::server_url;
-  while (!base.empty() && base.back() == '/') base.pop_back();
-  return base.empty() ? std::string() : base + std::string(kPotScriptPath);
-}
-
 bool granted() {
   return Pots::AskPotWin_win && Pots::AskPotWin_whichpot >= 0 &&
          Pots::AskPotWin_whichpot < Pots::kPots;
@@ -161,7 +155,7 @@ void Pots::start() {
   if (!claim_singleton(instance, this, "Pots ")) return;
   First::SetKey();
   AskPotWin_win = false;
-  PotAccessURL = pot_url();
+  PotAccessURL = GameSettings::server_script(kPotScriptPath);
   secretKey = GameSettings::pot_secret;
   hmacSecret = GameSettings::server_protocol == "hmac" ? GameSettings::hmac_secret : "";
   for (int i = 0; i < kPots; ++i) {
@@ -175,7 +169,7 @@ void Pots::start() {
   }
   if (auto* wifi = WifiSymbol.get()) wifi->set_active(false);
   if (PotAccessURL.empty())
-    D::logx("Pots: no game server is set (server_url); the pots stay offline");
+    D::logx("Pots: {0}; the pots stay offline", GameSettings::offline_reason());
   start_routine(GetMaxPots(true));
 }
 

@@ -31,6 +31,7 @@
 #include "src/scenes/game_scene_builder.h"
 #include "src/scenes/game_scene_dialogs.h"
 #include "src/scenes/game_scene_sounds.h"
+#include "src/scenes/level_map.h"
 #include "src/scenes/lit_button_pointer.h"
 #include "src/scenes/my_ui_root.h"
 #include "src/scenes/scene_art.h"
@@ -61,6 +62,7 @@ void GameSceneBuilder::build() {
   build_feature_select(*root_);
   register_feature_prefabs();
   build_banner_and_options(*root_);
+  build_level_map(*root_);
   attach_glass();
   build_gamble_board(*gamble_);
   build_game_scene_dialogs(*root_);

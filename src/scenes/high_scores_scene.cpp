@@ -29,12 +29,6 @@ constexpr Vec3 kKeyboardDown{0, -760, 0};
 constexpr Color kBackground{0.08f, 0.06f, 0.18f, 1};
 constexpr Color kGold{1, 0.8f, 0.2f, 1};
 
-std::string server_script(std::string_view path) {
-  std::string base = GameSettings::server_url;
-  while (!base.empty() && base.back() == '/') base.pop_back();
-  return base.empty() ? std::string() : base + std::string(path);
-}
-
 // One column of a row: its background and its label.
 void cell(GameObject& row, const char* name, float x, float width, Weak<Sprite>& sprite,
           Weak<Label>& label) {
@@ -150,9 +144,9 @@ void build_high_scores_scene() {
   view.EarthObject = &earth;
   view.signing = {GameSettings::server_protocol, GameSettings::score_secret,
                   GameSettings::hmac_secret};
-  view.PostScoreUrl = server_script(kPostScorePath);
+  view.PostScoreUrl = GameSettings::server_script(kPostScorePath);
   if (!view.PostScoreUrl.empty()) view.PostScoreUrl += "?";
-  view.GetHighscoreUrl = server_script(kTablePath);
+  view.GetHighscoreUrl = GameSettings::server_script(kTablePath);
   // The platform's leaderboard first; when it cannot sign in (the stand-in never does) the
   // game server is used.
   view.AndroidUseServer = HighScores::Server::GAMECENTRE;

@@ -31,7 +31,7 @@ class Server:
         self.log = open(os.path.join(work, "server.log"), "w+")
         self.proc = subprocess.Popen(
             [exe, "--set", "listen=127.0.0.1", "--set", "port=0", "--set",
-             "db=" + os.path.join(work, "server.sqlite"), "--set", "protocol=md5"],
+             "db=" + os.path.join(work, "server.sqlite")],
             stdout=self.log, stderr=subprocess.STDOUT)
         self.url = None
         for _ in range(200):
@@ -61,7 +61,8 @@ class Game:
     def __init__(self, exe, work, server_url):
         self.proc = subprocess.Popen(
             [exe, "--headless", "--data-dir", os.path.join(work, "data"), "--seed", "3",
-             "--set", "server_url=" + server_url],
+             "--set", "server_url=" + server_url,
+             "--set", "hmac_secret_file=" + os.path.join(work, "server.sqlite.hmac-secret")],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE,
             stderr=open(os.path.join(work, "log.txt"), "w"), text=True, bufsize=1)
 

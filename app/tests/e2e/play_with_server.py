@@ -3,9 +3,9 @@
 console, driven line by line) beside a local brightvault-server. The pots show the server's
 values; with the server stopped mid-run the offline alert shows once and play goes on, the stake
 kept; with the server back on its port the stake reaches it (read back by an independent
-client) and the pots count up to the server's values again.
+client) and the pots count up to the server's values again. The posts are signed by the
+server's hmac protocol with the secret it made, which the game reads from its file.
 Usage: play_with_server.py BUILD_DIR SOURCE_DIR WORK_DIR"""
-import hashlib
 import json
 import os
 import shutil
@@ -17,8 +17,9 @@ import time
 import urllib.parse
 import urllib.request
 
+from signed_post import read_secret, signed_fields
+
 POT_PATH = "/game_images/Brightvault/PHP/PotAccess2.php"
-SECRET = "27183"  # the game's and the server's default pot secret
 CLIENT_STAKE = 100000  # another client's report: 1% of it, 1000, onto each pot
 
 
@@ -26,13 +27,14 @@ def fail(message, state=None):
     sys.exit("FAIL: " + message + ("\nstate: " + json.dumps(state) if state else ""))
 
 
-def post_pots(url, stake, cafile):
-    """GetMaxPots as the game signs it, trusting the local server's certificate; the four pot
-    values."""
-    fields = {"CMD": "GetMaxPots", "MODE": "LIVE", "PAR": "", "PARI": str(stake),
-              "NAME": "e2e-client"}
-    text = "".join(fields.values()) + SECRET
-    fields["hash"] = hashlib.md5(text.encode("ascii")).hexdigest()
+def post_pots(url, stake, data):
+    """GetMaxPots signed as the game signs it with the local server's secret, trusting its
+    certificate (both kept in the data folder); the four pot values."""
+    cafile = os.path.join(data, "server-cert.pem")
+    secret = read_secret(os.path.join(data, "server.sqlite.hmac-secret"))
+    fields = signed_fields(POT_PATH, {"CMD": "GetMaxPots", "MODE": "LIVE", "PAR": "",
+                                      "PARI": str(stake), "NAME": "e2e-client",
+                                      "uniquedevice": "e2e-client"}, secret)
     body = urllib.parse.urlencode(fields).encode()
     context = ssl.create_default_context(cafile=cafile)
     with urllib.request.urlopen(url + POT_PATH, body, timeout=10, context=context) as reply:
@@ -42,9 +44,9 @@ def post_pots(url, stake, cafile):
     return [int(v) for v in parts[1:5]]
 
 
-def try_post(url, cafile):
+def try_post(url, data):
     try:
-        return post_pots(url, 0, cafile)
+        return post_pots(url, 0, data)
     except OSError:
         return None
 
@@ -89,10 +91,15 @@ class Game:
         """Runs frames until the game server has answered."""
         self.send("await_server 10")
 
+    def children(self):
+        """scripts/play's children (the server and the game): pid and command line."""
+        pids = open(f"/proc/{self.proc.pid}/task/{self.proc.pid}/children").read().split()
+        return [(int(pid), open(f"/proc/{pid}/cmdline", "rb").read()) for pid in pids]
+
     def server_pid(self):
-        for child in open(f"/proc/{self.proc.pid}/task/{self.proc.pid}/children").read().split():
-            if b"brightvault-server" in open(f"/proc/{child}/cmdline", "rb").read():
-                return int(child)
+        for pid, cmdline in self.children():
+            if b"brightvault-server" in cmdline:
+                return pid
         fail("the local server of scripts/play is not running")
 
     def one_game(self):
@@ -136,13 +143,17 @@ def main():
         log = open(os.path.join(data, "server.log")).read()
         url = log[log.index("https://"):].split()[0]
         cert = os.path.join(data, "server-cert.pem")
-        start = post_pots(url, 0, cert)
+        start = post_pots(url, 0, data)
         if first["pots"]["shown"] != start or first["pots"]["server"] != start:
             fail(f"the pots do not show the server's {start}", first)
+        # The game signs with the server's secret, which never shows in the process list.
+        secret = read_secret(os.path.join(data, "server.sqlite.hmac-secret")).encode()
+        if any(secret in cmdline for _, cmdline in game.children()):
+            fail("the hmac secret is on a command line")
 
         # The server's pots grow by another client's report, and then the server stops: the
         # refresh that the stake of the games brings fails, the alert shows once, play goes on.
-        grown = post_pots(url, CLIENT_STAKE, cert)
+        grown = post_pots(url, CLIENT_STAKE, data)
         server = game.server_pid()
         os.kill(server, signal.SIGTERM)
         wait_for(lambda: not os.path.exists(f"/proc/{server}/cmdline") or
@@ -168,13 +179,13 @@ def main():
         restarted = subprocess.Popen(
             [os.path.join(build, "server", "brightvault-server"), "--set", "listen=127.0.0.1",
              "--set", "port=" + port, "--set", "db=" + os.path.join(data, "server.sqlite"),
-             "--set", "protocol=md5", "--set", "tls_cert=" + cert,
+             "--set", "tls_cert=" + cert,
              "--set", "tls_key=" + os.path.join(data, "server-key.pem")],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for(lambda: try_post(url, cert), "the server to be back")
+        wait_for(lambda: try_post(url, data), "the server to be back")
         seen = game.play_until_reported()
         reported = seen[-2]["vtp"] + seen[-2]["total_bet"]
-        live = post_pots(url, 0, cert)
+        live = post_pots(url, 0, data)
         if [v - g for v, g in zip(live, grown)] != [reported // 100] * 4:
             fail(f"the pots went from {grown} to {live} for a stake of {reported}", seen[-1])
         if seen[-1]["alert"]["showing"] or seen[-1]["pots"]["server"] != live:

@@ -213,5 +213,38 @@ TEST_F(SdlCanvasTest, TextAlignsInsideItsBox) {
   EXPECT_EQ(lit_in(0, 9) + lit_in(191, 200), 0);
 }
 
+// A square of two triangles over the left half of an image whose top rows are red and bottom
+// rows green: the frame's v runs up, so red lands at the top of the square; each vertex's
+// colour tints its corner.
+TEST_F(SdlCanvasTest, TrianglesMapTheFrameUprightAndTintEachVertex) {
+  auto image = std::make_shared<Image>(16, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 16; ++x)
+      image->at(x, y) = x >= 8  ? Rgba{0, 0, 255, 255}
+                        : y < 4 ? Rgba{255, 0, 0, 255}
+                                : Rgba{0, 255, 0, 255};
+  const SpriteFrame left{image, {0, 0, 8, 8}};
+  const Vec2 points[] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};  // pixels 50..150 by 0..100
+  const Vec2 uvs[] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+  const Color white[] = {{1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}};
+  const int indices[] = {0, 1, 2, 2, 1, 3};
+  canvas->draw_triangles(left, points, uvs, white, indices);
+  EXPECT_EQ(at(100, 20).r, 255) << "the image's top at the top";
+  EXPECT_EQ(at(100, 80).g, 255);
+  EXPECT_EQ(at(140, 50).b, 0) << "the frame's rect bounds the texture";
+  EXPECT_FALSE(lit(20, 50));
+
+  clear();
+  const Color fading[] = {{1, 1, 1, 1}, {0, 0, 0, 1}, {1, 1, 1, 1}, {0, 0, 0, 1}};
+  canvas->draw_triangles(left, points, uvs, fading, indices);
+  EXPECT_GT(at(100, 95).g, 200) << "full colour at the bottom corners";
+  EXPECT_LT(at(100, 5).r, 40) << "black at the top ones";
+
+  clear();
+  canvas->draw_triangles({}, points, uvs, white, indices);
+  EXPECT_EQ(at(100, 50).r, 255) << "no image: the colours alone";
+  EXPECT_EQ(at(100, 50).g, 255);
+}
+
 }  // namespace
 }  // namespace bv

@@ -36,7 +36,7 @@ class HighScoresFixture : public GameSceneFixture {
     GameSceneFixture::TearDown();
   }
 
-  void start_server(server::Protocol protocol = server::Protocol::Md5) {
+  void start_server(server::Protocol protocol = server::Protocol::Hmac) {
     const bool md5 = protocol == server::Protocol::Md5;
     server_.emplace(
         dir.path() / "server.db",

@@ -40,14 +40,13 @@ class PotServerFixture : public TopGameFixture {
   void start_server(std::vector<std::string> sets = {}) {
     if (!sets.empty() || sets_.empty()) {
       sets.push_back("pot_secret=" + secrets_.pot);
-      hmac_ = std::find(sets.begin(), sets.end(), "protocol=hmac") != sets.end();
-      if (hmac_) {
-        sets.push_back("hmac_secret=" + secrets_.hmac);
-      } else {
-        sets.push_back("protocol=md5");  // the game's digests, unless a test asks for hmac
-      }
+      // The signed protocol, as the game speaks by default, unless a test asks for the digests.
+      hmac_ = std::find(sets.begin(), sets.end(), "protocol=md5") == sets.end();
+      if (hmac_) sets.push_back("hmac_secret=" + secrets_.hmac);
       sets_ = std::move(sets);
     }
+    GameSettings::server_protocol = hmac_ ? "hmac" : "md5";
+    GameSettings::hmac_secret = hmac_ ? secrets_.hmac : "";
     client_.reset();
     server_.reset();
     server_.emplace(dir.path() / "server.db", sets_);

@@ -226,24 +226,29 @@ TEST_F(PotsServerTest, ASelfSignedServerIsRefusedUnlessItsCertificateIsTrusted) 
   EXPECT_EQ(Pots::StoredVTP(), 0);
 }
 
-// The server's signed protocol: with its secret the game signs every field with time and nonce
-// (and its device), so the refresh and the pot question go through; with the digest it is refused.
+// The server's signed protocol, the game's default: with its secret the game signs every field
+// with time and nonce (and its device), so the refresh and the pot question go through; the
+// digests are refused, and without the secret the game stays offline rather than fall back.
 TEST_F(PotsServerTest, TheSignedProtocolCarriesTheRefreshAndThePotQuestion) {
-  start_server({"protocol=hmac", "pot_win_chance=1"});
+  start_server({"pot_win_chance=1"});
   testing::LogCapture log;
+  GameSettings::server_protocol = "md5";
   load_game_scene();
   ASSERT_TRUE(wait_for(idle));
   EXPECT_EQ(shown(0), "0") << "the original digest is refused";
   EXPECT_TRUE(log.contains("There was an error getting MaxPots"));
 
-  StaticState::reset_all();
-  register_game_scenes();
-  World::add_frame_end_hook([] { HttpClient::get().poll(); });
-  GameSettings::server_protocol = "hmac";
-  GameSettings::hmac_secret = secrets_.hmac;
-  load_game_scene();
-  ASSERT_TRUE(wait_for(idle));
-  EXPECT_EQ(shown(0), "10000");
+  for (auto [secret, shows] : {std::pair{std::string(), "0"}, {secrets_.hmac, "10000"}}) {
+    StaticState::reset_all();
+    register_game_scenes();
+    World::add_frame_end_hook([] { HttpClient::get().poll(); });
+    GameSettings::server_protocol = "hmac";
+    GameSettings::hmac_secret = secret;
+    load_game_scene();
+    ASSERT_TRUE(wait_for(idle));
+    EXPECT_EQ(shown(0), shows) << (secret.empty() ? "no secret" : "the secret");
+  }
+  EXPECT_TRUE(log.contains("Pots: server_protocol hmac needs the server's hmac_secret"));
   Pots::AskPotWin();
   ASSERT_TRUE(wait_for([] { return Pots::GetPotWon() >= 0; }));
   EXPECT_FALSE(log.contains(secrets_.hmac)) << "the secret is never logged";
