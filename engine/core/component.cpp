@@ -37,6 +37,16 @@ void Component::set_enabled(bool on) {
   }
 }
 
+void Component::set_idle(bool idle) {
+  if (idle_ == idle) return;
+  idle_ = idle;
+  if (idle) {
+    World::disabled(this);
+  } else if (enabled_called_) {
+    World::enabled(this);
+  }
+}
+
 RoutineId Component::start_routine(Routine routine) {
   if (destroying()) return 0;
   return Scheduler::adopt(uid(), std::move(routine));

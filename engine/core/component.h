@@ -59,6 +59,12 @@ class Component : public Entity {
   // Calls the named method (see receive) after `delay` seconds of game time.
   void invoke(std::string method, double delay);
 
+ protected:
+  // A component whose update() and late_update() would do nothing for now (a tween between
+  // plays, an emitter with no particles) leaves the frame's lists until it has work again, so
+  // the frame's cost follows the components that have something to do.
+  void set_idle(bool idle);
+
  private:
   friend class GameObject;
   friend class World;
@@ -73,6 +79,7 @@ class Component : public Entity {
   bool enabled_called_ = false;  // on_enable has run without a matching on_disable
   bool updates_ = true;          // the class declares update() (set by GameObject::add_component)
   bool late_updates_ = true;
+  bool idle_ = false;          // set_idle: out of the frame's lists while shown and enabled
   bool walked_ = false;        // in the frame's lists of active components with per-frame work
   bool start_queued_ = false;  // waiting in the start queue
   uint64_t order_ = 0;         // creation order, from 1 once awake has run; 0 before

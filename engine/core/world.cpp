@@ -152,7 +152,7 @@ void World::drop_stale() {
   auto& s = S();
   if (!std::exchange(s.stale, false)) return;
   const auto gone = [](Component* c) {
-    if (c->is_active_and_enabled()) return false;
+    if (c->is_active_and_enabled() && !c->idle_) return false;
     c->walked_ = false;
     return true;
   };
@@ -167,7 +167,7 @@ void World::enabled(Component* c) {
     c->start_queued_ = true;
     s.start_queue.push_back(c);
   }
-  if (c->walked_ || !(c->updates_ || c->late_updates_)) return;
+  if (c->walked_ || c->idle_ || !(c->updates_ || c->late_updates_)) return;
   c->walked_ = true;
   if (c->updates_) enlist(s.updaters, c);
   if (c->late_updates_) enlist(s.late_updaters, c);
@@ -393,7 +393,7 @@ void World::run_phase(std::vector<Component*>& list, Call call) {
   for (s.cursor = 0; s.cursor < list.size(); ++s.cursor) {
     Component* c = list[s.cursor];
     if (c->order_ >= woken_before) break;
-    if (c->is_active_and_enabled()) call(c);
+    if (c->is_active_and_enabled() && !c->idle_) call(c);
   }
   s.walking = nullptr;
   drop_stale();

@@ -27,8 +27,9 @@ class World {
   static GameObject* find(std::string_view name_or_path);
   static std::vector<GameObject*> roots();
   static size_t object_count();
-  // The components the frame's update phase walks: active and enabled ones whose class has
-  // per-frame work (one hidden or disabled since the last phase leaves the list when it ends).
+  // The components the frame's update phase walks: active, enabled and not idle ones whose
+  // class has per-frame work (one hidden, disabled or idle since the last phase leaves the list
+  // when it ends).
   static size_t updater_count();
   template <class T>
   static T* find_component();
