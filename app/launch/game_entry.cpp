@@ -1,5 +1,6 @@
 #include "app/launch/game_entry.h"
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "src/cabinet/console_state_alert.h"
 #include "src/cabinet/console_state_cabinet.h"
 #include "src/cabinet/console_state_glass.h"
+#include "src/cabinet/meter.h"
+#include "src/cabinet/play_limits.h"
 #include "src/core/game_settings.h"
 #include "src/extras/console_state_extras.h"
 #include "src/features/console_state_features.h"
@@ -154,6 +157,19 @@ std::vector<config::Spec> game_setting_specs() {
                          "system's (make play's local server has its own)"),
       config::bool_key("frig", false, "enable the test placement of the reels (console: frig)"),
   };
+  // The player's limits, 0 for off; a choice made in the options panel replaces them.
+  const std::array<std::pair<game::Limit, const char*>, game::PlayLimits::kCount> limits{{
+      {game::Limit::RealityCheckMinutes,
+       "minutes between reality checks (the session's time and net position, go on or stop)"},
+      {game::Limit::AutoGames, "auto-play stops after this many games"},
+      {game::Limit::AutoLossLimit,
+       "auto-play stops before a game whose stake would take the session's loss past this"},
+      {game::Limit::AutoWinAbove, "auto-play stops after a single win above this"},
+  }};
+  for (const auto& [limit, help] : limits) {
+    specs.push_back(config::int_key(game::PlayLimits::Name(limit), 0, help)
+                        .check(config::int_range(0, game::StoredMeter::kMoneyLimit)));
+  }
   for (auto& spec : advert_setting_specs()) specs.push_back(std::move(spec));
   return specs;
 }
@@ -172,6 +188,10 @@ void register_scenes(const config::Settings& settings) {
   if (game::GameSettings::hmac_secret.empty())
     game::GameSettings::hmac_secret =
         read_secret_file(settings.get_string("hmac_secret_file")).secret;
+  for (size_t i = 0; i < game::PlayLimits::kCount; ++i) {
+    const char* name = game::PlayLimits::Name(static_cast<game::Limit>(i));
+    game::PlayLimits::configured[i] = static_cast<int32_t>(settings.get_int(name));
+  }
   if (auto ca_file = settings.get_string("server_ca_file"); !ca_file.empty()) {
     HttpClient::get().set_ca_file(ca_file);
   }

@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "engine/core/entity.h"
+#include "engine/core/math.h"
 #include "engine/core/message.h"
 #include "engine/core/routine.h"
 
@@ -23,6 +24,13 @@ struct Transform;
 template <class T>
 struct ComponentKey {
   static constexpr char key = 0;
+};
+
+// A physics body meeting a box or another body (physics_body.h): the object met, and the normal
+// of the contact pointing from it towards the receiver.
+struct Collision {
+  GameObject* other = nullptr;
+  Vec3 normal{};
 };
 
 class Component : public Entity {
@@ -47,6 +55,8 @@ class Component : public Entity {
   virtual void on_enable() {}
   virtual void on_disable() {}
   virtual void on_destroy() {}
+  // Once when a contact begins; both objects' components hear of it.
+  virtual void on_collision_enter(const Collision& /*collision*/) {}
   virtual void on_application_pause(bool /*paused*/) {}
   virtual void on_application_quit() {}
   // Answers a message by name; returns false when this component has no such method.

@@ -114,6 +114,12 @@ float GameObject::world_y_rotation() const {
   return rotation;
 }
 
+float GameObject::world_x_rotation() const {
+  float rotation = 0;
+  for (const GameObject* g = this; g; g = g->parent_) rotation += g->transform.local_euler.x;
+  return rotation;
+}
+
 void GameObject::attach(std::unique_ptr<Component> c) {
   c->object_ = this;
   c->object_active_ = &active_in_hierarchy_;

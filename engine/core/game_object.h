@@ -2,6 +2,7 @@
 // A named object in the world: parent, children, active flag, transform and components.
 // Objects are created and destroyed only through World; structural changes made during a frame
 // take effect at the frame's safe points.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ class GameObject : public Entity {
 
   std::string name;
   Transform transform;
+  // 0 to 31: ray casts and collision events filter objects by a mask of layer bits.
+  int layer = 0;
 
   GameObject* parent() const { return parent_; }
   const std::vector<GameObject*>& children() const { return children_; }
@@ -46,9 +49,10 @@ class GameObject : public Entity {
   Vec3 world_scale() const;
   // The turn on screen, in degrees: this object's z rotation and its parents', summed.
   float world_z_rotation() const;
-  // The turn about the vertical axis, in degrees, summed the same way: flat widgets show it as
-  // a narrowing (widget.h).
+  // The turns about the vertical and the horizontal axis, in degrees, summed the same way: flat
+  // widgets show them as a narrowing (widget.h).
   float world_y_rotation() const;
+  float world_x_rotation() const;
 
   template <class T, class... Args>
   T& add_component(Args&&... args);
@@ -81,6 +85,11 @@ class GameObject : public Entity {
   bool active_in_hierarchy_ = true;
   bool survives_loads_ = false;
 };
+
+// Whether `layer` is one of the bits of `mask`.
+constexpr bool layer_in_mask(int layer, uint32_t mask) {
+  return layer >= 0 && layer < 32 && ((mask >> layer) & 1u) != 0;
+}
 
 // Shows or hides an object that may be gone (nothing then).
 inline void set_active(const Weak<GameObject>& object, bool on) {

@@ -42,12 +42,13 @@ Vec2 Collider::fraction(Vec2 world_point) const {
   return {across(d.x, box.size.x), across(d.y, box.size.y)};
 }
 
-int Collider::depth() const {
+Collider::Stacking Collider::stacking() const {
   std::vector<Widget*> widgets;
   game_object().get_components_in_children(widgets);
-  if (widgets.empty()) return 0;
-  auto by_depth = [](const Widget* a, const Widget* b) { return a->depth < b->depth; };
-  return (*std::max_element(widgets.begin(), widgets.end(), by_depth))->depth;
+  if (widgets.empty()) return {};
+  auto before = [](const Widget* a, const Widget* b) { return Widget::draws_before(*a, *b); };
+  const Widget* top = *std::max_element(widgets.begin(), widgets.end(), before);
+  return {top->sorting_order, top->depth};
 }
 
 }  // namespace bv

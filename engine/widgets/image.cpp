@@ -1,5 +1,9 @@
 #include "engine/widgets/image.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 namespace bv {
 
 Image::Image(int width, int height)
@@ -10,6 +14,24 @@ Image Image::outline(int width, int height) {
   image.width_ = width;
   image.height_ = height;
   return image;
+}
+
+namespace {
+
+// One axis of a texture window: the first pixel and the count, within 0..size.
+std::pair<int, int> window_span(int size, float offset, float scale) {
+  const float start = offset - std::floor(offset);
+  const int first = std::clamp(static_cast<int>(std::lround(start * size)), 0, size);
+  const int last = std::clamp(static_cast<int>(std::lround((start + scale) * size)), first, size);
+  return {first, last - first};
+}
+
+}  // namespace
+
+PixelRect texture_window(int width, int height, Vec2 offset, Vec2 scale) {
+  const auto [x, w] = window_span(width, offset.x, scale.x);
+  const auto [v, h] = window_span(height, offset.y, scale.y);
+  return {x, height - v - h, w, h};
 }
 
 Atlases::Map& Atlases::map() {

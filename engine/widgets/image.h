@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace bv {
 
 struct Rgba {
@@ -46,7 +48,13 @@ class Image {
 
 struct PixelRect {
   int x = 0, y = 0, w = 0, h = 0;  // y measured from the top of the image
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
+
+// The pixels of a width × height texture that a texture offset and scale show. Both are
+// fractions of the texture, u from the left and v from the bottom as textures count them; an
+// offset wraps (1 is 0), and a window running past an edge stops there: nothing repeats a texture.
+PixelRect texture_window(int width, int height, Vec2 offset, Vec2 scale);
 
 // One named sprite: a rectangle of an atlas image.
 struct SpriteFrame {

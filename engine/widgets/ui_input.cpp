@@ -119,13 +119,13 @@ Collider* UiInput::hit_world(Vec2 world) {
   static std::vector<Collider*> colliders;  // kept: hit tests run every frame
   World::components(colliders);
   Collider* best = nullptr;
-  int best_depth = 0;
+  Collider::Stacking best_stacking;
   for (auto* c : colliders) {
     if (!c->is_active_and_enabled() || !c->contains(world)) continue;
-    const int d = c->depth();
-    if (!best || d >= best_depth) {
+    const Collider::Stacking s = c->stacking();
+    if (!best || s >= best_stacking) {
       best = c;
-      best_depth = d;
+      best_stacking = s;
     }
   }
   return best;

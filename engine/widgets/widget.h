@@ -1,9 +1,10 @@
 #pragma once
 // A drawable component. Its quad is `size` (layout units) centred on its object's world
 // position, scaled by the world scale and turned by the object's z rotation. Widgets draw in
-// ascending `depth`; equal depths keep hierarchy order (parents before children). A turn about
-// the vertical axis (a carousel, a tablet flipping) narrows the quad by its cosine, and once it
-// has turned past 90 degrees the widget shows its back, shaded.
+// ascending `sorting_order`, then ascending `depth`; equal keys keep hierarchy order (parents
+// before children). A turn about the vertical axis (a carousel, a tablet flipping) narrows the
+// quad's width by its cosine, a turn about the horizontal axis (a coin tumbling) its height, and
+// once the quad faces away the widget shows its back, shaded.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -14,6 +15,8 @@ namespace bv {
 class Widget : public Component {
  public:
   int depth = 0;
+  // A coarse layer above depth: a whole group drawn in front of (1) or behind (-1) the rest.
+  int sorting_order = 0;
   Color color{1, 1, 1, 1};
   float alpha = 1;  // multiplies color.a
   Vec2 size{100, 100};
@@ -22,8 +25,13 @@ class Widget : public Component {
   virtual void draw(Canvas& canvas) const = 0;
   Quad world_quad() const;
   Color draw_color() const;
-  // Turned more than 90 degrees about the vertical axis.
+  // Facing away: turned past 90 degrees about the vertical or the horizontal axis, not both.
   bool shows_back() const;
+  // Draw order: true when `a` draws before `b` (ties keep their list order).
+  static bool draws_before(const Widget& a, const Widget& b) {
+    return a.sorting_order != b.sorting_order ? a.sorting_order < b.sorting_order
+                                              : a.depth < b.depth;
+  }
   bool drawable() const { return visible && is_active_and_enabled(); }
 };
 

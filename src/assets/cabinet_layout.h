@@ -54,6 +54,8 @@ inline constexpr Rect kMeterBet{510, 474, 104, 78};
 inline constexpr Rect kMeterTotalBet{624, 474, 112, 78};
 inline constexpr Rect kMeterLines{746, 474, 92, 78};
 inline constexpr Rect kMeterGC{866, 474, 96, 78};
+// The session's time and net position, a thin strip between the hold row and the main row.
+inline constexpr Rect kSessionMeter{280, 644, 380, 24};
 // The button console below the meters: the hold buttons in a row under their reels, the
 // main buttons in a row below (centres; the button sprites carry their own bezel and glow).
 inline constexpr Rect kConsole{0, 566, 1024, 202};

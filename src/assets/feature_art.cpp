@@ -84,6 +84,14 @@ Surface tray() {
   return s;
 }
 
+// The soft shadow a gem casts on the tray: a dark ellipse fading out to its rim.
+Surface gem_shadow() {
+  Surface s{64, 20};
+  fill(s, rasterize(ellipse({32, 10}, {31, 9})),
+       Paint::radial({32, 10}, {31, 9}, {{0, hex(0x000000, 0.55f)}, {1, hex(0x000000, 0)}}));
+  return s;
+}
+
 constexpr std::array<unsigned, 5> kGemColours{0xF4C020, 0x3AA0F0, 0x20C060, 0xE01838, 0xE8F4FF};
 
 // A cut stone: a faceted octagon with a table, lit from the top left.
@@ -187,6 +195,7 @@ void add_feature_art(AtlasBuilder& a) {
   a.add("Tray", tray());
   for (int kind = 0; kind < 5; ++kind)
     a.add("Gem_" + std::string(art::kGemKinds[size_t(kind)]), gem(kind));
+  a.add("GemShadow", gem_shadow());
   a.add("TabletOn", tablet(true));
   a.add("TabletOff", tablet(false));
   a.add("Cart", cart());

@@ -86,6 +86,14 @@ AudioClip tablet_land() {
   return t.finish(0.7f);
 }
 
+// A gem touching down on the tray: a small glassy clink.
+AudioClip gem_land() {
+  Track t(0.2f);
+  t.add(fm_bell(midi_hz(98), 0.12f, 3.5f, 2.f, 0.22f), 0);
+  t.add(hat(0.08f, 61u), 0);
+  return t.finish(0.5f);
+}
+
 // Six seconds left: three urgent beeps.
 AudioClip time_warning() {
   Track t(0.9f);

@@ -42,6 +42,7 @@ const std::vector<SoundRecipe>& sound_recipes() {
         {{"SFX_TabletScatter"}, false, sfx::tablet_scatter},
         {{"SFX_TabletTurn"}, false, sfx::tablet_turn},
         {{"SFX_TabletLand"}, false, sfx::tablet_land},
+        {{"SFX_GemLand"}, false, sfx::gem_land},
         {{"SFX_TimeWarning"}, false, sfx::time_warning},
         {{"Chime"}, false, sfx::chime},
         {{"SFX_Unroll"}, false, sfx::unroll},

@@ -51,6 +51,7 @@ AudioClip tray_turn();
 AudioClip tablet_scatter();
 AudioClip tablet_turn();
 AudioClip tablet_land();
+AudioClip gem_land();
 AudioClip time_warning();
 AudioClip chime();
 AudioClip unroll();

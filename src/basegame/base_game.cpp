@@ -18,6 +18,7 @@
 #include "src/cabinet/levels.h"
 #include "src/cabinet/lines.h"
 #include "src/cabinet/meter_audit.h"
+#include "src/cabinet/session.h"
 #include "src/cabinet/slide_glass.h"
 #include "src/cabinet/sounds.h"
 #include "src/cabinet/total_bet.h"
@@ -128,6 +129,7 @@ bool BaseGame::ZCAINIT() {
 }
 
 bool BaseGame::ZCA() {
+  if (RealityCheckRaised()) return false;
   if (pressed(Button::Help)) {
     clear(Button::Help);
     start_routine(LoadScene("HelpScene"));
@@ -180,11 +182,12 @@ void BaseGame::leave_waiting_state() {
 }
 
 bool BaseGame::WAITST() {
+  if (RealityCheckRaised()) return false;
   if (Bet::WaitStart()) LightAllowedButtons();
   if (Lines::WaitStart()) LightAllowedButtons();
   FlashState getcredit_lamp = FlashState::FLASH;
   if ((credit_covers_stake() || free_games_left()) && SavingWorks()) {
-    if (pressed(Button::Start) || InAutoPlay) {
+    if (pressed(Button::Start) || (InAutoPlay && AutoGameMayStart())) {
       Lines::CycleStop();
       clear(Button::Start);
       lamp(Button::Start, FlashState::LIT);
@@ -231,6 +234,7 @@ bool BaseGame::WAITST() {
 }
 
 bool BaseGame::STDONE() {
+  ClearAutoPlayStopped();
   Pots::STDONE(TotalBet::ValueGet());
   EndHoldOffer();
   const int32_t reels = Lines::Reel6Active ? BaseData::RL123456 : BaseData::RL12345;
@@ -352,6 +356,7 @@ bool BaseGame::TMNATE() {
   Levels::PointsAdj(win);
   record_game_end(*this, win);
   end_game_record();
+  CheckAutoWinLimit(win);
   if (Levels::CalcUnlocked()) {
     if (auto* label = AwardedLevelText.get()) label->text = std::to_string(Levels::CurrentLevel);
     const auto level = static_cast<size_t>(Levels::CurrentLevel);
@@ -411,6 +416,7 @@ void BaseGame::start() {
   FreeCredit::Give();
   start_routine(ShowRestoreNotes());
   GameInProgress::Load();
+  Session::Begin();
   if (GameInProgress::InProgress()) start_routine(ResumeGame());
   CommsLine::SetText(First::WelcomeText);
   Comms_CheckShowMessage();

@@ -97,6 +97,8 @@ class BaseGame : public Component {
       Button::Hold1, Button::Hold2, Button::Hold3, Button::Hold4, Button::Hold5};
   int32_t HoldAvail = 0, HeldMask = 0;
   int32_t auto_vtp = 0, auto_won = 0, auto_reelwin = 0, auto_gamenum = 0, auto_freegames = 0;
+  int32_t AutoGames = 0;        // games auto-play has started since it was switched on
+  std::string AutoPlayStopped;  // why a limit stopped auto-play, until the next game starts
   bool LevelingEnabled = false;
 
   // The flow's handlers; each returns whether to go on within the same frame.
@@ -147,6 +149,23 @@ class BaseGame : public Component {
   void CancelAutoPlay();
   static void ButtonNOGOZone(Rect nativerect);
   static bool ButtonInNOGOZone(Vec2 pos);
+
+  // Responsible play (responsible_play.cpp): the auto-play limits and the reality check.
+  static constexpr const char* kRealityCheckTitle = "Reality check";
+  static constexpr const char* kRealityCheckStop = "Stop";
+  static constexpr const char* kRealityCheckGoOn = "Go on";
+  static constexpr const char* kStoppedByRealityCheck = "AUTO PLAY STOPPED";
+  // Before an auto game: true (and the game counted) unless a limit stops auto-play.
+  bool AutoGameMayStart();
+  // After a game that won `win`: the win limit.
+  void CheckAutoWinLimit(int32_t win);
+  // Auto-play off, and the banner says why.
+  void StopAutoPlay(const char* why);
+  // A game starts, or auto-play again: the last stop's note goes.
+  void ClearAutoPlayStopped();
+  // Between games: true when the reality check is due and has been raised (the flow waits).
+  bool RealityCheckRaised();
+  Routine RealityCheck();
 
   // Win presentation (win_presentation.cpp) and bank transfer (bank_transfer.cpp).
   Routine _ReelWin();

@@ -97,6 +97,9 @@ void register_game_console(Console& console) {
                     [] { return Lines::instance ? json(Lines::instance->idx) : json(); });
   console.add_state("reel6_active", [] { return json(Lines::Reel6Active); });
   console.add_state("in_autoplay", of_game([](const BaseGame& g) { return g.InAutoPlay; }));
+  console.add_state("autoplay_games", of_game([](const BaseGame& g) { return g.AutoGames; }));
+  console.add_state("autoplay_stopped",
+                    of_game([](const BaseGame& g) { return g.AutoPlayStopped; }));
   console.add_state("hold_avail", of_game([](const BaseGame& g) { return g.HoldAvail; }));
   console.add_state("held_mask", of_game([](const BaseGame& g) { return g.HeldMask; }));
   console.add_state("window", window);

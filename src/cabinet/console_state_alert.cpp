@@ -8,8 +8,10 @@ void register_alert_console(Console& console) {
   console.add_state("alert", [] {
     const AlertGUI* box = Alert::box();
     const Label* title = box ? box->LabelTitle.get() : nullptr;
+    const Label* text = box ? box->LabelDesc.get() : nullptr;
     return nlohmann::json{{"showing", Alert::showing()},
                           {"title", title ? title->text : ""},
+                          {"text", text ? text->text : ""},
                           {"pressed", Alert::Pressed}};
   });
 }

@@ -4,7 +4,10 @@
 #include "engine/settings/settings_store.h"
 #include "src/cabinet/comms_line.h"
 #include "src/cabinet/message_banner.h"
+#include "src/cabinet/meter_audit.h"
 #include "src/cabinet/options.h"
+#include "src/cabinet/play_limits.h"
+#include "src/cabinet/session.h"
 #include "src/core/gen.h"
 
 namespace bv::game {
@@ -31,12 +34,36 @@ nlohmann::json volumes_state() {
           {"panel", options && options->showing}};
 }
 
+// The session's time (whole seconds) and net position, and the player's limits (0 off).
+nlohmann::json session_state() {
+  return {{"seconds", static_cast<int64_t>(Session::Seconds())},
+          {"clock", Session::Clock()},
+          {"won", Session::Won()},
+          {"staked", Session::Staked()},
+          {"net", Session::Net()}};
+}
+
+nlohmann::json limits_state() {
+  nlohmann::json out = nlohmann::json::object();
+  for (size_t i = 0; i < PlayLimits::kCount; ++i) {
+    const auto limit = static_cast<Limit>(i);
+    out[PlayLimits::Name(limit)] = PlayLimits::Get(limit);
+  }
+  return out;
+}
+
 }  // namespace
 
 void register_cabinet_console(Console& console) {
   console.add_state("banner", banner_state);
   console.add_state("comms", comms_state);
   console.add_state("volumes", volumes_state);
+  console.add_state("session", session_state);
+  console.add_state("play_limits", limits_state);
+  // Null while the meters agree with the ledger; the amounts of the failed check once play stopped.
+  console.add_state("meter_audit", [] {
+    return MeterAudit::Stopped() ? nlohmann::json(MeterAudit::Fault()) : nlohmann::json();
+  });
 }
 
 }  // namespace bv::game

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/settings/settings_store.h"
+#include "src/cabinet/session.h"
 #include "src/cabinet/sounds.h"
 #include "src/core/gen.h"
 
@@ -49,11 +50,25 @@ void Options::OnQuickPlayPressed() {
   show_values();
 }
 
+void Options::next_limit(Limit limit) {
+  PlayLimits::Next(limit);
+  show_values();
+}
+
+void Options::OnRealityCheckPressed() {
+  next_limit(Limit::RealityCheckMinutes);
+  // The new interval counts from the choice, not from the start of the session.
+  Session::RestartRealityCheck();
+}
+
 void Options::show_values() {
   if (auto* label = MUSValue.get()) label->text = std::to_string(percent(Gen::MUS_Volume));
   if (auto* label = SFXValue.get()) label->text = std::to_string(percent(Gen::SFX_Volume));
   if (auto* label = QuickPlayLabel.get())
     label->text = QuickPlay() ? "QUICK PLAY: ON" : "QUICK PLAY: OFF";
+  for (size_t i = 0; i < LimitLabels.size(); ++i) {
+    if (auto* label = LimitLabels[i].get()) label->text = PlayLimits::Text(static_cast<Limit>(i));
+  }
 }
 
 int Options::percent(float value) {
@@ -83,6 +98,10 @@ bool Options::receive(std::string_view name, const MessageArg& arg) {
       {"OnMUSChange", &Options::OnMUSChange},
       {"DelayedDisable", &Options::DelayedDisable},
       {"OnQuickPlayPressed", &Options::OnQuickPlayPressed},
+      {"OnRealityCheckPressed", &Options::OnRealityCheckPressed},
+      {"OnAutoGamesPressed", &Options::OnAutoGamesPressed},
+      {"OnLossLimitPressed", &Options::OnLossLimitPressed},
+      {"OnWinAbovePressed", &Options::OnWinAbovePressed},
   };
   return table.call(*this, name, arg);
 }

@@ -3,13 +3,17 @@
 // into view, and slides away and hides a second later. A knob's change sets the volume at once,
 // remembers that the player chose ("VolumeSet"), and sounds a tone at the new effects volume
 // unless an effect is already playing. Each knob's value shows beside it. The quick-play switch
-// ("QuickPlay" in the plain settings store) shortens the gamble's reveal.
+// ("QuickPlay" in the plain settings store) shortens the gamble's reveal. The play limits
+// (play_limits.h) each have a switch that steps through its choices.
+#include <array>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/entity.h"
 #include "engine/core/message.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/tweens.h"
+#include "src/cabinet/play_limits.h"
 #include "src/cabinet/ui_volume_knob.h"
 
 namespace bv::game {
@@ -26,6 +30,7 @@ class Options : public Component {
   Weak<UIVolumeKnob> MUSKnob;
   Weak<UIVolumeKnob> SFXKnob;
   Weak<Label> MUSValue, SFXValue, QuickPlayLabel;
+  std::array<Weak<Label>, PlayLimits::kCount> LimitLabels;  // in the order of Limit
 
   bool showing = false;
 
@@ -37,6 +42,10 @@ class Options : public Component {
   void DelayedDisable();
   void OnQuickPlayPressed();
   static bool QuickPlay();
+  void OnRealityCheckPressed();
+  void OnAutoGamesPressed() { next_limit(Limit::AutoGames); }
+  void OnLossLimitPressed() { next_limit(Limit::AutoLossLimit); }
+  void OnWinAbovePressed() { next_limit(Limit::AutoWinAbove); }
   // A knob's value as a volume from 0 to 100.
   static int percent(float value);
 
@@ -45,6 +54,7 @@ class Options : public Component {
 
  private:
   void chose_volume();
+  void next_limit(Limit limit);
   void show_values();
 };
 

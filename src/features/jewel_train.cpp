@@ -1,8 +1,13 @@
 #include "src/features/jewel_train.h"
 
+#include <cmath>
+
 #include "engine/core/clock.h"
 #include "src/cabinet/buttons.h"
+#include "src/cabinet/game_in_progress.h"
+#include "src/cabinet/meter.h"
 #include "src/cabinet/sounds.h"
+#include "src/core/d.h"
 #include "src/core/developer_switches.h"
 #include "src/core/feature_statistics.h"
 
@@ -10,6 +15,14 @@ namespace bv::game {
 namespace {
 
 using FS = FeatureStatistics;
+
+int32_t thousandths(double value) {
+  return static_cast<int32_t>(std::lround(value * 1000));
+}
+
+bool within(int32_t value, int32_t lo, int32_t hi) {
+  return value >= lo && value <= hi;
+}
 
 }  // namespace
 
@@ -20,7 +33,7 @@ const JewelTrainFeaturePreFab::CargoTable& JewelTrainFeaturePreFab::table(int32_
 void JewelTrainFeaturePreFab::prepare() {
   nextcart = 0;
   nextcarttime = Time::time();
-  TimeOutTime = CurTime = 21;
+  TimeOutTime = CurTime = kRideSeconds;
   loads = 0;
   warned = false;
   for (auto& tween : TweenCarts) {
@@ -55,6 +68,59 @@ void JewelTrainFeaturePreFab::load_due_cart() {
     nextcart = 0;
     nextcarttime = Time::time() + kCycleGap;
   }
+  // The cargo is stored before the frame that shows it is drawn.
+  MeterChange change;
+  if (cart) draws.add(change, {cart->CargoIdx1, cart->CargoIdx2});
+  store_train(change, false);
+}
+
+void JewelTrainFeaturePreFab::store_train(MeterChange& change, bool stopped) {
+  if (!GameInProgress::InProgress()) return;
+  std::vector<int32_t> train{thousandths(CurTime), stopped ? 1 : 0, nextcart, loads,
+                             thousandths(nextcarttime - Time::time())};
+  for (auto& c : Carts) {
+    const MineCart* cart = c.get();
+    train.insert(train.end(),
+                 {cart ? int32_t{cart->state} : 0, cart ? cart->CargoIdx1 : 0,
+                  cart ? cart->CargoIdx2 : 0, cart ? thousandths(cart->PosOnPath) : 0});
+  }
+  GameInProgress::AddStep(change, kTrainStep, std::move(train));
+}
+
+bool JewelTrainFeaturePreFab::valid_train(const std::vector<int32_t>& t) const {
+  if (t.size() != kTrainSize || !within(t[0], 0, thousandths(TimeOutTime)) || !within(t[1], 0, 1) ||
+      !within(t[2], 0, kCarts - 1) || t[3] < 0)
+    return false;
+  const int32_t last_cargo = static_cast<int32_t>(MineCart::Values.size()) - 1;
+  for (size_t c = 0; c < kCarts; ++c) {
+    const int32_t* cart = &t[kTrainHead + c * kCartValues];
+    if (!within(cart[0], MineCart::IDLE, MineCart::STOPPING) || !within(cart[1], 0, last_cargo) ||
+        !within(cart[2], 0, last_cargo) || cart[3] < 0)
+      return false;
+  }
+  return true;
+}
+
+bool JewelTrainFeaturePreFab::restore_train() {
+  const auto train = GameInProgress::Step(kTrainStep);
+  if (!train) return false;
+  if (!valid_train(*train)) {
+    D::error("{0}: the stored train does not read; it starts anew", kTrainStep);
+    return false;
+  }
+  const auto& t = *train;
+  CurTime = static_cast<float>(t[0]) / 1000;
+  nextcart = t[2];
+  loads = t[3];
+  nextcarttime = Time::time() + t[4] / 1000.0;
+  for (size_t c = 0; c < kCarts; ++c) {
+    const int32_t* v = &t[kTrainHead + c * kCartValues];
+    if (auto* cart = Carts[c].get())
+      cart->Restore(MineCart::State(v[0]), v[1], v[2], static_cast<float>(v[3]) / 1000,
+                    StopingPoints[c]);
+  }
+  if (auto* timer = TimerSprite.get()) timer->fill.amount = CurTime / TimeOutTime;
+  return t[1] != 0;
 }
 
 void JewelTrainFeaturePreFab::stop_train() {
@@ -66,6 +132,8 @@ void JewelTrainFeaturePreFab::stop_train() {
     if (auto* cart = c.get(); cart && cart->state == MineCart::RUNNING)
       cart->state = MineCart::STOPPING;
   }
+  MeterChange change;
+  store_train(change, true);
 }
 
 bool JewelTrainFeaturePreFab::run_frame() {
@@ -93,11 +161,15 @@ bool JewelTrainFeaturePreFab::run_frame() {
 Routine JewelTrainFeaturePreFab::PlayFeature() {
   co_await WaitForPlay();
   Buttons::ShowDash(DashBoard::GemTakeIt);
-  Sounds::PlayMUS(SFX_WaitStart);
-  Buttons::Flash(Button::TakeIt, FlashState::FLASH);
-  clear_press(Button::TakeIt);
-  phase = "running";
-  while (!run_frame()) co_await next_frame();
+  if (restore_train()) {
+    Buttons::Flash(Button::TakeIt, FlashState::LIT);
+  } else {
+    Sounds::PlayMUS(SFX_WaitStart);
+    Buttons::Flash(Button::TakeIt, FlashState::FLASH);
+    clear_press(Button::TakeIt);
+    phase = "running";
+    while (!run_frame()) co_await next_frame();
+  }
   phase = "stopping";
   if (!DeveloperSwitches::InFastAuto) {
     co_await seconds(0.5);

@@ -5,6 +5,7 @@
 // the gems in all three carts times the bet per line are paid into the win meter.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/entity.h"
@@ -14,6 +15,7 @@
 #include "src/core/control.h"
 #include "src/features/feature_prefab.h"
 #include "src/features/mine_cart.h"
+#include "src/features/step_log.h"
 
 namespace bv::game {
 
@@ -22,6 +24,14 @@ class JewelTrainFeaturePreFab : public FeaturePreFab {
   static constexpr int kCarts = 3;
   static constexpr double kLoadGap = 0.48, kCycleGap = 2.25;
   static constexpr float kWarningAt = 6;
+  // Steps of the game's record: every load's two cargo draws in order, and the train as it stood
+  // at its last load or its stop (kTrainSize values: the time left in ms, stopped 0/1, the next
+  // cart, the loads so far, ms to the next load, then each cart's state, cargo and place in
+  // thousandths of a track unit), stored in the save of the load or the stop.
+  static constexpr const char* kDrawsStep = "jewel_train_draws";
+  static constexpr const char* kTrainStep = "jewel_train";
+  static constexpr size_t kTrainHead = 5, kCartValues = 4,
+                          kTrainSize = kTrainHead + 3 * kCartValues;
   static constexpr std::array<float, kCarts> StopingPoints{6.81f, 4.81f, 2.87f};
   using CargoTable = std::array<TABLEDEC_TAB, 6>;
   static constexpr CargoTable Feature_3oak{
@@ -38,12 +48,14 @@ class JewelTrainFeaturePreFab : public FeaturePreFab {
   Weak<Sprite> TimerSprite;
 
   // Set by the code.
-  float TimeOutTime = 21;
-  float CurTime = 21;
+  static constexpr float kRideSeconds = 21;  // the time the player has
+  float TimeOutTime = kRideSeconds;
+  float CurTime = kRideSeconds;
   int32_t nextcart = 0;
   double nextcarttime = 0;
   int32_t loads = 0;  // carts loaded so far
   bool warned = false;
+  StepLog draws{kDrawsStep};
 
   void LoadCart(int32_t CartNum);
   static const CargoTable& table(int32_t oak);
@@ -57,6 +69,11 @@ class JewelTrainFeaturePreFab : public FeaturePreFab {
   bool run_frame();
   void load_due_cart();
   void stop_train();
+  // The train's step of the record, in `change`.
+  void store_train(MeterChange& change, bool stopped);
+  // A resumed game's train as its step has it; true when it had stopped.
+  bool restore_train();
+  bool valid_train(const std::vector<int32_t>& train) const;
   Routine Feature_PayWin();
 };
 

@@ -86,6 +86,28 @@ Routine KnockoutsFeaturePreFab::PlayFeature() {
 
 Routine KnockoutsFeaturePreFab::Decide() {
   take_it = leave_it = false;
+  if (auto stored = picks.replay(kKnockOut, kTake + 1)) {
+    take_it = *stored == kTake;
+  } else {
+    co_await WaitForDecision();
+    picks.add(take_it ? kTake : kKnockOut);
+  }
+  if (take_it) {
+    Sounds::PlaySFX(SFX_Trill);
+    Buttons::Flash(Button::KOTakeIt, FlashState::LIT);
+    Buttons::Flash(Button::LeaveIt, FlashState::OFF);
+    co_return;
+  }
+  Sounds::StopMUS();
+  Sounds::StopSFX();
+  Buttons::Flash(Button::KOTakeIt, FlashState::OFF);
+  Buttons::Flash(Button::LeaveIt, FlashState::LIT);
+  leave_it = true;
+  mask &= ~(1 << idx);
+  co_await KnockoutAward(idx);
+}
+
+Routine KnockoutsFeaturePreFab::WaitForDecision() {
   Sounds::PlayMUS(SFX_WaitStart);
   Buttons::Flash(Button::KOTakeIt, FlashState::FLASH);
   Buttons::Flash(Button::LeaveIt, FlashState::FLASH);
@@ -95,27 +117,11 @@ Routine KnockoutsFeaturePreFab::Decide() {
   phase = "deciding";
   for (;;) {
     const bool fast_take = DeveloperSwitches::InFastAuto && Awards[size_t(idx)] >= kFastTake;
-    if (take_press(Button::KOTakeIt) || fast_take) {
-      deciding = false;
-      Sounds::PlaySFX(SFX_Trill);
-      Buttons::Flash(Button::KOTakeIt, FlashState::LIT);
-      Buttons::Flash(Button::LeaveIt, FlashState::OFF);
-      take_it = true;
-      co_return;
-    }
-    if (take_press(Button::LeaveIt) || DeveloperSwitches::InFastAuto) {
-      deciding = false;
-      Sounds::StopMUS();
-      Sounds::StopSFX();
-      Buttons::Flash(Button::KOTakeIt, FlashState::OFF);
-      Buttons::Flash(Button::LeaveIt, FlashState::LIT);
-      leave_it = true;
-      mask &= ~(1 << idx);
-      co_await KnockoutAward(idx);
-      co_return;
-    }
+    take_it = take_press(Button::KOTakeIt) || fast_take;
+    if (take_it || take_press(Button::LeaveIt) || DeveloperSwitches::InFastAuto) break;
     co_await next_frame();
   }
+  deciding = false;
 }
 
 Routine KnockoutsFeaturePreFab::Scatter(int32_t allow_mask) {
@@ -131,7 +137,7 @@ Routine KnockoutsFeaturePreFab::Scatter(int32_t allow_mask) {
     if (DeveloperSwitches::InFastAuto) break;
     co_await frames(4);
   } while (!Time::reached(deadline));
-  idx = draw_allowed(allow_mask);
+  idx = draws.draw(0, NUMKNOCKOWINS, [allow_mask] { return draw_allowed(allow_mask); });
   AwardsOff();
   AwardOn(idx);
   co_await frames(DeveloperSwitches::InFastAuto ? 1 : 4);

@@ -14,6 +14,7 @@
 #include "engine/widgets/tweens.h"
 #include "src/core/control.h"
 #include "src/features/feature_prefab.h"
+#include "src/features/step_log.h"
 
 namespace bv::game {
 
@@ -22,6 +23,11 @@ class KnockoutsFeaturePreFab : public FeaturePreFab {
   static constexpr int32_t NUMKNOCKOWINS = 14;
   static constexpr int32_t kAllAwards = (1 << NUMKNOCKOWINS) - 1;
   static constexpr int32_t kFastTake = 250;  // fast auto-play takes the first award this high
+  // Steps of the game's record: each award picked, in order, and each decision (kTake or
+  // kKnockOut) as made.
+  static constexpr const char* kDrawsStep = "knockouts_draws";
+  static constexpr const char* kPicksStep = "knockouts_picks";
+  enum Pick : int32_t { kKnockOut = 0, kTake = 1 };
   static constexpr std::array<int32_t, NUMKNOCKOWINS> Awards{10,  15,  20,  25,  50,   100,  150,
                                                              200, 250, 500, 750, 1000, 2500, 5000};
   static constexpr std::array<TABLEDEC_TAB, NUMKNOCKOWINS> Feature_oak{{{0, 250},
@@ -53,6 +59,7 @@ class KnockoutsFeaturePreFab : public FeaturePreFab {
   // What the console shows: the knockouts left, the awards still on the board, the decision.
   int32_t knockouts_left = 0, mask = kAllAwards;
   bool deciding = false, take_it = false, leave_it = false;
+  StepLog draws{kDrawsStep}, picks{kPicksStep};
 
   void AwardsOff();
   void AwardOn(int32_t award);
@@ -68,6 +75,8 @@ class KnockoutsFeaturePreFab : public FeaturePreFab {
   void show_knockouts_left();
   // One decision: take_it or leave_it is set when it ends.
   Routine Decide();
+  // Until KOTakeIt or LeaveIt is pressed (fast auto-play's rule in its place): take_it.
+  Routine WaitForDecision();
   static int32_t draw_allowed(int32_t allow_mask);
 };
 

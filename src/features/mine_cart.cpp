@@ -40,6 +40,14 @@ void MineCart::LoadCart(int32_t Idx1, int32_t Idx2, float stoppoint) {
   state = RUNNING;
 }
 
+void MineCart::Restore(State s, int32_t Idx1, int32_t Idx2, float pos, float stoppoint) {
+  empty();
+  if (s != IDLE) LoadCart(Idx1, Idx2, stoppoint);
+  state = s;
+  PosOnPath = pos;
+  place();
+}
+
 int32_t MineCart::CartValue() const {
   return Values[size_t(CargoIdx1)] + Values[size_t(CargoIdx2)];
 }

@@ -23,7 +23,8 @@ class MineCart : public Component {
 
   // Set in the scene. The track's points are in the units of the cart's parent.
   std::shared_ptr<const SplinePath> spline;
-  float Speed = 1.5f;  // track units per second
+  static constexpr float kSpeed = 1.5f;  // track units per second
+  float Speed = kSpeed;
   std::array<Weak<GameObject>, 2> GemDropPoints;
   Weak<GameObject> Point1, Point2;
   Vec3 Scale{5, 5, 5};
@@ -39,6 +40,8 @@ class MineCart : public Component {
 
   void LoadCart(int32_t Idx1, int32_t Idx2, float stoppoint);
   int32_t CartValue() const;
+  // The cart as a stored train had it: its state, cargo and place on the track.
+  void Restore(State s, int32_t Idx1, int32_t Idx2, float pos, float stoppoint);
 
   void awake() override;
   void update() override;

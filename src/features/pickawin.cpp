@@ -48,25 +48,19 @@ Routine PickawinFeaturePreFab::PlayFeature() {
   Buttons::ShowDash(DashBoard::GemTakeIt);
   goes = oak + 2;
   for (;;) {
-    numgems = oak == 5 ? 5 : Random::range(3, 6);
+    numgems = draws.draw(3, kSlots + 1, [this] { return oak == 5 ? 5 : Random::range(3, 6); });
     phase = "dropping";
     for (int i = 0; i < numgems; ++i) {
-      drop_gem(i, Control::tabledec(table(oak)));
+      drop_gem(i, draws.draw(0, kSlots, [this] { return Control::tabledec(table(oak)); }));
       co_await pause(0.5);
     }
     if (goes == 1) break;
-    const double deadline = Time::time() + kDecisionSeconds;
-    Sounds::PlayMUS(SFX_WaitStart);
-    Buttons::Flash(Button::TakeIt, FlashState::FLASH);
-    clear_press(Button::TakeIt);
-    deciding = true;
-    phase = "deciding";
-    bool taken = false;
-    while (!taken && !Time::reached(deadline)) {
-      taken = take_press(Button::TakeIt) || DeveloperSwitches::InFastAuto;
-      if (!taken) co_await next_frame();
+    if (auto stored = picks.replay(kLeft, kTaken + 1)) {
+      taken = *stored == kTaken;
+    } else {
+      co_await Decide();
+      picks.add(taken ? kTaken : kLeft);
     }
-    deciding = false;
     if (taken) {
       goes = 1;
       break;
@@ -79,6 +73,21 @@ Routine PickawinFeaturePreFab::PlayFeature() {
   --goes;
   co_await Feature_PayWin(numgems);
   EndFeature();
+}
+
+Routine PickawinFeaturePreFab::Decide() {
+  const double deadline = Time::time() + kDecisionSeconds;
+  Sounds::PlayMUS(SFX_WaitStart);
+  Buttons::Flash(Button::TakeIt, FlashState::FLASH);
+  clear_press(Button::TakeIt);
+  deciding = true;
+  phase = "deciding";
+  taken = false;
+  while (!taken && !Time::reached(deadline)) {
+    taken = take_press(Button::TakeIt) || DeveloperSwitches::InFastAuto;
+    if (!taken) co_await next_frame();
+  }
+  deciding = false;
 }
 
 Routine PickawinFeaturePreFab::TipTray() {

@@ -14,6 +14,7 @@
 #include "engine/widgets/tweens.h"
 #include "src/core/control.h"
 #include "src/features/feature_prefab.h"
+#include "src/features/step_log.h"
 
 namespace bv::game {
 
@@ -22,6 +23,11 @@ class PickawinFeaturePreFab : public FeaturePreFab {
   static constexpr int kSlots = 5;
   static constexpr double kDecisionSeconds = 3.428;
   static constexpr float kDropSpread = 300;  // layout units across which gems drop
+  // Steps of the game's record: each tray's gem count and kinds as drawn, and each decision
+  // (kTaken or kLeft) as made.
+  static constexpr const char* kDrawsStep = "pickawin_draws";
+  static constexpr const char* kPicksStep = "pickawin_picks";
+  enum Pick : int32_t { kLeft = 0, kTaken = 1 };
   static constexpr std::array<const char*, kSlots> GemNames{
       "Gem_Citrine", "Gem_Topaz", "Gem_Emerald", "Gem_Ruby", "Gem_Diamond"};
   static constexpr std::array<int32_t, kSlots> Values{5, 10, 15, 50, 100};
@@ -46,6 +52,7 @@ class PickawinFeaturePreFab : public FeaturePreFab {
   // What the console shows: the trays left, the gems on the tray and whether it waits for a press.
   int32_t goes = 0, numgems = 0;
   bool deciding = false;
+  StepLog draws{kDrawsStep}, picks{kPicksStep};
 
   static const GemTable& table(int32_t oak);
 
@@ -55,6 +62,9 @@ class PickawinFeaturePreFab : public FeaturePreFab {
 
  private:
   void drop_gem(int slot, int32_t kind);
+  // Take-it pressed (or fast auto-play) before the decision time ran out: `taken`.
+  Routine Decide();
+  bool taken = false;
   Routine TipTray();
   void take_tray();
   Routine Feature_PayWin(int32_t count);

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "src/par/triggers.h"
+
 namespace bv::game::par {
 namespace {
 
@@ -69,9 +71,14 @@ struct Live {
   int32_t run3;
 };
 
-// counts[w]: the stops paying w in all, for one stop of reel 1.
-void count_from_reel1_stop(const Machine& m, const Cells& c, const RowLookup& lookup,
-                           int32_t enabled, size_t a, std::vector<uint64_t>& counts) {
+struct Tally {
+  std::vector<uint64_t> counts;                        // [w]: the stops paying w in all
+  std::array<uint64_t, kTriggerClasses> by_trigger{};  // the wins of the windows that start bonuses
+};
+
+// The tally of every stop with reel 1 at stop `a`.
+void count_from_reel1_stop(const Machine& m, const Cells& c, const Marks& k,
+                           const RowLookup& lookup, int32_t enabled, size_t a, Tally& tally) {
   std::vector<Live> live;
   const size_t n_c = c[2].size(), n_b = c[1].size();
   for (size_t b = 0; b < n_b; ++b) {
@@ -85,17 +92,22 @@ void count_from_reel1_stop(const Machine& m, const Cells& c, const RowLookup& lo
       }
       const uint64_t rest = c[3].size() * c[4].size();
       if (live.empty()) {
-        counts[0] += rest;
+        tally.counts[0] += rest;
         continue;
       }
-      for (const auto& d : c[3]) {
-        for (const auto& e : c[4]) {
+      const uint8_t lead3 = k[0][a] & k[1][b] & k[2][cc];
+      for (size_t d = 0; d < c[3].size(); ++d) {
+        for (size_t e = 0; e < c[4].size(); ++e) {
           int32_t total = 0;
           for (const Live& l : live) {
-            const int32_t run4 = l.run3 & d[size_t(l.rows[3])];
-            total += lookup.pays(l.run3, run4, run4 & e[size_t(l.rows[4])]);
+            const int32_t run4 = l.run3 & c[3][d][size_t(l.rows[3])];
+            total += lookup.pays(l.run3, run4, run4 & c[4][e][size_t(l.rows[4])]);
           }
-          ++counts[total];
+          ++tally.counts[size_t(total)];
+          if (lead3 != 0) {
+            const uint8_t lead4 = lead3 & k[3][d];
+            tally.by_trigger[trigger_class(lead3, lead4, lead4 & k[4][e])] += uint64_t(total);
+          }
         }
       }
     }
@@ -120,26 +132,30 @@ double WinLaw::probability(int32_t win) const {
 WinLaw line_law(const Machine& m, int32_t enabled, unsigned threads) {
   const RowLookup lookup(m.table);
   const Cells cells = cells_of(m);
+  const Marks marks = marks_of(m);
   const size_t n_a = cells[0].size();
   if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
   threads = std::min<unsigned>(threads, unsigned(n_a));
   const int32_t top_row = *std::max_element(lookup.value.begin(), lookup.value.end());
   const size_t most = size_t(top_row) * m.lines.size() + 1;
-  std::vector<std::vector<uint64_t>> partial(threads, std::vector<uint64_t>(most));
+  std::vector<Tally> partial(threads, Tally{std::vector<uint64_t>(most), {}});
   std::vector<std::thread> workers;
   for (unsigned t = 0; t < threads; ++t) {
     workers.emplace_back([&, t] {
       for (size_t a = t; a < n_a; a += threads)
-        count_from_reel1_stop(m, cells, lookup, enabled, a, partial[t]);
+        count_from_reel1_stop(m, cells, marks, lookup, enabled, a, partial[t]);
     });
   }
   for (auto& w : workers) w.join();
   WinLaw law;
   for (size_t win = 0; win < most; ++win) {
     uint64_t n = 0;
-    for (const auto& p : partial) n += p[win];
+    for (const auto& p : partial) n += p.counts[win];
     if (n > 0) law.counts[int32_t(win)] = n;
   }
+  std::array<uint64_t, kTriggerClasses> by_trigger{};
+  for (const auto& p : partial)
+    for (size_t c = 0; c < kTriggerClasses; ++c) by_trigger[c] += p.by_trigger[c];
   double sum = 0, sum_sq = 0;
   for (const auto& [win, n] : law.counts) {
     law.stops += n;
@@ -150,6 +166,8 @@ WinLaw line_law(const Machine& m, int32_t enabled, unsigned threads) {
   law.mean = sum / total;
   law.sd = std::sqrt(std::max(0.0, sum_sq / total - law.mean * law.mean));
   law.hit_rate = 1 - law.probability(0);
+  for (size_t c = 0; c < kTriggerClasses; ++c)
+    law.win_by_trigger[c] = double(by_trigger[c]) / total;
   return law;
 }
 

@@ -14,6 +14,9 @@
 
 namespace bv::game::par {
 
+// Classes of what else a spin starts (see triggers.h).
+inline constexpr size_t kTriggerClasses = 16;
+
 // The reels and tables a law is computed for: the game's own by default (machine()).
 struct Machine {
   std::array<std::span<const int32_t>, BaseData::BASEGAMEREELS_COUNT> strips;
@@ -26,6 +29,9 @@ struct WinLaw {
   std::map<int32_t, uint64_t> counts;  // total win for a bet of 1 -> stops giving it
   uint64_t stops = 0;                  // every combination of stops
   double mean = 0, sd = 0, hit_rate = 0;
+  // The mean win of a spin counted only where the window starts the bonuses of class c (see
+  // triggers.h; class 0, no bonus, is left at 0): what the line wins and the bonuses share.
+  std::array<double, kTriggerClasses> win_by_trigger{};
   double probability(int32_t win) const;
 };
 

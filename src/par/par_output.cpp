@@ -32,6 +32,40 @@ json trigger_json(const TriggerLaw& t) {
           {"per_game", t.per_game}};
 }
 
+json paid_json(const PaidLaw& law) {
+  json table = json::array();
+  for (size_t v = 0; v < law.chance.size(); ++v)
+    if (law.chance[v] > 0) table.push_back({v, law.chance[v]});
+  return table;
+}
+
+json features_json(const FeatureReport& f) {
+  json by_feature = json::object();
+  for (size_t k = 0; k < 3; ++k) {
+    json by_oak = json::object();
+    for (size_t o = 0; o < 3; ++o) {
+      const FeatureValue& v = f.value[k][o];
+      by_oak[std::to_string(o + 3)] = {{"fast_auto", v.fast},
+                                       {"best", v.best},
+                                       {"difference", v.best - v.fast},
+                                       {"fast_auto_distribution", paid_json(v.fast_law)}};
+    }
+    by_feature[FeatureReport::kNames[k]] = {{"share", f.share[k]}, {"by_oak", by_oak}};
+  }
+  json train = json::array();
+  for (const auto& e : f.train.events)
+    train.push_back({{"at", e.at}, {"cart", e.cart}, {"event", e.load ? "load" : "runs_off"}});
+  return {{"units", "bets per line"},
+          {"by_feature", by_feature},
+          {"select_fast_auto_by_oak", f.fast_by_oak},
+          {"select_best_by_oak", f.best_by_oak},
+          {"fast_auto_per_game", f.fast_per_game},
+          {"best_per_game", f.best_per_game},
+          {"pickawin_best_thresholds_by_oak", f.pickawin_thresholds},
+          {"jewel_train_timeline",
+           {{"track_length", f.train.track_length}, {"speed", f.train.speed}, {"events", train}}}};
+}
+
 std::string percent(double x) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.4f %%", x * 100);
@@ -50,17 +84,58 @@ void law_text(std::ostringstream& out, const char* name, const WinLaw& law) {
       << " stops)\n";
 }
 
+void features_text(std::ostringstream& out, const FeatureReport& f, const TriggerLaw& trigger) {
+  out << "\nFeatures (bets per line won; fast auto-play, best play, the difference)\n";
+  for (size_t k = 0; k < 3; ++k) {
+    out << "  " << FeatureReport::kNames[k] << " (" << percent(f.share[k]) << " of the selects):";
+    for (size_t o = 0; o < 3; ++o) {
+      const FeatureValue& v = f.value[k][o];
+      out << (o ? ";" : "") << ' ' << o + 3 << ": " << number(v.fast, "%.4f") << ", "
+          << number(v.best, "%.4f") << ", +" << number(v.best - v.fast, "%.4f");
+    }
+    out << '\n';
+  }
+  out << "  a feature select:";
+  for (size_t o = 0; o < 3; ++o)
+    out << (o ? ";" : "") << ' ' << o + 3 << ": " << number(f.fast_by_oak[o], "%.4f") << ", "
+        << number(f.best_by_oak[o], "%.4f");
+  out << "\n  per game: fast auto-play " << number(f.fast_per_game) << ", best play "
+      << number(f.best_per_game) << " (one select in " << number(1 / trigger.per_game, "%.1f")
+      << " games)\n";
+  out << "  fast auto-play takes pick-a-win's first tray, the first knockout award of 250 or more, "
+         "and stops the jewel train once three carts are loaded\n";
+  out << "  best play takes a pick-a-win tray worth at least what the trays left are worth:";
+  for (size_t o = 0; o < 3; ++o) {
+    out << (o ? ";" : "") << ' ' << o + 3 << ":";
+    const auto& t = f.pickawin_thresholds[o];
+    for (size_t k = t.size(); k-- > 0;) out << ' ' << number(t[k], "%.2f");
+  }
+  out << "\n  jewel train: a track of " << number(f.train.track_length, "%.3f") << " units at "
+      << number(f.train.speed, "%.2f") << " a second; the carts load and run off at";
+  for (const auto& e : f.train.events)
+    out << ' ' << number(e.at, "%.2f") << (e.load ? "+" : "-") << e.cart;
+  out << " s (+ load, - runs off; continuous time, frames left out); best play sees every cart's "
+         "gems and presses when they are worth at least riding on\n";
+}
+
 }  // namespace
 
 std::string report_json(const ParReport& r) {
   json modes = json::array();
   for (const auto& m : r.modes) {
-    json mode = {{"lines_mode", m.lines_mode},
-                 {"stake_units", m.stake_units},
-                 {"lines", law_json(m.lines)},
-                 {"line_return", m.line_return},
-                 {"return_with_free_games", m.return_with_free_games},
-                 {"games_for_tenth_percent_at_95", m.games_for_tenth_percent}};
+    json mode = {
+        {"lines_mode", m.lines_mode},
+        {"stake_units", m.stake_units},
+        {"lines", law_json(m.lines)},
+        {"line_return", m.line_return},
+        {"return_with_free_games", m.return_with_free_games},
+        {"return_with_features", m.return_with_features},
+        {"return_with_features_and_free_games", m.return_with_features_and_free_games},
+        {"best_return_with_features", m.best_return_with_features},
+        {"best_return_with_features_and_free_games", m.best_return_with_features_and_free_games},
+        {"games_for_tenth_percent_at_95", m.games_for_tenth_percent}};
+    mode["game_sd"] = m.game_sd;
+    mode["games_for_tenth_percent_at_95_whole_game"] = m.games_for_tenth_percent_whole_game;
     if (m.lines_mode == 1) {
       mode["line1"] = law_json(m.line1);
       mode["multiplier"] = {{"gc_chance", m.multiplier.gc_chance},
@@ -76,7 +151,7 @@ std::string report_json(const ParReport& r) {
                     {"free_games_per_game", r.free_games_per_game},
                     {"feature", trigger_json(r.feature)},
                     {"modes", modes},
-                    {"features_value", nullptr},
+                    {"features", features_json(r.features)},
                     {"seconds", r.seconds},
                     {"threads", r.threads},
                     {"windows_per_second_per_core", r.windows_per_second_per_core}};
@@ -98,6 +173,7 @@ std::string report_text(const ParReport& r) {
   out << "  free games per top game: 3 " << number(r.free_games_by_oak[0]) << ", 4 "
       << number(r.free_games_by_oak[1]) << ", 5 " << number(r.free_games_by_oak[2]) << "; per game "
       << number(r.free_games_per_game) << "\n";
+  features_text(out, r.features, r.feature);
   for (const auto& m : r.modes) {
     out << "\nMode " << m.lines_mode << (m.lines_mode == 0 ? " (twenty lines)" : " (sixth reel)")
         << ", stake " << m.stake_units << " units a bet\n";
@@ -111,10 +187,21 @@ std::string report_text(const ParReport& r) {
     }
     out << "  return of the line wins " << percent(m.line_return) << ", with free games "
         << percent(m.return_with_free_games) << "\n";
+    out << "  with the features, fast auto-play " << percent(m.return_with_features)
+        << ", with free games too " << percent(m.return_with_features_and_free_games)
+        << " (what `brightvault sim` plays)\n";
+    out << "  with the features, best play " << percent(m.best_return_with_features)
+        << ", with free games too " << percent(m.best_return_with_features_and_free_games) << "\n";
     out << "  games a simulation needs for +-0.1 % at 95 % (line wins): "
         << number(m.games_for_tenth_percent, "%.3g") << "\n";
+    out << "  the whole game as `brightvault sim` plays it: a game's return spreads "
+        << number(m.game_sd, "%.4g") << " stakes, so it needs "
+        << number(m.games_for_tenth_percent_whole_game, "%.3g") << " games\n";
   }
-  out << "\nThe features' value is not part of this report yet; `brightvault sim` plays them.\n";
+  out << "\nNot in the return: the gamble (fast auto-play collects every win, and each of its "
+         "picks "
+         "pays back its stake on average) and the pots (won only when the pot server grants one, "
+         "never in fast auto-play)\n";
   out << "\nComputed in " << number(r.seconds, "%.3f") << " s on " << r.threads
       << " threads: " << number(r.windows_per_second_per_core, "%.3g")
       << " reel windows a second a core\n";
@@ -137,9 +224,21 @@ std::string write_plots(const ParReport& r, const std::string& dir) {
     for (const auto& m : r.modes) {
       const double lines = m.lines.mean / m.stake_units * 100;
       const double line1 = m.multiplier.line1_value / m.stake_units * 100;
-      const double free = (m.return_with_free_games - m.line_return) * 100;
-      bars << "\"mode " << m.lines_mode << "\" " << lines << ' ' << line1 << ' ' << free << '\n';
+      const double features = (m.return_with_features - m.line_return) * 100;
+      const double free = (m.return_with_features_and_free_games - m.return_with_features) * 100;
+      const double best =
+          (m.best_return_with_features_and_free_games - m.return_with_features_and_free_games) *
+          100;
+      bars << "\"mode " << m.lines_mode << "\" " << lines << ' ' << line1 << ' ' << features << ' '
+           << free << ' ' << best << '\n';
     }
+  }
+  {
+    std::ofstream values(d / "feature_values.dat");
+    for (size_t k = 0; k < 3; ++k)
+      for (size_t o = 0; o < 3; ++o)
+        values << '"' << FeatureReport::kNames[k] << ' ' << o + 3 << "\" "
+               << r.features.value[k][o].fast << ' ' << r.features.value[k][o].best << '\n';
   }
   std::ofstream script(d / "plots.gp");
   script << "set terminal pngcairo size 900,600\n"
@@ -155,15 +254,23 @@ std::string write_plots(const ParReport& r, const std::string& dir) {
     script << ", '" << (d / "win_law_mode1.dat").string()
            << "' with points pt 7 ps 0.4 title 'sixth reel'";
   script
-      << "\nunset logscale\nset output '" << (d / "return_by_component.png").string()
+      << "\nunset logscale\nset autoscale x\nset output '"
+      << (d / "return_by_component.png").string()
       << "'\n"
          "set title 'Return by component (% of stake)'\nset style data histograms\n"
          "set style histogram rowstacked\nset style fill solid 0.8 border -1\nset boxwidth 0.6\n"
-         "set ylabel '% of stake'\nset xlabel ''\nset yrange [0:*]\n"
+         "set ylabel '% of stake'\nset xlabel ''\nset yrange [0:*]\nset key outside\n"
          "plot '"
       << (d / "return_by_component.dat").string()
       << "' using 2:xtic(1) title 'lines', '' using 3 title 'line 1 with multiplier', '' using 4 "
-         "title 'free games'\n";
+         "title 'features (fast auto-play)', '' using 5 title 'free games', '' using 6 title "
+         "'best play of the features, more'\n"
+      << "set output '" << (d / "feature_values.png").string()
+      << "'\nset title 'Each feature by trigger length (bets per line won)'\n"
+         "set style histogram clustered gap 1\nset xtics rotate by -30\nset ylabel 'bets per "
+         "line'\nplot '"
+      << (d / "feature_values.dat").string()
+      << "' using 2:xtic(1) title 'fast auto-play', '' using 3 title 'best play'\n";
   script.close();
   // No shell: the folder's name is passed to gnuplot as it is.
   const std::string path = (d / "plots.gp").string();

@@ -1,109 +1,82 @@
 #include "src/par/par_report.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <span>
 #include <thread>
 
-#include "src/basegame/base_game.h"
 #include "src/features/top_game_tables.h"
+#include "src/par/draw_law.h"
+#include "src/par/triggers.h"
 
 namespace bv::game::par {
 namespace {
 
 using B = BaseData;
-constexpr int32_t kMultiplierLimit = 300;
+constexpr double kZ95 = 1.959964, kTenthPercent = 0.001;
 
-// What a weighted decision table draws, entry by entry, as Control::tabledec draws it.
-std::vector<std::pair<int32_t, double>> table_law(std::span<const TABLEDEC_TAB> table) {
-  std::vector<std::pair<int32_t, double>> law;
-  int32_t before = 0;
-  for (const auto& e : table) {
-    const int32_t upto = std::min(before + e.percent, 1000);
-    if (upto > before) law.emplace_back(e.retval, (upto - before) / 1000.0);
-    before = upto;
-  }
-  return law;
-}
-
-// The chance that each reel's window shows `symbol`, reels stopping uniformly.
-double shows(int reel, int32_t symbol) {
-  const auto band = B::basegame_bands[size_t(reel)];
-  int hits = 0;
-  for (size_t top = 0; top < band.size(); ++top) {
-    bool any = false;
-    for (size_t row = 0; row < 3; ++row)
-      any = any || B::matches(band[(top + row) % band.size()], symbol);
-    hits += any;
-  }
-  return double(hits) / double(band.size());
-}
-
-TriggerLaw leading_law(int32_t symbol) {
+// One bonus's trigger law: the classes of what a spin starts, summed over the other bonus.
+TriggerLaw trigger_marginal(const std::array<double, kTriggerClasses>& classes,
+                            int32_t (*oak_of)(size_t)) {
   TriggerLaw law;
-  std::array<double, B::BASEGAMEREELS_COUNT + 1> reach{1};
-  for (int r = 0; r < B::BASEGAMEREELS_COUNT; ++r)
-    reach[size_t(r + 1)] = reach[size_t(r)] * shows(r, symbol);
-  for (int oak = 3; oak <= 5; ++oak) {
-    law.chance[size_t(oak - 3)] = reach[size_t(oak)] - (oak < 5 ? reach[size_t(oak + 1)] : 0);
-    law.per_game += law.chance[size_t(oak - 3)];
+  for (size_t c = 0; c < kTriggerClasses; ++c) {
+    if (oak_of(c) == 0) continue;
+    law.chance[size_t(oak_of(c) - 3)] += classes[c];
+    law.per_game += classes[c];
   }
   return law;
 }
 
-// The multiplier at the start of each sixth-reel spin in the long run: a chain over its value,
-// reseeded from the seed table when it stands at 0, one up on every GC spin, spent (to 0) when
-// line 1 pays on a GC spin.
-MultiplierLaw multiplier_law(const WinLaw& line1) {
-  MultiplierLaw m;
-  const auto band = B::basegame_bands[5];
-  int gc = 0;
-  for (size_t top = 0; top < band.size(); ++top)
-    gc += B::matches(band[(top + 1) % band.size()], B::SYM_GC);
-  m.gc_chance = double(gc) / double(band.size());
-  const auto seeds = table_law(BaseGame::goldencherry_seedtbl);
-  for (const auto& [v, p] : seeds) m.mean_seed += v * p;
-  const double g = m.gc_chance, h = line1.hit_rate;
-  std::vector<double> pi(kMultiplierLimit + 1, 0.0), next(pi.size());
-  for (const auto& [v, p] : seeds) pi[size_t(v)] += p;
-  for (int round = 0; round < 20000; ++round) {
-    std::fill(next.begin(), next.end(), 0.0);
-    for (size_t v = 1; v < pi.size(); ++v) {
-      if (pi[v] == 0) continue;
-      next[v] += pi[v] * (1 - g);
-      const size_t up = std::min(v + 1, size_t(kMultiplierLimit));
-      next[up] += pi[v] * g * (1 - h);
-      for (const auto& [s, p] : seeds) next[size_t(s)] += pi[v] * g * h * p;  // spent, reseeded
-    }
-    pi.swap(next);
-  }
-  double applied = 0;  // the multiplier after the GC spin's bump
-  for (size_t v = 1; v < pi.size(); ++v)
-    applied += pi[v] * double(std::min(v + 1, size_t(kMultiplierLimit)));
-  m.mean_multiplier = applied;
-  m.line1_value = line1.mean * ((1 - g) + g * applied);
+// Free games play at the stake they were won with, uncharged, and can win more (features and
+// free games too), so every paid game brings 1 / (1 - f) games on average.
+void add_returns(ModeReport& r, const ParReport& p) {
+  const double free = 1 / (1 - p.free_games_per_game);
+  r.return_with_free_games = r.line_return * free;
+  r.return_with_features = r.line_return + p.features.fast_per_game / r.stake_units;
+  r.best_return_with_features = r.line_return + p.features.best_per_game / r.stake_units;
+  r.return_with_features_and_free_games = r.return_with_features * free;
+  r.best_return_with_features_and_free_games = r.best_return_with_features * free;
+}
+
+// What one game pays on its lines, as the whole game's spread needs it. With the sixth reel line 1
+// is paid times A (the bumped multiplier on a GC spin, else 1), drawn apart from the window, and
+// E[L' L1] comes from the twenty lines' law: (L' + L1)^2 = L'^2 + 2 L' L1 + L1^2.
+LineMoments line_moments(const ModeReport& r, const WinLaw& twenty) {
+  const auto second = [](const WinLaw& l) { return l.sd * l.sd + l.mean * l.mean; };
+  LineMoments m{r.lines.mean, second(r.lines), r.lines.win_by_trigger};
+  if (r.lines_mode == 0) return m;
+  const double g = r.multiplier.gc_chance;
+  const double a = (1 - g) + g * r.multiplier.mean_multiplier;
+  const double a2 = (1 - g) + g * r.multiplier.mean_square_multiplier;
+  const double cross = (second(twenty) - second(r.lines) - second(r.line1)) / 2;
+  m.mean += a * r.line1.mean;
+  m.second += a2 * second(r.line1) + 2 * a * cross;
+  for (size_t c = 0; c < kTriggerClasses; ++c) m.by_trigger[c] += a * r.line1.win_by_trigger[c];
   return m;
 }
 
-ModeReport mode_report(int mode, double free_games_per_game, unsigned threads) {
+ModeReport mode_report(int mode, const WinLaw& one_line, const WinLaw& twenty,
+                       const WinLaw& nineteen, const ParReport& p) {
   ModeReport r;
   r.lines_mode = mode;
-  const Machine m = machine();
   if (mode == 0) {
     r.stake_units = 20;
-    r.lines = line_law(m, B::LINE1TO20, threads);
+    r.lines = twenty;
     r.line_return = r.lines.mean / r.stake_units;
   } else {
     r.stake_units = 25;
-    r.lines = line_law(m, B::LINE2TO20, threads);
-    r.line1 = line_law(m, B::LINE1, threads);
+    r.lines = nineteen;
+    r.line1 = one_line;
     r.multiplier = multiplier_law(r.line1);
     r.line_return = (r.lines.mean + r.multiplier.line1_value) / r.stake_units;
   }
-  // Free games play at the stake they were won with, uncharged, and can win more.
-  r.return_with_free_games = r.line_return / (1 - free_games_per_game);
-  const double sd = r.lines.sd / r.stake_units;
-  r.games_for_tenth_percent = std::pow(1.959964 * sd / 0.001, 2);
+  r.games_for_tenth_percent = std::pow(kZ95 * r.lines.sd / r.stake_units / kTenthPercent, 2);
+  add_returns(r, p);
+  const double chain = mode == 0 ? 0 : multiplier_autocovariance(r.multiplier, r.line1);
+  r.game_sd =
+      whole_game_sd(line_moments(r, twenty), p.features, p.trigger_classes, chain, r.stake_units);
+  r.games_for_tenth_percent_whole_game = std::pow(kZ95 * r.game_sd / kTenthPercent, 2);
   return r;
 }
 
@@ -113,18 +86,23 @@ ParReport make_report(const std::vector<int>& modes, unsigned threads) {
   const auto start = std::chrono::steady_clock::now();
   ParReport r;
   r.threads = threads ? threads : std::max(1u, std::thread::hardware_concurrency());
-  r.one_line = line_law(machine(), B::LINE1, r.threads);
-  r.feature = leading_law(B::SYM_FEAT);
-  r.top_game = leading_law(B::SYM_TOPGAME);
+  const Machine m = machine();
+  // Three laws serve both modes: line 1 alone, lines 1-20 (the sixth-reel mode needs its second
+  // moment too) and lines 2-20.
+  r.one_line = line_law(m, B::LINE1, r.threads);
+  const WinLaw twenty = line_law(m, B::LINE1TO20, r.threads);
+  const bool sixth = std::find(modes.begin(), modes.end(), 1) != modes.end();
+  const WinLaw nineteen = sixth ? line_law(m, B::LINE2TO20, r.threads) : WinLaw{};
+  r.trigger_classes = trigger_law(m);
+  r.feature = trigger_marginal(r.trigger_classes, feature_oak);
+  r.top_game = trigger_marginal(r.trigger_classes, top_game_oak);
   const TopGameExpectation wheel = exact_top_game();
   r.free_games_by_oak = wheel.free_games;
   r.free_games_per_game = wheel.free_games_per_game;
-  double windows = double(r.one_line.stops);
-  for (int mode : modes) {
-    r.modes.push_back(mode_report(mode, r.free_games_per_game, r.threads));
-    windows += double(r.modes.back().lines.stops) + double(r.modes.back().line1.stops);
-  }
+  r.features = feature_report(r.feature);
+  for (int mode : modes) r.modes.push_back(mode_report(mode, r.one_line, twenty, nineteen, r));
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double windows = double(r.one_line.stops + twenty.stops + nineteen.stops);
   r.windows_per_second_per_core = windows / r.seconds / r.threads;
   return r;
 }

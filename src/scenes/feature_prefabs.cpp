@@ -2,36 +2,67 @@
 #include <memory>
 #include <numbers>
 #include <string>
-#include <vector>
 
 #include "engine/core/physics_body.h"
 #include "engine/core/spline_path.h"
 #include "engine/core/world.h"
 #include "src/assets/feature_art.h"
+#include "src/core/developer_switches.h"
 #include "src/features/gem.h"
 #include "src/features/jewel_train.h"
+#include "src/features/jewel_train_track.h"
 #include "src/features/knockouts.h"
 #include "src/features/mine_cart.h"
 #include "src/features/pickawin.h"
 #include "src/scenes/feature_scene.h"
 #include "src/scenes/game_scene_sounds.h"
+#include "src/scenes/motion_behaviours.h"
+#include "src/scenes/quick_shadow.h"
 #include "src/scenes/scene_kit.h"
+#include "src/scenes/sound_on_collision.h"
 
 namespace bv::game {
 namespace {
 
 constexpr auto kAtlas = art::kFeaturesAtlas;
-constexpr int kBackDepth = 40, kBoardDepth = 42, kGemDepth = 50, kLabelDepth = 52;
+constexpr int kBackDepth = 40, kBoardDepth = 42, kShadowDepth = 45, kGemDepth = 50,
+              kLabelDepth = 52;
+// The tray is the ground the gems' shadows fall on; a gem over another gem casts none.
+constexpr int kTrayLayer = QuickShadow::kGroundLayer, kGemLayer = 8;
 constexpr Vec2 kBoard{760, 380};
 constexpr Color kGold{1, 0.84f, 0.2f, 1};
 constexpr Color kBackdrop{0.05f, 0.03f, 0.12f, 0.94f};
 
+// Two stars turning either side of a board's title, the other way round each; they turn on real
+// time, so they still move while a pop-up holds the game. Fast auto-play shows nothing.
+void title_sparks(GameObject& title) {
+  if (DeveloperSwitches::InFastAuto) return;
+  for (const float side : {-1.f, 1.f}) {
+    auto& spark = kit::node(side < 0 ? "SparkLeft" : "SparkRight", &title, {side * 150, 0, 0});
+    kit::sprite(spark, kAtlas, "Spark", {34, 34}, kLabelDepth);
+    spark.add_component<SpinObject>().SpinSpeed = {0, 0, side * -120};
+  }
+}
+
 GameObject& board(const char* name, const char* title) {
   auto& root = World::create(name);
   kit::panel(kit::node("Backdrop", &root), kBoard, kBackDepth, kBackdrop);
-  kit::label(kit::node("Title", &root, {0, kBoard.y / 2 - 26, 0}), title, {600, 40}, 32,
-             kLabelDepth, kGold);
+  auto& heading = kit::node("Title", &root, {0, kBoard.y / 2 - 26, 0});
+  kit::label(heading, title, {600, 40}, 32, kLabelDepth, kGold);
+  title_sparks(heading);
   return root;
+}
+
+// The gem part's soft shadow on the tray (beside the part, so it takes the part's scale from the
+// same parent), hidden until its first ray finds the tray; and the clink of its landing.
+void shadow_and_clink(GameObject& root, GameObject& part) {
+  auto& shadow = kit::node("Shadow", &root);
+  kit::sprite(shadow, kAtlas, "GemShadow", {56, 16}, kShadowDepth).visible = false;
+  auto& cast = shadow.add_component<QuickShadow>();
+  cast.ParentToShadow = &part;
+  auto& clink = part.add_component<SoundOnCollision>();
+  clink.SFX_Sound = game_scene_clip("SFX_GemLand");
+  clink.Mask = 1u << kTrayLayer;
 }
 
 // A tray gem: the resource object with its gem part, which has the physics body and the Gem.
@@ -39,6 +70,7 @@ GameObject& tray_gem(int kind) {
   const std::string name = "Gem_" + std::string(art::kGemKinds[size_t(kind)]);
   auto& root = World::create(name);
   auto& part = kit::node("GemPart", &root);
+  part.layer = kGemLayer;
   kit::sprite(part, kAtlas, name, {56, 56}, kGemDepth);
   auto& body = part.add_component<PhysicsBody>();
   body.half_extents = {24, 24, 24};
@@ -52,6 +84,7 @@ GameObject& tray_gem(int kind) {
   move.easing = Tween::Easing::EaseOut;
   gem.RotationTween = &turn;
   gem.PositionTween = &move;
+  shadow_and_clink(root, part);
   return root;
 }
 
@@ -67,9 +100,16 @@ GameObject& pickawin() {
   auto& root = board("PickawinPreFab", "PICK A WIN");
   auto& f = root.add_component<PickawinFeaturePreFab>();
   auto& tray = kit::node("Tray", &root, {0, -70, 0});
+  tray.layer = kTrayLayer;
   kit::art(tray, kAtlas, "Tray", kBoardDepth);
   auto& floor = tray.add_component<StaticBox>();
   floor.half_extents = {200, 20, 100};
+  // Under the whole board, seen by the shadows' rays alone: a gem off the tray (flown to an
+  // outer pay point, or tipped away) hides its shadow instead of leaving it on the tray's edge.
+  auto& below = kit::node("ShadowCatcher", &root, {0, -kBoard.y / 2 - 10, 0});
+  auto& catcher = below.add_component<StaticBox>();
+  catcher.half_extents = {kBoard.x / 2, 10, 100};
+  catcher.solid = false;
   auto& tip = tray.add_component<TweenRotation>();
   tip.duration = 0.6f;
   tip.to = {0, 0, -35};
@@ -121,12 +161,7 @@ GameObject& knockouts() {
   return root;
 }
 
-// The track in its own units (the track object's scale turns them into layout units): a rise,
-// a dip and a long run down to the right, about 11.5 units long.
-constexpr float kTrackScale = 56;
-const std::vector<Vec3> kTrackPoints{{-6.2f, 1.4f, 0}, {-4.4f, 2.2f, 0}, {-2.6f, 1.2f, 0},
-                                     {-0.8f, 0.2f, 0}, {1.0f, 0.7f, 0},  {2.8f, -0.3f, 0},
-                                     {4.6f, -1.3f, 0}, {6.4f, -1.6f, 0}};
+constexpr float kTrackScale = 56;  // the track's units to layout units
 
 void lay_rails(GameObject& track, const SplinePath& path) {
   constexpr float kTie = 0.5f;
@@ -144,7 +179,7 @@ GameObject& jewel_train() {
   auto& f = root.add_component<JewelTrainFeaturePreFab>();
   auto& track = kit::node("Track", &root, {0, -30, 0});
   track.transform.local_scale = {kTrackScale, kTrackScale, 1};
-  auto path = std::make_shared<const SplinePath>(kTrackPoints);
+  auto path = std::make_shared<const SplinePath>(kJewelTrainTrack);
   lay_rails(track, *path);
   for (int c = 0; c < JewelTrainFeaturePreFab::kCarts; ++c) {
     auto& cart_object = kit::node("Cart" + std::to_string(c), &track);

@@ -1,6 +1,8 @@
 #include "src/scenes/game_scene_banner_options.h"
 
+#include <array>
 #include <string>
+#include <utility>
 
 #include "engine/core/world.h"
 #include "engine/widgets/image.h"
@@ -14,6 +16,7 @@
 #include "src/cabinet/ui_volume_knob.h"
 #include "src/core/d.h"
 #include "src/scenes/game_scene_builder.h"
+#include "src/scenes/look_behaviours.h"
 #include "src/scenes/scene_kit.h"
 
 namespace bv::game {
@@ -109,16 +112,35 @@ Label& knob_value(const char* name, GameObject& panel, float x) {
                     kOptionsDepth + 3);
 }
 
-// The quick-play switch under the panel (its names of the knobs stay in view): its label says
-// whether it is on.
-Label& quick_play_switch(GameObject& panel, GameObject& receiver) {
-  constexpr Vec2 kSwitch{220, 30};
-  auto& object = kit::node("QuickPlay", &panel, {0, -kOptionsPanel.y / 2 - 22, 0});
-  kit::panel(object, kSwitch, kOptionsDepth + 2, {0.3f, 0.34f, 0.45f, 1});
-  auto& label =
-      kit::label(kit::node("QuickPlayLabel", &object), "", kSwitch, 18, kOptionsDepth + 3);
-  kit::click_sends(object, kSwitch, receiver, "OnQuickPlayPressed");
+// A switch of the options panel: a plate whose label says its state; a press sends `method`.
+Label& option_switch(const std::string& name, GameObject& parent, Vec3 at, Vec2 size,
+                     GameObject& receiver, const char* method) {
+  auto& object = kit::node(name, &parent, at);
+  kit::panel(object, size, kOptionsDepth + 2, {0.3f, 0.34f, 0.45f, 1});
+  auto& label = kit::label(kit::node(name + "Label", &object), "", size, 18, kOptionsDepth + 3);
+  kit::click_sends(object, size, receiver, method);
   return label;
+}
+
+// The play limits on a plate beside the knobs, one switch each in the order of Limit.
+void limit_switches(GameObject& box, GameObject& receiver, Options& options) {
+  constexpr Vec2 kPlate{270, kOptionsPanel.y}, kSwitch{254, 36};
+  constexpr float kX = kOptionsPanel.x / 2 + 6 + kPlate.x / 2;
+  auto& plate = kit::node("PlayLimits", &box, {kX, 0, 0});
+  kit::panel(plate, kPlate, kOptionsDepth, {0.12f, 0.14f, 0.22f, 0.97f});
+  kit::label(kit::node("PlayLimitsTitle", &plate, {0, kPlate.y / 2 - 22, 0}), "PLAY LIMITS",
+             {kPlate.x, 30}, 22, kOptionsDepth + 1, {1, 0.85f, 0.3f, 1});
+  const std::array<std::pair<const char*, const char*>, PlayLimits::kCount> switches{{
+      {"RealityCheck", "OnRealityCheckPressed"},
+      {"AutoGames", "OnAutoGamesPressed"},
+      {"LossLimit", "OnLossLimitPressed"},
+      {"WinAbove", "OnWinAbovePressed"},
+  }};
+  for (size_t i = 0; i < switches.size(); ++i) {
+    const Vec3 at{0, kPlate.y / 2 - 64 - 42 * float(i), 0};
+    options.LimitLabels[i] =
+        &option_switch(switches[i].first, plate, at, kSwitch, receiver, switches[i].second);
+  }
 }
 
 void build_options(GameObject& root) {
@@ -129,13 +151,19 @@ void build_options(GameObject& root) {
       {0.12f, 0.14f, 0.22f, 0.97f});
   auto& tween = box.add_component<TweenPosition>(kOptionsAway, kOptionsInView, 0.4f);
   tween.easing = Tween::Easing::EaseOut;
+  // Fades in as it slides, each time it opens.
+  box.add_component<TweenAlpha>(0.f, 1.f, 0.4f);
+  box.add_component<ResetTweens>();
   options.OptionsBox = &box;
   options.Tweenpos = &tween;
   options.MUSKnob = &knob("MUSKnob", box, -85, "OnMUSChange", object);
   options.SFXKnob = &knob("SFXKnob", box, 85, "OnSFXChange", object);
   options.MUSValue = &knob_value("MUSValue", box, -85);
   options.SFXValue = &knob_value("SFXValue", box, 85);
-  options.QuickPlayLabel = &quick_play_switch(box, object);
+  // Under the panel, so the knobs' names stay in view.
+  options.QuickPlayLabel = &option_switch("QuickPlay", box, {0, -kOptionsPanel.y / 2 - 22, 0},
+                                          {220, 30}, object, "OnQuickPlayPressed");
+  limit_switches(box, object, options);
 
   auto& toggle = kit::node("Button_Options", &root, {413, -220, 0});
   const std::string appendix(art::kOptionsAppendix);

@@ -28,6 +28,7 @@ class GameSceneBuilder {
   void build_line_marks();
   void build_top_glass();
   void build_meters();
+  void build_session_meter(GameObject& parent);
   void build_panel();
   void build_popups();
   // The behaviour (game_scene.cpp).

@@ -11,6 +11,7 @@
 #include "src/cabinet/alert.h"
 #include "src/pots/pot_win.h"
 #include "src/scenes/game_scene_sounds.h"
+#include "src/scenes/look_behaviours.h"
 #include "src/scenes/rate_this.h"
 #include "src/scenes/scene_kit.h"
 
@@ -36,7 +37,8 @@ Label& dialog_button(GameObject& parent, const std::string& name, Vec3 at, std::
 
 GameObject& alert_box() {
   auto& box = kit::node("AlertGUI", World::find("UIRoot"));
-  box.add_component<Anchor>();  // the middle of the screen, on either glass
+  box.add_component<Anchor>();       // the middle of the screen, on either glass
+  box.add_component<RenderQueue>();  // over any celebration or board, and so are its presses
   auto& gui = box.add_component<AlertGUI>();
   kit::panel(box, {560, 300}, kDialogDepth, kPlate);
   gui.LabelTitle = &kit::label(kit::node("Title", &box, {0, 110, 0}), "", {520, 40}, 32,

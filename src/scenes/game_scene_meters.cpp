@@ -2,6 +2,7 @@
 
 #include "src/assets/art_names.h"
 #include "src/cabinet/comms_line.h"
+#include "src/cabinet/session_meter.h"
 #include "src/scenes/game_scene_builder.h"
 #include "src/scenes/scene_kit.h"
 
@@ -62,10 +63,29 @@ void GameSceneBuilder::build_meters() {
   free_bottom_ = &kit::label(kit::node("FreeGamesLeft", &free_panel), "0", {100, 30}, 26,
                              kNumberDepth, {1, 1, 1, 1});
 
+  build_session_meter(strip);
+
   auto& comms = kit::node("CommsLabel", root_, glass::centre(L::kComms));
   comms_ = &kit::label(comms, "", {L::kComms.w - 24.f, L::kComms.h - 10.f}, 28, kNumberDepth,
                        {1, 0.95f, 0.75f, 1});
   comms.add_component<CommsLine>().CommsLabel = comms_;
+}
+
+void GameSceneBuilder::build_session_meter(GameObject& parent) {
+  const L::Rect& r = L::kSessionMeter;
+  auto& object = kit::node("SessionMeter", &parent, glass::centre(r));
+  kit::panel(object, glass::size(r), kPlateDepth, {0.04f, 0.04f, 0.1f, 0.85f});
+  const float quarter = r.w / 4.f, text = r.h * 0.75f;
+  const Vec2 cell{quarter, float(r.h)};
+  auto field = [&](const char* name, float x, const char* caption, Color colour) -> Label& {
+    kit::label(kit::node(std::string(name) + "Caption", &object, {x - quarter / 2, 0, 0}), caption,
+               cell, text, kNumberDepth, {0.8f, 0.8f, 0.9f, 1});
+    return kit::label(kit::node(name, &object, {x + quarter / 2, 0, 0}), "", cell, text,
+                      kNumberDepth, colour);
+  };
+  auto& meter = object.add_component<SessionMeter>();
+  meter.TimeDisplay = &field("SessionTime", -quarter, "SESSION", kNumber);
+  meter.SpriteDisplay = &field("SessionNet", quarter, "NET", kNumber);
 }
 
 }  // namespace bv::game

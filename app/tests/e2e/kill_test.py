@@ -11,7 +11,9 @@ again on the same data folder, over and over. From the console's `state` lines i
     accounting meters, which move in the save of their money); every stake the harness saw
     taken is in it, and the reel wins a game pays are exactly the win it was drawn with;
     a bonus feature's win, stored before it is counted, is paid once even across kills:
-    nothing lost, nothing paid twice.
+    nothing lost, nothing paid twice;
+  - the machine's own meter audit (credit + bank against the same ledger, after every game and
+    every money move) never trips: every state line says it passes.
 
 A folder is played until its credit no longer covers a stake, then a fresh one is taken.
 Lanes run in parallel, each on its own folders and seeds.
@@ -56,12 +58,16 @@ class Folder:
         self.open_game = None  # serial of the game in progress at the last kill
         self.resumed = 0
         self.checks = 0
+        self.audited = 0
         self.low_credit = False
 
     def staked(self):
         return sum(stake for stake, _, _ in self.drawn.values())
 
     def see(self, s):
+        if "meter_audit" not in s or s["meter_audit"] is not None:
+            raise Fault(f"the meter audit stopped play: {s.get('meter_audit', 'no audit field')}")
+        self.audited += 1
         record = s.get("game_in_progress") or {}
         serial = record.get("game", 0)
         if serial <= 0:
@@ -138,7 +144,7 @@ def run(game, folder, seed, kill_at, script=PLAY):
 
 def lane(game, work, index, kills, seed):
     rng = random.Random(seed * 7919 + index)
-    done = resumed = checks = folders = 0
+    done = resumed = checks = audited = folders = 0
     while done < kills:
         folders += 1
         folder = Folder(os.path.join(work, f"lane{index}-{folders}"))
@@ -157,8 +163,9 @@ def lane(game, work, index, kills, seed):
             raise Fault(f"{folder.path}: game {folder.open_game} never completed")
         resumed += folder.resumed
         checks += folder.checks
+        audited += folder.audited
         shutil.rmtree(folder.path, ignore_errors=True)
-    return done, resumed, checks, folders
+    return done, resumed, checks, audited, folders
 
 
 def main():
@@ -179,9 +186,10 @@ def main():
             totals = [f.result() for f in lanes]
         except Fault as fault:
             sys.exit(f"FAULT: {fault}")
-    kills, resumed, checks, folders = (sum(t[i] for t in totals) for i in range(4))
+    kills, resumed, checks, audited, folders = (sum(t[i] for t in totals) for i in range(5))
     print(f"{kills} kills over {folders} data folders: {resumed} interrupted games resumed and "
-          f"completed, {checks} ledger checks equal, in {time.monotonic() - start:.1f} s")
+          f"completed, {checks} ledger checks equal, the meter audit passing in all {audited} "
+          f"states, in {time.monotonic() - start:.1f} s")
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Random play through the headless console, then a restart: seeded runs of random taps on the
-panel and the gamble, touches and waits. In every state the meters stay at or above zero and
-the console reports no fault but presses on buttons that are not taking them (or not in the
+panel and the gamble, touches and waits. In every state the meters stay at or above zero, the
+meter audit passes, and the console reports no fault but presses on buttons that are not taking them (or not in the
 scene shown: Get credit opens the shop and Help the help scene, whose buttons are tapped too); after the
 restart the money is all there: credit + bank, plus what the game in progress at the quit still
 owed (the whole win of a spin still counting, which the restart completes; a win at the offer or
@@ -66,6 +66,8 @@ def run(game, data_dir, seed, commands):
         for meter in ("credit", "bank", "win"):
             if s[meter] < 0:
                 sys.exit(f"seed {seed}: {meter} below zero at frame {s['frame']}")
+        if s["meter_audit"] is not None:
+            sys.exit(f"seed {seed}: the meter audit stopped play: {s['meter_audit']}")
     return states[-1]
 
 

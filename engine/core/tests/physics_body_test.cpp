@@ -2,10 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/core/game_object.h"
 #include "engine/core/tests/world_fixture.h"
 
 namespace bv {
 namespace {
+
+// Hears the contacts its object begins.
+struct Touches : Component {
+  std::vector<Collision> seen;
+  void on_collision_enter(const Collision& c) override { seen.push_back(c); }
+};
 
 class PhysicsBodyTest : public testing::WorldTest {
  protected:
@@ -71,6 +80,51 @@ TEST_F(PhysicsBodyTest, FallsThroughOnceTheBoxIsOffAndScalesWithItsParent) {
   auto& small = body({0, 400, 0}, &root);  // world y 200
   step(240);
   EXPECT_NEAR(y(small), -85, 0.5) << "half its 10 high box above -90, in world units";
+}
+
+TEST_F(PhysicsBodyTest, ALandingIsToldOnceToTheBodyAndTheBox) {
+  auto& on_tray = tray->game_object().add_component<Touches>();
+  auto& gem = body({0, 0, 0});
+  gem.bounciness = 0;
+  auto& on_gem = gem.game_object().add_component<Touches>();
+  World::flush();
+  step(120);
+  ASSERT_TRUE(gem.grounded()) << "resting on the tray, touching it every step";
+  ASSERT_EQ(on_gem.seen.size(), 1u);
+  EXPECT_EQ(on_gem.seen[0].other, &tray->game_object());
+  EXPECT_EQ(on_gem.seen[0].normal, (Vec3{0, 1, 0}));
+  ASSERT_EQ(on_tray.seen.size(), 1u);
+  EXPECT_EQ(on_tray.seen[0].other, &gem.game_object());
+  EXPECT_EQ(on_tray.seen[0].normal, (Vec3{0, -1, 0}));
+
+  World::step(0, 1.0 / 60);
+  step();
+  EXPECT_EQ(on_gem.seen.size(), 1u) << "a step of no time (the game paused) ends no contact";
+
+  gem.velocity = {0, 600, 0};  // up and back down again: a second landing
+  step(120);
+  EXPECT_EQ(on_gem.seen.size(), 2u);
+}
+
+TEST_F(PhysicsBodyTest, BodiesPassThroughEachOtherAndEachPairIsToldOnce) {
+  tray->set_enabled(false);
+  auto& falling = body({0, 100, 0});
+  auto& below = body({0, 50, 0});
+  below.use_gravity = false;
+  auto& held = body({0, -60, 0});
+  held.is_kinematic = true;
+  auto& on_falling = falling.game_object().add_component<Touches>();
+  auto& on_below = below.game_object().add_component<Touches>();
+  auto& on_held = held.game_object().add_component<Touches>();
+  World::flush();
+  step(40);
+  EXPECT_LT(y(falling), -100) << "bodies do not stop each other";
+  ASSERT_EQ(on_falling.seen.size(), 2u);
+  EXPECT_EQ(on_falling.seen[0].other, &below.game_object());
+  EXPECT_EQ(on_falling.seen[1].other, &held.game_object());
+  ASSERT_EQ(on_below.seen.size(), 1u) << "both moving: told once, not by each";
+  EXPECT_EQ(on_below.seen[0].normal, (Vec3{0, -1, 0}));
+  ASSERT_EQ(on_held.seen.size(), 1u) << "a kinematic body hears of it from the moving one";
 }
 
 }  // namespace

@@ -25,6 +25,14 @@ class DrawTest : public testing::WorldTest {
     Atlases::clear();
     WorldTest::TearDown();
   }
+  // A lit 40 × 40 button face on the object.
+  static void lit_face(GameObject& object) {
+    auto& face = object.add_component<Sprite>();
+    face.atlas = "Buttons";
+    face.sprite_name = "ButtonsLit_Start";
+    face.size = {40, 40};
+    World::flush();
+  }
   std::vector<DrawCall> draw() {
     RecordingCanvas canvas;
     draw_world(canvas);
@@ -135,11 +143,7 @@ TEST_F(DrawTest, ATurnAboutTheVerticalAxisNarrowsAndThenShowsTheBack) {
   auto& board = World::create("Carousel");
   auto& right = World::create("Box", &board);
   right.transform.local_position = {100, 0, 0};
-  auto& box = right.add_component<Sprite>();
-  box.atlas = "Buttons";
-  box.sprite_name = "ButtonsLit_Start";
-  box.size = {40, 40};
-  World::flush();
+  lit_face(right);
   struct Case {
     float turn, centre_x, width;
     bool back;
@@ -153,6 +157,63 @@ TEST_F(DrawTest, ATurnAboutTheVerticalAxisNarrowsAndThenShowsTheBack) {
     EXPECT_NEAR(calls[0].quad.size.x, c.width, 1e-3) << c.turn;
     EXPECT_NEAR(calls[0].quad.size.y, 40, 1e-3) << c.turn;
     EXPECT_EQ(calls[0].color.r < 1, c.back) << c.turn;
+  }
+}
+
+// A coin tumbling end over end: the turn about the horizontal axis narrows the height; turned
+// half-way about both axes it faces the front again.
+TEST_F(DrawTest, ATurnAboutTheHorizontalAxisNarrowsTheHeight) {
+  auto& coin = World::create("Coin");
+  lit_face(coin);
+  struct Case {
+    Vec3 euler;
+    float width, height;
+    bool back;
+  };
+  for (const Case c : {Case{{60, 0, 0}, 40, 20, false}, Case{{120, 0, 0}, 40, 20, true},
+                       Case{{180, 180, 0}, 40, 40, false}, Case{{60, 60, 0}, 20, 20, false}}) {
+    coin.transform.local_euler = c.euler;
+    const auto calls = draw();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_NEAR(calls[0].quad.size.x, c.width, 1e-3) << c.euler.x << "," << c.euler.y;
+    EXPECT_NEAR(calls[0].quad.size.y, c.height, 1e-3) << c.euler.x << "," << c.euler.y;
+    EXPECT_EQ(calls[0].color.r < 1, c.back) << c.euler.x << "," << c.euler.y;
+  }
+}
+
+TEST_F(DrawTest, SortingOrderDrawsAWholeGroupInFrontOrBehindWhateverItsDepths) {
+  auto make = [&](const char* name, int depth, int order) {
+    auto& p = World::create(name).add_component<Picture>();
+    p.image = sheet;
+    p.depth = depth;
+    p.sorting_order = order;
+    return &p;
+  };
+  const Picture* glow = make("Glow", 1, 1);
+  const Picture* reel = make("Reel", 50, 0);
+  const Picture* backdrop = make("Backdrop", 90, -1);
+  const Picture* glass = make("Glass", 60, 0);
+  World::flush();
+  std::vector<const Widget*> order;
+  draw_list(order);
+  EXPECT_EQ(order, (std::vector<const Widget*>{backdrop, reel, glass, glow}));
+}
+
+TEST(TextureWindowTest, OffsetAndScaleChooseThePixelsShown) {
+  struct Case {
+    Vec2 offset, scale;
+    PixelRect shown;  // of a 1024 × 800 texture, y from its top
+  };
+  for (const Case c : {
+           Case{{0, 0}, {1, 1}, {0, 0, 1024, 800}},
+           Case{{1, 1}, {1, 1}, {0, 0, 1024, 800}},                   // an offset of 1 wraps to 0
+           Case{{0.25f, 0.5f}, {0.5f, 0.25f}, {256, 200, 512, 200}},  // v counts from the bottom
+           Case{{-0.25f, 0}, {0.25f, 0.5f}, {768, 400, 256, 400}},
+           Case{{0.75f, 0}, {0.5f, 1}, {768, 0, 256, 800}},  // stops at the right edge
+           Case{{0, 0}, {0, 0}, {0, 800, 0, 0}},
+       }) {
+    EXPECT_EQ(texture_window(1024, 800, c.offset, c.scale), c.shown)
+        << c.offset.x << "," << c.offset.y << " " << c.scale.x << "," << c.scale.y;
   }
 }
 

@@ -127,6 +127,12 @@ TEST_F(UiInputTest, TopmostEnabledColliderTakesThePress) {
   make_button("SameDepth", {0, 0}, 1);
   tap({0, 0});
   EXPECT_EQ(events.front(), "SameDepth.press") << "of equal depths the later one is on top";
+
+  events.clear();
+  auto& front = make_button("Front", {0, 0}, 0);
+  front.game_object().get_component<Sprite>()->sorting_order = 1;
+  tap({0, 0});
+  EXPECT_EQ(events.front(), "Front.press") << "drawn in front by its sorting order, whatever depth";
 }
 
 TEST_F(UiInputTest, ColliderWithoutButtonBlocksWhatLiesBelow) {

@@ -9,6 +9,7 @@
 
 #include "src/basegame/tests/flow_fixture.h"
 #include "src/cabinet/game_in_progress.h"
+#include "src/cabinet/message_banner.h"
 
 namespace bv::game {
 namespace {
@@ -23,8 +24,15 @@ class MeterAuditTest : public FlowTest {
     GameSettings::store_secret = kSecret;
     persist::SecuredPlayerPrefs::SetSecretKey(kSecret);
   }
+  // A relaunch with the banner the audit writes on.
   void relaunch() {
     new_process();
+    auto& holder = World::create("MessageBanner");
+    auto& banner = holder.add_component<MessageBanner>();
+    banner.BannerObject = &World::create("BannerObject", &holder);
+    auto& text = World::create("BannerText", banner.BannerObject.get());
+    text.add_component<Label>();
+    banner.LabelObject = &text;
     rebuild();
   }
   // One game played to its end from a credit of 1000.
@@ -89,6 +97,8 @@ TEST_F(MeterAuditTest, AMeterOrTheLedgerRewrittenInASignedSaveStopsPlay) {
     EXPECT_EQ(MeterAudit::Stopped(), !honest);
     EXPECT_EQ(bool(BaseGame::PauseFlow), !honest) << "a failed audit holds the cycle";
     EXPECT_NE(MeterAudit::Fault().find(fault), std::string::npos) << MeterAudit::Fault();
+    EXPECT_EQ(MessageBanner::IsOpen(), !honest);
+    EXPECT_EQ(MessageBanner::Text(), honest ? "" : MeterAudit::kStoppedText);
     if (!honest) {
       press(Button::Start);
       step(60);

@@ -5,10 +5,12 @@
 
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/core/input.h"
 #include "engine/widgets/collider.h"
 #include "engine/widgets/screen.h"
 #include "engine/widgets/ui_button.h"
+#include "src/cabinet/session.h"
 #include "src/cabinet/tests/sound_fixture.h"
 #include "src/cabinet/ui_volume_knob.h"
 
@@ -153,6 +155,22 @@ TEST_F(OptionsTest, AVolumeChangeSoundsTheToneUnlessAnEffectPlays) {
   EXPECT_TRUE(playing(sfx, effect));
   EXPECT_EQ(SettingsStore::get().get_int("MUSVolume", 0), 20);
   EXPECT_EQ(SettingsStore::get().get_int("SFXVolume", 0), 60);
+}
+
+TEST_F(OptionsTest, ALimitSwitchShowsAndStoresTheNextChoiceAndANewIntervalCountsFromNow) {
+  auto& label = World::create("LossLimitLabel").add_component<Label>();
+  options->LimitLabels[static_cast<size_t>(Limit::AutoLossLimit)] = &label;
+  options->OnLossLimitPressed();
+  EXPECT_EQ(label.text, "LOSS LIMIT: 100");
+  EXPECT_EQ(SettingsStore::get().get_int(PlayLimits::Key(Limit::AutoLossLimit), -1), 100);
+  // Fifty minutes into the session the player asks for a check every 15: the first is due 15
+  // minutes after the choice, not at once.
+  Session::Begin();
+  Time::begin_frame(50 * 60, 50 * 60);
+  options->OnRealityCheckPressed();
+  EXPECT_FALSE(Session::RealityCheckDue());
+  Time::begin_frame(15 * 60, 15 * 60);
+  EXPECT_TRUE(Session::RealityCheckDue());
 }
 
 }  // namespace

@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "engine/random/random.h"
+#include "src/basegame/base_game.h"
 #include "src/basegame/rules/line_return.h"
 #include "src/basegame/rules/line_wins.h"
+#include "src/features/reel_window.h"
 #include "src/features/top_game_tables.h"
+#include "src/par/draw_law.h"
 #include "src/par/par_report.h"
+#include "src/par/triggers.h"
 
 namespace bv::game::par {
 namespace {
@@ -53,6 +57,37 @@ TEST(LineLaw, EveryStopOfATinyMachineAgreesWithTheGamesScoring) {
   const WinLaw law = line_law(kTiny.machine(), B::LINE1TO20, 3);
   EXPECT_EQ(law.stops, 1024u);
   EXPECT_EQ(law.counts, scored_by_the_game(kTiny));
+}
+
+// Every stop of a tiny machine with both bonus symbols, scored and scanned by the game's own code:
+// the wins each class of bonuses shares and the chance of each class.
+TEST(LineLaw, TheWinsTheBonusesShareAgreeWithTheGamesScan) {
+  constexpr int32_t G = B::SYM_TOPGAME;
+  const Tiny t{{{{C, F, W, G}, {F, C, G, X}, {W, F, C, G}, {C, F, G, L}, {G, C, W, F}}}};
+  std::array<double, kTriggerClasses> win{}, chance{};
+  std::array<size_t, 5> s{};
+  for (s[0] = 0; s[0] < 4; ++s[0])
+    for (s[1] = 0; s[1] < 4; ++s[1])
+      for (s[2] = 0; s[2] < 4; ++s[2])
+        for (s[3] = 0; s[3] < 4; ++s[3])
+          for (s[4] = 0; s[4] < 4; ++s[4]) {
+            const Window w = t.window(s);
+            const ReelWindow view{[&](int32_t reel, int32_t row) { return w[reel][row]; }, {}};
+            const auto length = [&](int32_t symbol) {
+              const int32_t n = scan_leading(view, symbol).count;
+              return size_t(n >= 3 ? n - 2 : 0);
+            };
+            const size_t c = length(F) * 4 + length(G);
+            win[c] += score_lines(w, B::LINE1TO20).total / 1024.0;
+            chance[c] += 1 / 1024.0;
+          }
+  const WinLaw law = line_law(t.machine(), B::LINE1TO20, 2);
+  const auto classes = trigger_law(t.machine());
+  for (size_t c = 1; c < kTriggerClasses; ++c) {
+    EXPECT_NEAR(law.win_by_trigger[c], win[c], 1e-12) << c;
+    EXPECT_NEAR(classes[c], chance[c], 1e-12) << c;
+  }
+  EXPECT_GT(chance[3 * 4 + 3], 0) << "the fixture reaches five of both";
 }
 
 TEST(LineLaw, ABruteForceSimulationOfTheTinyMachineLandsWithinItsError) {
@@ -107,6 +142,128 @@ TEST(ParReport, TheGamesReportAgreesWithTheRulesOwnFigures) {
   EXPECT_GT(r.modes[1].multiplier.mean_multiplier, r.modes[1].multiplier.mean_seed)
       << "GC spins raise the multiplier before line 1 spends it";
   EXPECT_NEAR(r.free_games_per_game, exact_top_game().free_games_per_game, 1e-12);
+  // The classes of what a spin starts, summed over the feature, give the top game's own law.
+  for (size_t i = 0; i < 3; ++i)
+    EXPECT_NEAR(r.top_game.chance[i], exact_top_game().chance[i], 1e-12);
+}
+
+TEST(TrainTimeline, ALoadWaitsForItsCartAndACartRunsOffBeforeItIsLoadedAgain) {
+  // A ride of 1 s: cart 0 is idle long before its turn (2.25 s after the third load); with a ride
+  // of 10 s the turn comes first and the load waits for the cart, running off at the same moment.
+  struct Case {
+    double track;
+    std::vector<TrainEvent> first;
+  };
+  const Case cases[] = {
+      {1.5,
+       {{0, 0, true},
+        {0.48, 1, true},
+        {0.96, 2, true},
+        {1.0, 0, false},
+        {1.48, 1, false},
+        {1.96, 2, false},
+        {3.21, 0, true}}},
+      {15,
+       {{0, 0, true},
+        {0.48, 1, true},
+        {0.96, 2, true},
+        {10, 0, false},
+        {10, 0, true},
+        {10.48, 1, false},
+        {10.48, 1, true}}},
+  };
+  for (const Case& c : cases) {
+    const TrainTimeline t = train_timeline(c.track, 1.5);
+    ASSERT_GE(t.events.size(), c.first.size());
+    for (size_t i = 0; i < c.first.size(); ++i) {
+      EXPECT_NEAR(t.events[i].at, c.first[i].at, 1e-9) << c.track << " " << i;
+      EXPECT_EQ(t.events[i].cart, c.first[i].cart) << c.track << " " << i;
+      EXPECT_EQ(t.events[i].load, c.first[i].load) << c.track << " " << i;
+    }
+    for (const TrainEvent& e : t.events) EXPECT_LT(e.at, 21) << "nothing happens once time is up";
+  }
+}
+
+TEST(FeatureValues, BestPlayIsWorthAtLeastFastAutoPlayAndEqualWhereThereIsNoChoice) {
+  const TrainTimeline game = game_train_timeline();
+  for (int32_t oak = 3; oak <= 5; ++oak) {
+    for (const auto& law : {+[](int32_t o, Play p) { return pickawin_law(o, p); },
+                            +[](int32_t o, Play p) { return knockouts_law(o, p); }}) {
+      const PaidLaw fast = law(oak, Play::fast_auto), best = law(oak, Play::best);
+      EXPECT_GT(best.mean(), fast.mean()) << oak;
+      double total = 0;
+      for (double p : best.chance) total += p;
+      EXPECT_NEAR(total, 1, 1e-12) << "every play pays once";
+    }
+    EXPECT_GT(jewel_train_law(oak, Play::best, game).mean(),
+              jewel_train_law(oak, Play::fast_auto, game).mean());
+    // No cart runs off within the 21 s: waiting only adds gems, so best play waits for the three
+    // loads, just as fast auto-play stops at them.
+    const TrainTimeline long_track = train_timeline(100, 1.5);
+    EXPECT_NEAR(jewel_train_law(oak, Play::best, long_track).mean(),
+                jewel_train_law(oak, Play::fast_auto, long_track).mean(), 1e-9);
+  }
+}
+
+TEST(FeatureValues, PickawinThresholdsWorkedByHand) {
+  // Five symbols: five gems a tray, each worth (5 + 10 + 15 + 50 + 100) / 5 = 36 on average, so
+  // the last tray is worth 180, and a tray is taken ahead of it when it holds 180 or more.
+  const std::vector<double> t = pickawin_thresholds(5);
+  ASSERT_EQ(t.size(), 6u) << "seven trays: six can be left";
+  EXPECT_NEAR(t[0], 180, 1e-9);
+  EXPECT_NEAR(pickawin_law(5, Play::fast_auto).mean(), 180, 1e-9);
+  for (size_t k = 1; k < t.size(); ++k)
+    EXPECT_GT(t[k], t[k - 1]) << "more trays left, more to wait for";
+  // Three symbols: 3 to 5 gems (4 on average) of 11.55 each.
+  EXPECT_NEAR(pickawin_law(3, Play::fast_auto).mean(), 4 * 11.55, 1e-9);
+}
+
+// The multiplier's memory: line 1's pay (its win times the bumped multiplier on a GC spin) over a
+// long run of games played by the chain's own rules, its spread per game measured by batches long
+// beside the chain's memory, against the spread of independent games plus the chain's covariance.
+TEST(MultiplierLaw, TheChainsCovarianceIsWhatALongRunOfGamesShows) {
+  // Line 1 pays 20 one game in 25: the game's own law has tails too long for a run this short to
+  // measure a variance.
+  WinLaw line1;
+  line1.counts = {{0, 24}, {20, 1}};
+  line1.stops = 25;
+  line1.mean = 0.8;
+  line1.sd = std::sqrt(400 / 25.0 - 0.64);
+  line1.hit_rate = 1 / 25.0;
+  const MultiplierLaw m = multiplier_law(line1);
+  std::vector<std::pair<int32_t, double>> wins;  // the line-1 law, to draw from
+  for (const auto& [w, n] : line1.counts) wins.emplace_back(w, double(n) / double(line1.stops));
+  const auto seeds = table_law(BaseGame::goldencherry_seedtbl);
+  const auto draw = [](const auto& law) {
+    double u = Random::unit();
+    for (const auto& [v, p] : law)
+      if ((u -= p) < 0) return v;
+    return law.back().first;
+  };
+  Random::seed(5);
+  constexpr int kBatches = 500, kGames = 20000;  // batches far longer than the memory
+  int32_t mult = draw(seeds);
+  double sum_sq = 0;
+  for (int b = 0; b < kBatches; ++b) {
+    double batch = 0;
+    for (int g = 0; g < kGames; ++g) {
+      if (mult == 0) mult = draw(seeds);
+      const int32_t win = draw(wins);
+      const bool gc = Random::unit() < m.gc_chance;
+      if (gc) mult = std::min(mult + 1, 300);
+      batch += gc ? double(win) * mult : win;
+      if (gc && win > 0) mult = 0;
+    }
+    sum_sq += std::pow(batch - kGames * m.line1_value, 2);
+  }
+  const double measured = sum_sq / kBatches / kGames;  // the variance of a game's share
+  const double a2 = (1 - m.gc_chance) + m.gc_chance * m.mean_square_multiplier;
+  const double independent =
+      (line1.sd * line1.sd + line1.mean * line1.mean) * a2 - m.line1_value * m.line1_value;
+  const double exact = independent + multiplier_autocovariance(m, line1);
+  EXPECT_NEAR(measured, exact, 4 * exact * std::sqrt(2.0 / kBatches));
+  EXPECT_GT(std::abs(exact - independent), 4 * exact * std::sqrt(2.0 / kBatches))
+      << "the run tells the chain from independent games";
 }
 
 }  // namespace
