@@ -1,5 +1,6 @@
 // Cost of one SecuredPlayerPrefs::Save with the 500 entries the high-score tables and meters
-// give the store: sign, serialise, encrypt, one durable write and five backup writes.
+// give the store: sign, serialise, encrypt, one durable write and five backup writes; with the
+// argument 10, also the recall of ten finished games that every save carries once they are played.
 // The store folder is BV_BENCH_DIR if set, else a fresh folder under the system temp folder;
 // both should be on the disc the game will use, since the durable write dominates.
 #include <benchmark/benchmark.h>
@@ -11,6 +12,8 @@
 
 #include "engine/log/log.h"
 #include "engine/platform/files.h"
+#include "src/basegame/rules/base_data.h"
+#include "src/cabinet/game_history.h"
 #include "src/persist/secured_player_prefs.h"
 #include "src/persist/store_defaults.h"
 #include "src/persist/store_files.h"
@@ -53,6 +56,29 @@ void fill_store() {
   }
 }
 
+// `games` recalled games as the end of each game leaves them, each with a top game and a feature.
+void fill_history(int games) {
+  using namespace bv::game;
+  std::string text = "[";
+  for (int i = 0; i < games; ++i) {
+    GameRecord r;
+    r.game = i + 1;
+    r.phase = FlowState::TMNATE;
+    r.stake = 25;
+    r.stops = {11, 22, 33, 4, 15, 26};
+    r.bet = 1;
+    r.lines_mask = BaseData::LINE2TO20;
+    r.sixth_reel = true;
+    r.steps = {{"top_game", {3, 117, -1, 0}}, {"feature", {1}}, {"feature_win", {120}}};
+    r.started = 1800000000 + i * 10;
+    r.before = {100000, 2500, 0, 12, 40};
+    const GameMeters after{99975, 2645, 145, 11, 41};
+    text +=
+        (i > 0 ? "," : "") + GameHistory::to_text(GameHistory::Recalled(r, after, r.started + 9));
+  }
+  SecuredPlayerPrefs::SetString(GameHistory::kKey, text + "]");
+}
+
 void BM_SecuredPrefsSave500(benchmark::State& state) {
   bv::Log::set_min_level(bv::LogLevel::Error);
   const std::filesystem::path folder = bench_folder();
@@ -61,6 +87,7 @@ void BM_SecuredPrefsSave500(benchmark::State& state) {
   SecuredPlayerPrefs::Configure(folder, "bench-device-id");
   SecuredPlayerPrefs::SetSecretKey(bv::persist::kDefaultStoreSecret);
   fill_store();
+  fill_history(static_cast<int>(state.range(0)));
   int32_t credit = 0;
   for (auto _ : state) {
     SecuredPlayerPrefs::SetInt("Credit", ++credit);
@@ -73,7 +100,7 @@ void BM_SecuredPrefsSave500(benchmark::State& state) {
   SecuredPlayerPrefs::Reset();
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_SecuredPrefsSave500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SecuredPrefsSave500)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -26,8 +26,10 @@
 #include "src/persist/secured_player_prefs.h"
 #include "src/pots/console_state_pots.h"
 #include "src/scenes/console_state_map.h"
+#include "src/scenes/console_state_recall.h"
 #include "src/scenes/gamble_lamps.h"
 #include "src/scenes/game_scene.h"
+#include "src/scenes/recall_view.h"
 #include "src/scenes/register.h"
 #include "src/scenes/start_scene.h"
 
@@ -43,9 +45,10 @@ config::Validator exact_length(std::size_t n) {
 }
 
 // The window's keys: each row binds its keys to one button, when its condition holds, and is
-// one line of the help scene's keys page. While the gamble waits for a pick its keys come
-// first (A and B mean something else then), and while a feature's dashboard is up T takes and
-// L knocks out (L is the line choice otherwise). F11 (full screen) is the window's own.
+// one line of the help scene's keys page. While the recall view is up its keys come first (over
+// the help's), then while the gamble waits for a pick its keys (A and B mean something else
+// then), and while a feature's dashboard is up T takes and L knocks out (L is the line choice
+// otherwise). F11 (full screen) is the window's own.
 struct KeyRow {
   std::vector<std::string> keys;
   std::string button;
@@ -61,7 +64,11 @@ std::vector<KeyRow> key_rows() {
       return d && d->active_in_hierarchy();
     };
   };
+  const auto in_recall = [] { return game::RecallView::Showing(); };
   std::vector<KeyRow> rows{
+      {{"Left"}, "RecallPrevious", "Recall: the game before", in_recall},
+      {{"Right", "N"}, "RecallNext", "Recall: the game after", in_recall},
+      {{"Escape", "Backspace"}, "RecallBack", "Recall: back", in_recall},
       {{"R"}, "Button_GamRed", "Gamble: red", in_gamble},
       {{"B"}, "Button_GamBlack", "Gamble: black", in_gamble},
       {{"J"}, "Button_GamJQKA", "Gamble: J or better", in_gamble},
@@ -79,6 +86,7 @@ std::vector<KeyRow> key_rows() {
       {{"S"}, "Button_Spin", "Spin the top-game wheel"},
       {{"H"}, "Button_Help", "Help"},
       {{"M"}, "Button_Map", "Level map: unroll, roll up"},
+      {{"R"}, "RecallOpen", "Recall the last ten games"},
       {{"Up"}, "OnGoTopButton", "Top glass"},
       {{"Down"}, "OnGoBotButton", "Lower glass"},
   };
@@ -88,6 +96,10 @@ std::vector<KeyRow> key_rows() {
                     "Hold reel " + std::to_string(reel)});
   rows.push_back({{"Right", "N"}, "HelpNext", "Help: next page"});
   rows.push_back({{"Escape", "Backspace"}, "HelpBack", "Help: back to the game"});
+  // Under the recall view only its keys work: a panel press would wait for the view to close
+  // and then act.
+  for (KeyRow& row : rows)
+    if (!row.when) row.when = [in_recall] { return !in_recall(); };
   return rows;
 }
 
@@ -214,6 +226,7 @@ void add_console_commands(Console& console) {
   game::register_highscores_console(console);
   game::register_adverts_console(console);
   game::register_map_console(console);
+  game::register_recall_console(console);
 }
 
 void bind_keys(KeyBindings& keys) {

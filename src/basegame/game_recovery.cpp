@@ -28,18 +28,20 @@ namespace {
 
 constexpr const char* kResumedText = "GAME RESUMED";
 
-// What the pending spin pays: the lines, and with the sixth reel line 1, multiplied by the
-// bumped multiplier when the GC symbol lands on its middle row (as the win routines pay it).
-int32_t pending_spin_win() {
+// What the sixth reel's line 1 of the pending spin is multiplied by: the bumped multiplier when
+// the GC symbol lands on that reel's middle row (as the win routines pay it), else 1.
+int32_t pending_line1_multiplier() {
+  if (!Lines::Reel6Active || !BaseData::matches(BaseReels::GetSymbol(5, 1), BaseData::SYM_GC))
+    return 1;
+  return std::min(GCMultiplier::ValueGet() + 1, GCMultiplier::kLimit);
+}
+
+// What the pending spin pays: the lines, and with the sixth reel line 1, multiplied.
+int32_t pending_spin_win(int32_t line1_multiplier) {
   const int32_t bet = Bet::ValueGet();
   int64_t win = int64_t{BaseReels::win_analysis(Lines::LinesGetMask())} * bet;
-  if (Lines::Reel6Active) {
-    int64_t line1 = int64_t{BaseReels::win_analysis(BaseData::LINE1)} * bet;
-    if (BaseData::matches(BaseReels::GetSymbol(5, 1), BaseData::SYM_GC)) {
-      line1 *= std::min(GCMultiplier::ValueGet() + 1, GCMultiplier::kLimit);
-    }
-    win += line1;
-  }
+  if (Lines::Reel6Active)
+    win += int64_t{BaseReels::win_analysis(BaseData::LINE1)} * bet * line1_multiplier;
   return static_cast<int32_t>(std::min<int64_t>(win, StoredMeter::kMoneyLimit));
 }
 
@@ -52,8 +54,14 @@ void BaseGame::DecrementCredit() {
   game.stops = BaseReels::Stops();
   game.bet_index = Bet::GetIndex();
   game.lines_idx = Lines::GetIndex();
+  game.bet = Bet::ValueGet();
+  game.lines_mask = Lines::LinesGetMask();
+  game.sixth_reel = Lines::Reel6Active;
   game.gc_multiplier = GCMultiplier::ValueGet();
-  game.drawn_win = pending_spin_win();
+  game.gc_applied = pending_line1_multiplier();
+  game.drawn_win = pending_spin_win(game.gc_applied);
+  game.started = static_cast<int64_t>(Time::utc_seconds());
+  game.before = GameMeters::Stored();
   MeterChange change;
   if (!free_games_left()) {
     game.stake = InFastAuto ? 0 : TotalBet::ValueGet();

@@ -3,8 +3,11 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "src/cabinet/game_history.h"
+#include "src/cabinet/game_record_json.h"
 #include "src/cabinet/meter_audit.h"
 #include "src/core/d.h"
+#include "src/core/developer_switches.h"
 #include "src/persist/secured_player_prefs.h"
 
 namespace bv::game {
@@ -19,55 +22,92 @@ bool valid_phase(int32_t phase) {
 
 }  // namespace
 
-std::string GameInProgress::to_text(const GameRecord& r) {
+GameMeters GameMeters::Stored() {
+  return {SecuredPlayerPrefs::GetInt("Credit", 0), SecuredPlayerPrefs::GetInt("Bank", 0),
+          SecuredPlayerPrefs::GetInt("Win", 0), SecuredPlayerPrefs::GetInt("FreeGames", 0),
+          SecuredPlayerPrefs::GetInt("GCMultiplier", 0)};
+}
+
+json meters_json(const GameMeters& m) {
+  return {{"credit", m.credit},
+          {"bank", m.bank},
+          {"win", m.win},
+          {"free_games", m.free_games},
+          {"gc_multiplier", m.gc_multiplier}};
+}
+
+GameMeters meters_from_json(const json& j) {
+  return {j.value("credit", 0), j.value("bank", 0), j.value("win", 0), j.value("free_games", 0),
+          j.value("gc_multiplier", 0)};
+}
+
+json record_json(const GameRecord& r) {
   json steps = json::array();
   for (const auto& step : r.steps) steps.push_back({{"name", step.name}, {"values", step.values}});
-  const json j{{"game", r.game},
-               {"phase", static_cast<int32_t>(r.phase)},
-               {"stake", r.stake},
-               {"free_game", r.free_game},
-               {"stops", r.stops},
-               {"bet_index", r.bet_index},
-               {"lines_idx", r.lines_idx},
-               {"gc_multiplier", r.gc_multiplier},
-               {"drawn_win", r.drawn_win},
-               {"win", r.win},
-               {"gamble_stake", r.gamble_stake},
-               {"steps", steps},
-               {"staked", r.staked},
-               {"banked", r.banked},
-               {"paid_in", r.paid_in},
-               {"collected", r.collected}};
-  return j.dump();
+  return {{"game", r.game},
+          {"phase", static_cast<int32_t>(r.phase)},
+          {"stake", r.stake},
+          {"free_game", r.free_game},
+          {"stops", r.stops},
+          {"bet_index", r.bet_index},
+          {"lines_idx", r.lines_idx},
+          {"bet", r.bet},
+          {"lines_mask", r.lines_mask},
+          {"sixth_reel", r.sixth_reel},
+          {"gc_multiplier", r.gc_multiplier},
+          {"gc_applied", r.gc_applied},
+          {"drawn_win", r.drawn_win},
+          {"win", r.win},
+          {"gamble_stake", r.gamble_stake},
+          {"steps", steps},
+          {"started", r.started},
+          {"before", meters_json(r.before)},
+          {"staked", r.staked},
+          {"banked", r.banked},
+          {"paid_in", r.paid_in},
+          {"collected", r.collected}};
+}
+
+std::optional<GameRecord> record_from_json(const json& j) {
+  if (!j.is_object()) return std::nullopt;
+  GameRecord r;
+  r.game = j.at("game").get<int32_t>();
+  const auto phase = j.at("phase").get<int32_t>();
+  if (!valid_phase(phase)) return std::nullopt;
+  r.phase = static_cast<FlowState>(phase);
+  r.stake = j.at("stake").get<int32_t>();
+  r.free_game = j.at("free_game").get<bool>();
+  r.stops = j.at("stops").get<std::vector<int32_t>>();
+  r.bet_index = j.at("bet_index").get<int32_t>();
+  r.lines_idx = j.at("lines_idx").get<int32_t>();
+  r.bet = j.value("bet", 0);
+  r.lines_mask = j.value("lines_mask", 0);
+  r.sixth_reel = j.value("sixth_reel", false);
+  r.gc_multiplier = j.at("gc_multiplier").get<int32_t>();
+  r.gc_applied = j.value("gc_applied", 1);
+  r.drawn_win = j.at("drawn_win").get<int32_t>();
+  r.win = j.at("win").get<int32_t>();
+  r.gamble_stake = j.at("gamble_stake").get<int32_t>();
+  for (const auto& step : j.at("steps")) {
+    r.steps.push_back(
+        {step.at("name").get<std::string>(), step.at("values").get<std::vector<int32_t>>()});
+  }
+  r.started = j.value("started", int64_t{0});
+  if (const auto before = j.find("before"); before != j.end()) r.before = meters_from_json(*before);
+  r.staked = j.value("staked", int64_t{0});
+  r.banked = j.value("banked", int64_t{0});
+  r.paid_in = j.value("paid_in", int64_t{0});
+  r.collected = j.value("collected", int64_t{0});
+  return r;
+}
+
+std::string GameInProgress::to_text(const GameRecord& r) {
+  return record_json(r).dump();
 }
 
 std::optional<GameRecord> GameInProgress::from_text(std::string_view text) {
-  const json j = json::parse(text, nullptr, false);
-  if (!j.is_object()) return std::nullopt;
   try {
-    GameRecord r;
-    r.game = j.at("game").get<int32_t>();
-    const auto phase = j.at("phase").get<int32_t>();
-    if (!valid_phase(phase)) return std::nullopt;
-    r.phase = static_cast<FlowState>(phase);
-    r.stake = j.at("stake").get<int32_t>();
-    r.free_game = j.at("free_game").get<bool>();
-    r.stops = j.at("stops").get<std::vector<int32_t>>();
-    r.bet_index = j.at("bet_index").get<int32_t>();
-    r.lines_idx = j.at("lines_idx").get<int32_t>();
-    r.gc_multiplier = j.at("gc_multiplier").get<int32_t>();
-    r.drawn_win = j.at("drawn_win").get<int32_t>();
-    r.win = j.at("win").get<int32_t>();
-    r.gamble_stake = j.at("gamble_stake").get<int32_t>();
-    for (const auto& step : j.at("steps")) {
-      r.steps.push_back(
-          {step.at("name").get<std::string>(), step.at("values").get<std::vector<int32_t>>()});
-    }
-    r.staked = j.value("staked", int64_t{0});
-    r.banked = j.value("banked", int64_t{0});
-    r.paid_in = j.value("paid_in", int64_t{0});
-    r.collected = j.value("collected", int64_t{0});
-    return r;
+    return record_from_json(json::parse(text, nullptr, false));
   } catch (const json::exception&) {
     return std::nullopt;
   }
@@ -77,6 +117,7 @@ void GameInProgress::Load() {
   // Deferred saves: the record in memory is newer than the store's.
   if (unwritten_) return;
   loaded_ = true;
+  GameHistory::Load();
   const std::string text = SecuredPlayerPrefs::GetString(kKey, "");
   record_ = {};
   ledger_missing_ = true;
@@ -187,6 +228,9 @@ void GameInProgress::End(MeterChange& change) {
   ended.banked = record_.banked;
   ended.paid_in = record_.paid_in;
   ended.collected = record_.collected;
+  // Fast auto-play's games charge nothing and show nothing: the simulator's, not a player's.
+  if (record_.in_progress() && !DeveloperSwitches::InFastAuto)
+    GameHistory::Append(change, std::move(record_));
   record_ = std::move(ended);
   store(change);
   MeterAudit::Check();

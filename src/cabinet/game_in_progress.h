@@ -9,8 +9,12 @@
 //   - `phase`: the flow state the cycle resumes in; ZCAINIT means no game is in progress;
 //   - the stake: `stake` (what the credit paid, 0 for a free game) and `free_game`;
 //   - the drawn outcome: `stops` (the strip position of every reel's top row once stopped),
-//     the choice it was played with (`bet_index`, `lines_idx`), `gc_multiplier` (the multiplier
-//     before the spin) and `drawn_win` (what the reels pay for that outcome, multiplier applied);
+//     the choice it was played with (`bet_index`, `lines_idx`, and as played: `bet` per line,
+//     the scanned `lines_mask`, `sixth_reel`), `gc_multiplier` (the multiplier before the spin),
+//     `gc_applied` (what the sixth reel's line 1 is multiplied by: the bumped multiplier when the
+//     GC symbol lands, else 1) and `drawn_win` (what the reels pay for that outcome);
+//   - `started` (the wall clock at the stake, seconds since 1970 UTC) and the meters `before` it,
+//     for the recall of finished games (game_history.h);
 //   - money not yet in the bank: `win` (the win meter's pending amount) and `gamble_stake`;
 //   - `steps`: named steps that later parts of the cycle add (a wheel's stop, a box picked, a
 //     gamble card), each a list of integers, in the order they were drawn;
@@ -44,6 +48,18 @@ struct GameStep {
   bool operator==(const GameStep&) const = default;
 };
 
+// The money meters as the secured store holds them.
+struct GameMeters {
+  int32_t credit = 0;
+  int32_t bank = 0;
+  int32_t win = 0;
+  int32_t free_games = 0;
+  int32_t gc_multiplier = 0;
+
+  static GameMeters Stored();
+  bool operator==(const GameMeters&) const = default;
+};
+
 struct GameRecord {
   int32_t game = 0;
   FlowState phase = FlowState::ZCAINIT;
@@ -52,11 +68,17 @@ struct GameRecord {
   std::vector<int32_t> stops;
   int32_t bet_index = 0;
   int32_t lines_idx = 0;
+  int32_t bet = 0;
+  int32_t lines_mask = 0;
+  bool sixth_reel = false;
   int32_t gc_multiplier = 0;
+  int32_t gc_applied = 1;
   int32_t drawn_win = 0;
   int32_t win = 0;
   int32_t gamble_stake = 0;
   std::vector<GameStep> steps;
+  int64_t started = 0;
+  GameMeters before;
   int64_t staked = 0;
   int64_t banked = 0;
   int64_t paid_in = 0;
@@ -102,7 +124,8 @@ class GameInProgress {
   static void AddStep(MeterChange& change, std::string_view name, std::vector<int32_t> values);
   // The values of a stored step of this game, or none.
   static std::optional<std::vector<int32_t>> Step(std::string_view name);
-  // The game is over: nothing pending, the serial and the accounting meters kept.
+  // The game is over: nothing pending, the serial and the accounting meters kept; the finished
+  // game joins the history of the last games in the same save (not in fast auto-play).
   static void End(MeterChange& change);
 
   // The record as stored, and back; a text that does not parse gives none.

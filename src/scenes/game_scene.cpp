@@ -34,6 +34,7 @@
 #include "src/scenes/level_map.h"
 #include "src/scenes/lit_button_pointer.h"
 #include "src/scenes/my_ui_root.h"
+#include "src/scenes/recall_view.h"
 #include "src/scenes/scene_art.h"
 #include "src/scenes/scene_kit.h"
 #include "src/scenes/screen_fit_bars.h"
@@ -67,6 +68,7 @@ void GameSceneBuilder::build() {
   build_gamble_board(*gamble_);
   build_game_scene_dialogs(*root_);
   build_advert_button(*root_);
+  add_recall_opener(*root_, nullptr, {});
   wire_game_scene_sounds(*root_);
 }
 

@@ -1,10 +1,8 @@
-#include <functional>
-
-#include "engine/widgets/ui_button.h"
 #include "src/assets/game_sounds.h"
 #include "src/scenes/help_pages.h"
 #include "src/scenes/help_scene.h"
 #include "src/scenes/my_ui_root.h"
+#include "src/scenes/recall_view.h"
 #include "src/scenes/scene_art.h"
 #include "src/scenes/scene_kit.h"
 #include "src/scenes/screen_fit_bars.h"
@@ -22,15 +20,6 @@ GameObject& screen(GameObject& root, const char* name, int depth, const KeyHelp&
   return node;
 }
 
-void button(GameObject& root, const char* name, float x, const char* caption,
-            std::function<void()> on_click) {
-  auto& node = kit::node(name, &root, {x, kButtonY, 0});
-  kit::panel(node, kButtonSize, kButtonDepth, {0.55f, 0.1f, 0.1f, 1});
-  kit::label(kit::node("Caption", &node), caption, kButtonSize, 28, kButtonDepth + 1);
-  kit::pressable(node, kButtonSize);
-  node.get_component<bv::UIButton>()->on_click = std::move(on_click);
-}
-
 }  // namespace
 
 void build_help_scene(const KeyHelp& keys) {
@@ -43,8 +32,11 @@ void build_help_scene(const KeyHelp& keys) {
   help.ScreenNext = &screen(root, "ScreenNext", kNextDepth, keys);
   help.PageCount = kHelpPageCount;
   help.SFX_Slide = GameSounds::get("SFX_Slide");
-  button(root, "HelpBack", -kButtonX, "BACK", [&help] { help.BackPressed(); });
-  button(root, "HelpNext", kButtonX, "NEXT", [&help] { help.NextPressed(); });
+  kit::button(root, "HelpBack", {-kButtonX, kButtonY, 0}, "BACK", kButtonSize, kButtonDepth,
+              [&help] { help.BackPressed(); });
+  kit::button(root, "HelpNext", {kButtonX, kButtonY, 0}, "NEXT", kButtonSize, kButtonDepth,
+              [&help] { help.NextPressed(); });
+  add_recall_opener(root, "RECALL", {0, kButtonY, 0});
 }
 
 }  // namespace bv::game

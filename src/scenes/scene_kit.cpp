@@ -56,6 +56,18 @@ void pressable(GameObject& object, Vec2 size) {
   object.add_component<bv::UIButton>();
 }
 
+bv::UIButton& button(GameObject& parent, std::string name, Vec3 at, std::string caption, Vec2 size,
+                     int depth, std::function<void()> on_click) {
+  constexpr float kCaptionHeight = 28;
+  auto& node = kit::node(std::move(name), &parent, at);
+  panel(node, size, depth, {0.55f, 0.1f, 0.1f, 1});
+  label(kit::node("Caption", &node), std::move(caption), size, kCaptionHeight, depth + 1);
+  pressable(node, size);
+  auto& pressed = *node.get_component<bv::UIButton>();
+  pressed.on_click = std::move(on_click);
+  return pressed;
+}
+
 UIButtonEx& click_sends(GameObject& object, Vec2 size, GameObject& target, std::string method) {
   pressable(object, size);
   auto& press = object.add_component<UIButtonEx>();

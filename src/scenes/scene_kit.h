@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers for building scenes by code: placed objects, tinted panels, sprites, labels and
 // pressable buttons, all in layout units.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "engine/widgets/ui_button.h"
 #include "src/cabinet/ui_button_ex.h"
 
 namespace bv::game::kit {
@@ -25,6 +27,10 @@ Label& label(GameObject& object, std::string text, Vec2 size, float line_height,
              Color color = {1, 1, 1, 1});
 // A pressable object: collider and toolkit button of `size`.
 void pressable(GameObject& object, Vec2 size);
+// A labelled button at `at` under `parent`: a red plate of `size` with its caption above it,
+// pressable, calling `on_click` when clicked.
+bv::UIButton& button(GameObject& parent, std::string name, Vec3 at, std::string caption, Vec2 size,
+                     int depth, std::function<void()> on_click);
 // A pressable object whose click sends `method` to `target`.
 UIButtonEx& click_sends(GameObject& object, Vec2 size, GameObject& target, std::string method);
 

@@ -58,20 +58,26 @@ void WinLineDisplay::draw(Canvas& canvas) const {
     const int row = BaseData::winline_offsets[*framed_][reel];
     points[count++] = to_world.transform_point(Cells[static_cast<size_t>(reel)][row]);
   }
-  const float unit = game_object().world_scale().y;
-  const Color badge = line_colour(*framed_ + 1);
-  for (size_t i = 1; i < count; ++i) {
-    stroke(canvas, points[i - 1], points[i], kStroke * 2.2f * unit, glow_colour(badge));
-    stroke(canvas, points[i - 1], points[i], kStroke * unit, core_colour(badge));
-  }
+  stroke_win_line(canvas, std::span(points.data(), count), *framed_ + 1,
+                  game_object().world_scale().y, alpha);
 }
 
-void WinLineDisplay::stroke(Canvas& canvas, Vec3 from, Vec3 to, float width, Color colour) const {
-  const float dx = to.x - from.x, dy = to.y - from.y;
-  const float length = std::hypot(dx, dy) + width;  // overlapping ends make round-ish joints
-  const float degrees = std::atan2(dy, dx) * 180 / std::numbers::pi_v<float>;
-  canvas.fill_rect({{(from.x + to.x) / 2, (from.y + to.y) / 2}, {length, width}, degrees},
-                   {colour.r, colour.g, colour.b, colour.a * alpha});
+void stroke_win_line(Canvas& canvas, std::span<const Vec3> points, int line, float unit,
+                     float alpha) {
+  const auto stroke = [&canvas, alpha](Vec3 from, Vec3 to, float width, Color colour) {
+    const float dx = to.x - from.x, dy = to.y - from.y;
+    const float length = std::hypot(dx, dy) + width;  // overlapping ends make round-ish joints
+    const float degrees = std::atan2(dy, dx) * 180 / std::numbers::pi_v<float>;
+    canvas.fill_rect({{(from.x + to.x) / 2, (from.y + to.y) / 2}, {length, width}, degrees},
+                     {colour.r, colour.g, colour.b, colour.a * alpha});
+  };
+  const Color badge = line_colour(line);
+  for (size_t i = 1; i < points.size(); ++i) {
+    stroke(points[i - 1], points[i], WinLineDisplay::kStroke * 2.2f * unit,
+           WinLineDisplay::glow_colour(badge));
+    stroke(points[i - 1], points[i], WinLineDisplay::kStroke * unit,
+           WinLineDisplay::core_colour(badge));
+  }
 }
 
 }  // namespace bv::game

@@ -5,6 +5,7 @@
 // its mark, so a player can tell which line paid.
 #include <array>
 #include <optional>
+#include <span>
 
 #include "engine/core/entity.h"
 #include "engine/core/game_object.h"
@@ -34,9 +35,12 @@ class WinLineDisplay : public Widget {
   void draw(Canvas& canvas) const override;
 
  private:
-  void stroke(Canvas& canvas, Vec3 from, Vec3 to, float width, Color colour) const;
-
   std::optional<int> framed_;  // this frame's FramedLine()
 };
+
+// Line `line` (1 … 20) stroked in its badge's colour through `points` (world units), its halo and
+// its centre as the win display draws it; `unit` is one layout unit in world units.
+void stroke_win_line(Canvas& canvas, std::span<const Vec3> points, int line, float unit,
+                     float alpha);
 
 }  // namespace bv::game

@@ -3,16 +3,11 @@
 
 #include <string>
 
-#include "app/launch/game_entry.h"
-#include "engine/core/tests/world_fixture.h"
+#include "app/launch/tests/game_keys_fixture.h"
 #include "engine/core/world.h"
-#include "engine/settings/settings_store.h"
-#include "engine/testing/testing.h"
-#include "src/core/game_settings.h"
 #include "src/highscores/high_scores.h"
 #include "src/persist/secured_player_prefs.h"
 #include "src/scenes/high_scores_scene.h"
-#include "src/scenes/register.h"
 
 namespace bv::app {
 namespace {
@@ -20,29 +15,7 @@ namespace {
 using game::HighScores;
 using persist::SecuredPlayerPrefs;
 
-class NameEntryKeysTest : public testing::WorldTest {
- protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    SettingsStore::bind(dir.path() / "settings.json");
-    SecuredPlayerPrefs::Reset();
-    SecuredPlayerPrefs::Configure(dir.path(), "test-device");
-    SecuredPlayerPrefs::SetSecretKey(game::GameSettings::store_secret);
-    game::register_game_scenes();
-    bind_keys(keys);
-  }
-  void TearDown() override {
-    WorldTest::TearDown();
-    SecuredPlayerPrefs::Reset();
-  }
-  void type(const std::string& key) {
-    keys.handle({key, true, false});
-    step();
-    keys.handle({key, false, false});
-  }
-  testing::TempDir dir;
-  KeyBindings keys;
-};
+using NameEntryKeysTest = GameKeysTest;
 
 TEST_F(NameEntryKeysTest, LettersDigitsSpaceAndBackspaceTypeAndEnterIsDone) {
   SecuredPlayerPrefs::SetInt("CurrentScore", 250);

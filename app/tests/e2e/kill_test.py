@@ -13,7 +13,9 @@ again on the same data folder, over and over. From the console's `state` lines i
     a bonus feature's win, stored before it is counted, is paid once even across kills:
     nothing lost, nothing paid twice;
   - the machine's own meter audit (credit + bank against the same ledger, after every game and
-    every money move) never trips: every state line says it passes.
+    every money move) never trips: every state line says it passes;
+  - the recall of the last ten games holds each finished game once, in order, with the outcome
+    it was drawn with: a kill neither loses a finished game's record nor doubles it.
 
 A folder is played until its credit no longer covers a stake, then a fresh one is taken.
 Lanes run in parallel, each on its own folders and seeds.
@@ -38,6 +40,8 @@ PLAY = "seconds 1.6\n" + (
     * 4000)
 
 
+# The last launch on a folder: the ledger's look, and the recall of the last ten games.
+LAST = "seconds 4\nstate\n" + "".join(f"recall {n}\n" for n in range(1, 11))
 # A state line every half second, so a game resumed and completed here is seen too.
 FINISH = "seconds 1\n" + (
     "tap Button_Spin\ntap FeatureBox0\ntap Button_TakeIt\ntap Button_KOTakeIt\nseconds 0.5\nstate\n"
@@ -105,6 +109,17 @@ class Folder:
         if s["flow"] in ("WAITSTART", "ZCA") and record["phase"] == "ZCAINIT":
             self.low_credit = s["credit"] < s["total_bet"]
 
+    def check_recall(self, recalls, serial):
+        """The last ten finished games, latest first, each as it was drawn."""
+        serials = [r["record"]["game"] for r in recalls]
+        expected = list(range(serial, max(serial - 10, 0), -1))
+        if serials != expected:
+            raise Fault(f"{self.path}: recalled games {serials}, finished {expected}")
+        for r in recalls:
+            g = r["record"]
+            if (g["stake"], g["stops"], g["drawn_win"]) != self.drawn[g["game"]]:
+                raise Fault(f"game {g['game']} recalled as {g}, drawn {self.drawn[g['game']]}")
+
     def after_run(self, states):
         for s in states:
             self.see(s)
@@ -135,11 +150,11 @@ def run(game, folder, seed, kill_at, script=PLAY):
                 break
     lines += proc.stdout.read().splitlines(keepends=True)
     proc.wait(timeout=120)
-    states = []
+    states, recalls = [], []
     for line in lines:
-        if line.startswith('{"scene"') and line.endswith("\n"):
-            states.append(json.loads(line))
-    return states
+        if line.endswith("\n") and line.startswith(('{"scene"', '{"recall"')):
+            (states if line.startswith('{"scene"') else recalls).append(json.loads(line))
+    return states, recalls
 
 
 def lane(game, work, index, kills, seed):
@@ -150,17 +165,19 @@ def lane(game, work, index, kills, seed):
         folder = Folder(os.path.join(work, f"lane{index}-{folders}"))
         shutil.rmtree(folder.path, ignore_errors=True)
         for _ in range(min(KILLS_PER_FOLDER, kills - done)):
-            folder.after_run(run(game, folder, rng.randrange(1 << 30), rng.randrange(1, 400)))
+            folder.after_run(run(game, folder, rng.randrange(1 << 30), rng.randrange(1, 400))[0])
             done += 1
             if folder.low_credit:
                 break
         # A launch completes what the last kill interrupted (to the gamble offer, which the quit
         # at its end collects; a bonus by its spin, first box and take-it buttons), and one more
-        # checks the ledger.
-        for script in (FINISH, "seconds 4\nstate\n"):
-            folder.after_run(run(game, folder, rng.randrange(1 << 30), None, script))
+        # checks the ledger and the recall.
+        for script in (FINISH, LAST):
+            states, recalls = run(game, folder, rng.randrange(1 << 30), None, script)
+            folder.after_run(states)
         if folder.open_game is not None:
             raise Fault(f"{folder.path}: game {folder.open_game} never completed")
+        folder.check_recall(recalls, states[-1]["game_in_progress"]["game"])
         resumed += folder.resumed
         checks += folder.checks
         audited += folder.audited

@@ -77,4 +77,21 @@ LineWins score_lines(const Window& window, int32_t enabled) {
   return wins;
 }
 
+int32_t symbol_at(int32_t reel, int32_t stop, int32_t row) {
+  const auto band = BaseData::basegame_bands[static_cast<size_t>(reel)];
+  const auto n = static_cast<int64_t>(band.size());
+  return band[static_cast<size_t>(((int64_t{stop} + row) % n + n) % n)];
+}
+
+Window window_at(std::span<const int32_t> stops) {
+  Window w{};
+  for (int32_t r = 0; r < BaseData::BASEGAMEREELS_COUNT; ++r) {
+    for (int32_t row = 0; row < 3; ++row) {
+      w[static_cast<size_t>(r)][static_cast<size_t>(row)] =
+          symbol_at(r, stops[static_cast<size_t>(r)], row);
+    }
+  }
+  return w;
+}
+
 }  // namespace bv::game

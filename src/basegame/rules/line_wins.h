@@ -5,6 +5,7 @@
 // starts at reel 1. BaseReels::win_analysis scores the reels' window with it.
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "src/basegame/rules/base_data.h"
 
@@ -20,5 +21,11 @@ struct LineWins {
 };
 
 LineWins score_lines(const Window& window, int32_t enabled);
+
+// The symbol at window row `row` (0 top … 2 bottom) of reel `reel` (0 … 5) standing on strip
+// position `stop` for its top row, as the game record keeps the stops.
+int32_t symbol_at(int32_t reel, int32_t stop, int32_t row);
+// The main reels' window standing on `stops` (at least five).
+Window window_at(std::span<const int32_t> stops);
 
 }  // namespace bv::game

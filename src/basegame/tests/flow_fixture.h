@@ -51,6 +51,18 @@ class FlowTest : public GameTest {
     for (int r = 0; r < 5; ++r) place(r, (tops[r] + kLowTravels[r]) % 40);
     place(5, (gc_top + kLowTravels[5]) % 36);
   }
+  // The process ends (with the quit hooks when `quit`) and the game is launched again on what
+  // reached the disc.
+  void relaunch(bool quit) {
+    if (quit) World::application_quit();
+    Random::set_override(nullptr);
+    World::reset();
+    StaticState::reset_all();
+    GameSettings::store_secret = kSecret;
+    persist::SecuredPlayerPrefs::SetSecretKey(kSecret);
+    Random::seed(12345);  // a relaunch draws differently: nothing may depend on it
+    rebuild();
+  }
   static float sfx_pitch() { return Sounds::instance->SFXAudioSource->pitch; }
 };
 

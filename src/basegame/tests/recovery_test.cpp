@@ -13,18 +13,6 @@ namespace {
 
 class RecoveryTest : public FlowTest {
  protected:
-  // The process ends (with the quit hooks when `quit`) and the game is launched again on what
-  // reached the disc.
-  void relaunch(bool quit) {
-    if (quit) World::application_quit();
-    Random::set_override(nullptr);
-    World::reset();
-    StaticState::reset_all();
-    GameSettings::store_secret = kSecret;
-    persist::SecuredPlayerPrefs::SetSecretKey(kSecret);
-    Random::seed(12345);  // a relaunch draws differently: nothing may depend on it
-    rebuild();
-  }
   static std::vector<int32_t> shown_stops() {
     std::vector<int32_t> stops;
     for (const auto& reel : BaseReels::ReelData) stops.push_back(reel.SymPos % reel.Symsperreel);

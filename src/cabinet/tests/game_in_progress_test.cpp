@@ -92,6 +92,12 @@ TEST_F(GameInProgressTest, RoundTripAndUnreadableTexts) {
   r.free_game = true;
   r.gamble_stake = 80;
   r.steps = {{"card", {11}}};
+  r.bet = 2;
+  r.lines_mask = 0xFFFFE;
+  r.sixth_reel = true;
+  r.gc_applied = 12;
+  r.started = 1800000000;
+  r.before = {500, 20, 0, 3, 11};
   EXPECT_EQ(GameInProgress::from_text(GameInProgress::to_text(r)), r);
   for (const char* bad : {"", "[]", "{}", "{\"game\":1}", "not json",
                           R"({"game":1,"phase":99,"stake":0,"free_game":false,"stops":[],
@@ -99,6 +105,15 @@ TEST_F(GameInProgressTest, RoundTripAndUnreadableTexts) {
                           "gamble_stake":0,"steps":[]})"}) {
     EXPECT_FALSE(GameInProgress::from_text(bad)) << bad;
   }
+  // A record stored before the recall's fields were kept still resumes, with their defaults.
+  const auto old = GameInProgress::from_text(
+      R"({"game":4,"phase":6,"stake":20,"free_game":false,"stops":[1,2,3,4,5,6],"bet_index":0,
+          "lines_idx":0,"gc_multiplier":3,"drawn_win":40,"win":0,"gamble_stake":0,"steps":[],
+          "staked":80,"banked":40,"paid_in":1000,"collected":0})");
+  ASSERT_TRUE(old);
+  EXPECT_EQ(old->drawn_win, 40);
+  EXPECT_EQ(old->gc_applied, 1);
+  EXPECT_EQ(old->before, GameMeters{});
   persist::SecuredPlayerPrefs::SetString(GameInProgress::kKey, "{broken");
   GameInProgress::Load();
   EXPECT_FALSE(GameInProgress::InProgress());
