@@ -1,6 +1,7 @@
 // The cost of the frame loop itself: one frame of a world of 1,000 live objects (one
-// component each) and 100 routines that wait a frame at a time, with nothing to do; and the
-// engine's side of drawing 1,000 labels (collect, sort, emit) into a recording canvas.
+// component each) and 100 routines that wait a frame at a time, with nothing to do (all shown,
+// or all but 100 hidden); and the engine's side of drawing 1,000 labels (collect, sort, emit)
+// into a recording canvas.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -48,6 +49,22 @@ void BM_EmptyFrame(benchmark::State& state) {
   StaticState::reset_all();
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
+
+// The same world with all but 100 objects hidden: the frame should cost what the shown ones
+// do, not what exists.
+void BM_MostlyHiddenFrame(benchmark::State& state) {
+  build(false);
+  int shown = 0;
+  for (auto* o : World::roots()) {
+    if (++shown > kRoutines) o->set_active(false);
+  }
+  World::step_fixed();
+  for (auto _ : state) World::step_fixed();
+  state.counters["objects"] = static_cast<double>(World::object_count());
+  state.counters["updating"] = static_cast<double>(World::updater_count());
+  StaticState::reset_all();
+}
+BENCHMARK(BM_MostlyHiddenFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawList(benchmark::State& state) {
   build(true);

@@ -28,10 +28,22 @@ void Component::set_enabled(bool on) {
   if (!awoken_ || !object_->active_in_hierarchy()) return;
   if (on && !enabled_called_) {
     enabled_called_ = true;
+    World::enabled(this);
     on_enable();
   } else if (!on && enabled_called_) {
     enabled_called_ = false;
+    World::disabled(this);
     on_disable();
+  }
+}
+
+void Component::set_idle(bool idle) {
+  if (idle_ == idle) return;
+  idle_ = idle;
+  if (idle) {
+    World::disabled(this);
+  } else if (enabled_called_) {
+    World::enabled(this);
   }
 }
 

@@ -4,8 +4,10 @@
 // set fields first), start() at the start of the next frame the component is active, then
 // update() and late_update() every frame while active and enabled, on_disable() when hidden or
 // disabled, on_destroy() when destroyed.
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/entity.h"
 #include "engine/core/math.h"
@@ -16,6 +18,13 @@ namespace bv {
 
 class GameObject;
 struct Transform;
+
+// One address per component class: a component records its own class's key when it is added,
+// so a lookup of a final class compares keys instead of walking type information.
+template <class T>
+struct ComponentKey {
+  static constexpr char key = 0;
+};
 
 // A physics body meeting a box or another body (physics_body.h): the object met, and the normal
 // of the contact pointing from it towards the receiver.
@@ -60,18 +69,41 @@ class Component : public Entity {
   // Calls the named method (see receive) after `delay` seconds of game time.
   void invoke(std::string method, double delay);
 
+ protected:
+  // A component whose update() and late_update() would do nothing for now (a tween between
+  // plays, an emitter with no particles) leaves the frame's lists until it has work again, so
+  // the frame's cost follows the components that have something to do.
+  void set_idle(bool idle);
+
  private:
   friend class GameObject;
   friend class World;
+  template <class T>
+  friend T* component_cast(Component* c);
   GameObject* object_ = nullptr;
   const bool* object_active_ = nullptr;  // the object's active_in_hierarchy flag
+  const void* class_key_ = nullptr;      // &ComponentKey<its class>::key
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enabled_called_ = false;  // on_enable has run without a matching on_disable
   bool updates_ = true;          // the class declares update() (set by GameObject::add_component)
   bool late_updates_ = true;
+  bool idle_ = false;          // set_idle: out of the frame's lists while shown and enabled
+  bool walked_ = false;        // in the frame's lists of active components with per-frame work
+  bool start_queued_ = false;  // waiting in the start queue
+  uint64_t order_ = 0;         // creation order, from 1 once awake has run; 0 before
 };
+
+// `c` as a T, or null: a key compare for final classes, a dynamic_cast for the others.
+template <class T>
+T* component_cast(Component* c) {
+  if constexpr (std::is_final_v<T>) {
+    return c->class_key_ == &ComponentKey<T>::key ? static_cast<T*>(c) : nullptr;
+  } else {
+    return dynamic_cast<T*>(c);
+  }
+}
 
 // Singletons: a class's static `instance` is set when its object starts and cleared when it is
 // destroyed. A second instance logs the message and must skip its set-up.

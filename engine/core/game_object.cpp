@@ -52,9 +52,11 @@ void GameObject::refresh_hierarchy() {
         World::queue_awake(c.get());
       } else if (now_active && c->enabled_ && !c->enabled_called_) {
         c->enabled_called_ = true;
+        World::enabled(c.get());
         c->on_enable();
       } else if (!now_active && c->enabled_called_) {
         c->enabled_called_ = false;
+        World::disabled(c.get());
         c->on_disable();
       }
     }

@@ -104,6 +104,7 @@ T& GameObject::add_component(Args&&... args) {
   // enters the frame's lists, not even while it is hidden.
   c->updates_ = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
   c->late_updates_ = !std::is_same_v<decltype(&T::late_update), void (Component::*)()>;
+  c->class_key_ = &ComponentKey<T>::key;
   attach(std::move(c));
   return ref;
 }
@@ -111,7 +112,7 @@ T& GameObject::add_component(Args&&... args) {
 template <class T>
 T* GameObject::get_component() const {
   for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying()) return t;
+    if (auto* t = component_cast<T>(c.get()); t && !c->destroying()) return t;
   }
   return nullptr;
 }
@@ -130,7 +131,7 @@ template <class T>
 void GameObject::get_components_in_children(std::vector<T*>& out, bool include_inactive) const {
   if (!include_inactive && !active_in_hierarchy()) return;
   for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying()) out.push_back(t);
+    if (auto* t = component_cast<T>(c.get()); t && !c->destroying()) out.push_back(t);
   }
   for (auto* ch : children_) ch->get_components_in_children(out, include_inactive);
 }

@@ -18,9 +18,16 @@ struct DelayedDestroy {
 struct State {
   std::vector<std::unique_ptr<GameObject>> objects;
   std::vector<Component*> components;  // creation order
-  // The components whose class declares update() or late_update(), in creation order.
+  uint64_t next_order = 1;
+  // The active and enabled components whose class declares update() or late_update(), in
+  // creation order. One that stops being active stays until the end of the phase (`stale`).
   std::vector<Component*> updaters;
   std::vector<Component*> late_updaters;
+  bool stale = false;
+  // The list a phase is walking and its position, so a component shown meanwhile joins it
+  // in creation order: after the position it is called this frame, before it is not.
+  const std::vector<Component*>* walking = nullptr;
+  size_t cursor = 0;
   std::vector<Component*> awake_queue;
   std::vector<Component*> start_queue;
   std::vector<Entity*> destroy_queue;  // objects and components marked for destruction
@@ -126,6 +133,50 @@ void World::queue_awake(Component* c) {
   S().awake_queue.push_back(c);
 }
 
+void World::enlist(std::vector<Component*>& list, Component* c) {
+  auto& s = S();
+  if (list.empty() || list.back()->order_ < c->order_) {
+    list.push_back(c);
+    return;
+  }
+  const auto at = std::upper_bound(list.begin(), list.end(), c->order_,
+                                   [](uint64_t order, Component* x) { return order < x->order_; });
+  const auto index = static_cast<size_t>(at - list.begin());
+  list.insert(at, c);
+  if (s.walking == &list && index <= s.cursor) ++s.cursor;
+}
+
+// Drops the components that are no longer active and enabled from both lists at once (their
+// `walked_` flag covers both).
+void World::drop_stale() {
+  auto& s = S();
+  if (!std::exchange(s.stale, false)) return;
+  const auto gone = [](Component* c) {
+    if (c->is_active_and_enabled() && !c->idle_) return false;
+    c->walked_ = false;
+    return true;
+  };
+  std::erase_if(s.updaters, gone);
+  std::erase_if(s.late_updaters, gone);
+}
+
+void World::enabled(Component* c) {
+  auto& s = S();
+  if (c->order_ == 0) return;  // wake_batch lists it once it has its place
+  if (!c->started_ && !c->start_queued_) {
+    c->start_queued_ = true;
+    s.start_queue.push_back(c);
+  }
+  if (c->walked_ || c->idle_ || !(c->updates_ || c->late_updates_)) return;
+  c->walked_ = true;
+  if (c->updates_) enlist(s.updaters, c);
+  if (c->late_updates_) enlist(s.late_updaters, c);
+}
+
+void World::disabled(Component* c) {
+  if (c->walked_) S().stale = true;
+}
+
 void World::destroy(GameObject* object, double delay) {
   if (!object || object->destroying()) return;
   if (delay > 0) {
@@ -154,6 +205,7 @@ void World::destroy(Component* component) {
 // Once only: a component destroyed alone and then with its object before the safe point must
 // not hear on_disable or on_destroy twice.
 void World::retire(Component* c) {
+  disabled(c);
   if (std::exchange(c->enabled_called_, false)) c->on_disable();
   if (std::exchange(c->awoken_, false)) c->on_destroy();
 }
@@ -175,9 +227,10 @@ bool World::wake_batch() {
       c->on_enable();
     }
     s.components.push_back(c);
-    if (c->updates_) s.updaters.push_back(c);
-    if (c->late_updates_) s.late_updaters.push_back(c);
+    c->order_ = s.next_order++;
+    c->start_queued_ = true;
     s.start_queue.push_back(c);
+    if (c->is_active_and_enabled()) enabled(c);
     woke = true;
   }
   return woke;
@@ -295,7 +348,7 @@ void switch_scene() {
   World::flush();
 }
 
-// Components added during the phase wait for the next frame; the list is indexed because it may
+// Components added during the walk wait for the next frame; the list is indexed because it may
 // grow meanwhile.
 template <class F>
 void each_of(std::vector<Component*>& v, F&& f) {
@@ -310,14 +363,6 @@ void each_of(std::vector<Component*>& v, F&& f) {
 template <class F>
 void each_component(F&& f) {
   each_of(S().components, f);
-}
-
-// One per-frame phase over the components that have per-frame work.
-template <class Call>
-void run_phase(std::vector<Component*>& list, Call call) {
-  each_of(list, [&](Component* c) {
-    if (c->is_active_and_enabled()) call(c);
-  });
 }
 
 void run_hooks(const std::vector<std::function<void()>>& hooks) {
@@ -338,6 +383,22 @@ void run_delayed_destroys() {
 
 }  // namespace
 
+// One per-frame phase over the active components that have per-frame work. Components woken
+// during the phase (later in creation order than any before it) wait for the next frame.
+template <class Call>
+void World::run_phase(std::vector<Component*>& list, Call call) {
+  auto& s = S();
+  const uint64_t woken_before = s.next_order;
+  s.walking = &list;
+  for (s.cursor = 0; s.cursor < list.size(); ++s.cursor) {
+    Component* c = list[s.cursor];
+    if (c->order_ >= woken_before) break;
+    if (c->is_active_and_enabled() && !c->idle_) call(c);
+  }
+  s.walking = nullptr;
+  drop_stale();
+}
+
 void World::step(double game_dt, double real_dt) {
   auto& s = S();
   Time::begin_frame(game_dt, real_dt);
@@ -347,11 +408,9 @@ void World::step(double game_dt, double real_dt) {
   flush();
 
   for (auto* c : Batch(s.start_queue, s.start_spare)) {
-    if (c->destroying()) continue;
-    if (!c->is_active_and_enabled()) {
-      s.start_queue.push_back(c);  // starts on its first active frame
-      continue;
-    }
+    c->start_queued_ = false;
+    // A hidden or disabled one waits out of the queue: enabled() queues it again.
+    if (c->started_ || !c->is_active_and_enabled()) continue;
     c->started_ = true;
     c->start();
   }

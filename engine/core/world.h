@@ -27,7 +27,9 @@ class World {
   static GameObject* find(std::string_view name_or_path);
   static std::vector<GameObject*> roots();
   static size_t object_count();
-  // The components the frame's update phase still walks: those with per-frame work.
+  // The components the frame's update phase walks: active, enabled and not idle ones whose
+  // class has per-frame work (one hidden, disabled or idle since the last phase leaves the list
+  // when it ends).
   static size_t updater_count();
   template <class T>
   static T* find_component();
@@ -78,6 +80,14 @@ class World {
   static const std::vector<std::unique_ptr<GameObject>>& objects();
   static bool is_root(const GameObject& o) { return !o.parent() && !o.destroying(); }
   static void queue_awake(Component* c);
+  // A woken component has become active and enabled (just before its on_enable), or has
+  // stopped being so: it joins the frame's lists and the start queue, or leaves them.
+  static void enabled(Component* c);
+  static void disabled(Component* c);
+  static void enlist(std::vector<Component*>& list, Component* c);
+  static void drop_stale();
+  template <class Call>
+  static void run_phase(std::vector<Component*>& list, Call call);
   // The two halves of flush, one batch each; true when they did anything.
   static bool wake_batch();
   static bool destroy_batch();

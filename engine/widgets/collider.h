@@ -9,7 +9,7 @@
 
 namespace bv {
 
-class Collider : public Component {
+class Collider final : public Component {
  public:
   Vec2 size{100, 100};  // layout units, scaled and turned like a widget's box
   Vec2 center{};        // offset of the box from the object, in its local units

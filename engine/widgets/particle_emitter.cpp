@@ -16,6 +16,7 @@ void ParticleEmitter::play() {
   emitted_for_ = 0;
   owed_ = 0;
   emit(burst);
+  set_idle(false);
 }
 
 void ParticleEmitter::clear() {
@@ -24,6 +25,10 @@ void ParticleEmitter::clear() {
 }
 
 void ParticleEmitter::update() {
+  if (!emitting_ && particles_.empty()) {
+    set_idle(true);  // until played again
+    return;
+  }
   simulate(Time::delta_time());
 }
 

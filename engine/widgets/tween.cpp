@@ -32,6 +32,7 @@ void Tween::play(bool forward) {
   playing_ = true;
   wait_ = delay;
   played_frame_ = Time::frame_count();
+  set_idle(false);
 }
 
 void Tween::reset_to_beginning() {
@@ -44,7 +45,11 @@ void Tween::sample(float factor) {
 }
 
 void Tween::update() {
-  if (!playing_ || Time::frame_count() == played_frame_) return;
+  if (!playing_) {
+    set_idle(true);  // until played again
+    return;
+  }
+  if (Time::frame_count() == played_frame_) return;
   double dt = Time::delta_time();
   if (wait_ > 0) {
     wait_ -= dt;

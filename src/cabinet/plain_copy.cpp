@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "engine/core/statics.h"
 #include "engine/settings/settings_store.h"
 #include "src/cabinet/game_in_progress.h"
 #include "src/core/d.h"
@@ -23,6 +27,30 @@ std::string signature_key(const char* plain_key) {
 std::string plain_signature(const char* plain_key, int32_t value) {
   return SecuredPlayerPrefs::Sign(std::string(plain_key) + "=" + std::to_string(value));
 }
+
+void write_plain_copy(const char* plain_key, int32_t value) {
+  auto& settings = SettingsStore::get();
+  SettingsStore::Batch one_write(settings);
+  settings.set_int(plain_key, value);
+  settings.set_string(signature_key(plain_key), plain_signature(plain_key, value));
+}
+
+// The copies not yet written while saves are deferred: signing each money move was a tenth of
+// the simulator's time, and its store is saved once, at the end.
+struct UnwrittenCopies {
+  static inline std::vector<std::pair<const char*, int32_t>> copies;
+  static void keep(const char* plain_key, int32_t value) {
+    for (auto& [key, kept] : copies) {
+      if (std::string_view(key) == plain_key) {
+        kept = value;
+        return;
+      }
+    }
+    copies.emplace_back(plain_key, value);
+  }
+  static void reset() { copies.clear(); }
+  static inline const StaticReset registered_reset{&reset};
+};
 
 }  // namespace
 
@@ -55,10 +83,17 @@ void load_with_plain_copy(StoredMeter& meter, const char* plain_key, int32_t fas
 }
 
 void keep_plain_copy(const StoredMeter& meter, const char* plain_key) {
-  auto& settings = SettingsStore::get();
-  SettingsStore::Batch one_write(settings);
-  settings.set_int(plain_key, meter.Value);
-  settings.set_string(signature_key(plain_key), plain_signature(plain_key, meter.Value));
+  if (StoredMeter::DeferSaves) {
+    UnwrittenCopies::keep(plain_key, meter.Value);
+  } else {
+    write_plain_copy(plain_key, meter.Value);
+  }
+}
+
+void flush_plain_copies() {
+  for (const auto& [key, value] : std::exchange(UnwrittenCopies::copies, {})) {
+    write_plain_copy(key, value);
+  }
 }
 
 std::optional<int32_t> trusted_plain_copy(const StoredMeter& meter, const char* plain_key) {

@@ -15,8 +15,11 @@ namespace bv::game {
 // value is forced to `fast_value` first; then the value is read, and when the store holds none
 // and First::RestoreValues is set, restored from a trusted copy (the copy stays: it is the value).
 void load_with_plain_copy(StoredMeter& meter, const char* plain_key, int32_t fast_value);
-// After every change: the value becomes the plain copy, signed.
+// After every change: the value becomes the plain copy, signed. With saves deferred (the
+// simulator's throwaway store) only the last value of each copy is kept, for flush_plain_copies.
 void keep_plain_copy(const StoredMeter& meter, const char* plain_key);
+// Signs and writes the copies kept back while saves were deferred; before the run's last save.
+void flush_plain_copies();
 // The copy when it is signed by this device's store and within the meter's range; otherwise
 // nothing, logged when a copy was there.
 std::optional<int32_t> trusted_plain_copy(const StoredMeter& meter, const char* plain_key);

@@ -130,6 +130,8 @@ void TopGame::DecideWin() {
 }
 
 void TopGame::WheelRotateAndFlash() {
+  // The turn and the bulbs only show; in fast auto-play the draw alone decides the stop.
+  if (DeveloperSwitches::InFastAuto) return;
   wheel.rotate_and_chase(Time::delta_time());
 }
 

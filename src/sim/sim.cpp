@@ -19,6 +19,7 @@
 #include "src/basegame/rules/base_data.h"
 #include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/meter.h"
+#include "src/cabinet/plain_copy.h"
 #include "src/cabinet/total_bet.h"
 #include "src/core/developer_switches.h"
 #include "src/core/feature_statistics.h"
@@ -78,6 +79,7 @@ void set_up(const SimOptions& o, const fs::path& folder) {
 void tear_down() {
   World::application_quit();  // closes the statistics file
   GameInProgress::Flush();
+  flush_plain_copies();
   persist::SecuredPlayerPrefs::Save();
   SettingsStore::get().save_if_dirty();
   StaticState::reset_all();

@@ -118,6 +118,43 @@ TEST_F(WorldOrder, OnlyComponentsWithPerFrameWorkAreCalledEachFrame) {
   EXPECT_EQ(quiet_starts, 2);
 }
 
+// The update phase walks only what is shown and enabled, yet a component shown during the
+// phase behaves as if every component had been asked in creation order: one after the shower
+// updates in the same frame, one before it from the next; a hidden one leaves the walk.
+TEST_F(WorldOrder, ComponentsShownDuringThePhaseJoinItInCreationOrder) {
+  struct Shower : Component {
+    std::vector<GameObject*> show;
+    void update() override {
+      g_calls.push_back("shower.update");
+      for (auto* o : std::exchange(show, {})) o->set_active(true);
+    }
+  };
+  auto& before = World::create("Before");
+  before.add_component<Probe>("before");
+  auto& shower = World::create("Shower").add_component<Shower>();
+  auto& after = World::create("After");
+  after.add_component<Probe>("after");
+  auto& disabled = World::create("Disabled").add_component<Probe>("disabled");
+  World::flush();
+  step(1);
+  before.set_active(false);
+  after.set_active(false);
+  disabled.set_enabled(false);
+  step(1);
+  EXPECT_EQ(World::updater_count(), 1u) << "the hidden and the disabled leave the walk";
+  g_calls.clear();
+  shower.show = {&before, &after};
+  step(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"shower.update", "before.enable", "after.enable",
+                                               "after.update", "before.late", "after.late"}));
+  g_calls.clear();
+  disabled.set_enabled(true);
+  step(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"disabled.enable", "before.update", "shower.update",
+                                               "after.update", "disabled.update", "before.late",
+                                               "after.late", "disabled.late"}));
+}
+
 TEST_F(WorldOrder, WeakHandlesOutliveTheSlotTheirTargetHad) {
   auto* first = &World::create("First");
   Weak<GameObject> old(first);

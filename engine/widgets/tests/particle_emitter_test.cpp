@@ -32,6 +32,11 @@ TEST_F(ParticleEmitterTest, BurstAndRateCountLiveParticlesUntilTheirLifetimeEnds
   e.stop();
   step(31);
   EXPECT_EQ(e.live_count(), 0u) << "stopping lets the live ones run out";
+  step(1);
+  EXPECT_EQ(World::updater_count(), 0u) << "with nothing to move it leaves the frame's walk";
+  e.play();
+  step(10);
+  EXPECT_EQ(e.live_count(), 15u) << "a play brings it back";
 }
 
 TEST_F(ParticleEmitterTest, DurationEndsEmissionAndTheCapHolds) {

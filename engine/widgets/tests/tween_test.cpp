@@ -42,6 +42,25 @@ TEST_F(TweenTest, RunsOverItsDurationAndFinishesOnce) {
   EXPECT_EQ(finished, 1);
 }
 
+// Between plays a tween costs the frame nothing: it is out of the update walk, and a play puts
+// it back in time for the usual timing.
+TEST_F(TweenTest, AnIdleTweenLeavesTheFramesWalkUntilPlayed) {
+  auto& t = slide(0.5f);
+  step(1);
+  EXPECT_EQ(World::updater_count(), 0u);
+  t.play_forward();
+  EXPECT_EQ(World::updater_count(), 1u);
+  step(30);
+  EXPECT_FLOAT_EQ(x(), 100);
+  EXPECT_EQ(finished, 1);
+  step(1);
+  EXPECT_EQ(World::updater_count(), 0u) << "finished: idle again";
+  t.play_reverse();
+  step(30);
+  EXPECT_FLOAT_EQ(x(), 0);
+  EXPECT_EQ(finished, 2);
+}
+
 TEST_F(TweenTest, ReverseRunsBackFromWhereItIs) {
   auto& t = slide(0.5f);
   t.play_forward();

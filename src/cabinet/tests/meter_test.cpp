@@ -13,6 +13,7 @@
 #include "src/cabinet/count_up.h"
 #include "src/cabinet/credit.h"
 #include "src/cabinet/panel_types.h"
+#include "src/cabinet/plain_copy.h"
 #include "src/cabinet/sounds.h"
 #include "src/cabinet/tests/cabinet_fixture.h"
 #include "src/cabinet/win.h"
@@ -53,6 +54,28 @@ TEST_F(MeterTest, PlainCopyFollowsTheValueZeroIncluded) {
   EXPECT_EQ(Credit::ValueGet(), 0);
   EXPECT_EQ(after_crash("Credit"), 0);
   EXPECT_EQ(SettingsStore::get().get_int("SafeCredit", -1), 0);
+}
+
+// The simulator defers its saves: the copy is written once, with the last value, at the flush,
+// signed as an ordinary change signs it.
+TEST_F(MeterTest, DeferredPlainCopyIsWrittenAtTheFlushWithTheLastValue) {
+  make_meter<Credit>("Credit");
+  World::flush();
+  step();
+  Credit::ValueSet(200);
+  StoredMeter::DeferSaves = true;
+  Credit::ValueAdj(-30);
+  Credit::ValueAdj(-20);
+  auto& settings = SettingsStore::get();
+  EXPECT_EQ(settings.get_int("SafeCredit", -1), 200);
+  flush_plain_copies();
+  EXPECT_EQ(settings.get_int("SafeCredit", -1), 150);
+  const std::string deferred_signature = settings.get_string("SafeCreditSig");
+  StoredMeter::DeferSaves = false;
+  Credit::ValueSet(150);
+  EXPECT_EQ(settings.get_string("SafeCreditSig"), deferred_signature);
+  flush_plain_copies();  // nothing kept back any more
+  EXPECT_EQ(settings.get_int("SafeCredit", -1), 150);
 }
 
 // Stored values outside a meter's range are damage: each meter starts clamped, with a log line.

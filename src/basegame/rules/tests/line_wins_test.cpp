@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "engine/random/random.h"
+
 namespace bv::game {
 namespace {
 
@@ -85,6 +87,51 @@ TEST(LineWins, EachLineReadsItsOwnRows) {
     EXPECT_EQ(wins.found[static_cast<size_t>(line)], line == 6 ? 21 : 0) << "line " << line + 1;
   }
   EXPECT_EQ(wins.total, 100);
+}
+
+// The table read row by row, as a player reads the help page: the first row whose symbol every
+// reel of its mask shows on the line.
+int32_t first_paying_row(const Window& w, int line) {
+  for (int32_t j = 0; B::Wintable[static_cast<size_t>(j)].WinValue > 0; ++j) {
+    const auto& row = B::Wintable[static_cast<size_t>(j)];
+    bool all = true;
+    for (size_t r = 0; r < 5; ++r) {
+      const int32_t s = w[r][static_cast<size_t>(B::winline_offsets[line][r])];
+      if ((row.WinMask & (B::RL1 << r)) && !B::matches(s, row.Symbol)) all = false;
+    }
+    if (all) return j;
+  }
+  return -1;
+}
+
+TEST(LineWins, EveryLineOfRandomWindowsPaysWhatTheTableReadRowByRowPays) {
+  const int32_t symbols[] = {B::SYM_RED7,    B::SYM_MELON, B::SYM_ORANGE, B::SYM_LEMON,
+                             B::SYM_CHERRY,  B::SYM_ACE,   B::SYM_KING,   B::SYM_QUEEN,
+                             B::SYM_JACK,    B::SYM_TEN,   B::WILD,       B::SYM_FEAT,
+                             B::SYM_TOPGAME, B::SYM_GC,    B::SYM_BLANK,  B::SYM_FREE};
+  Random::seed(5);
+  for (int n = 0; n < 20000; ++n) {
+    Window w{};
+    // Few kinds per window, so long runs and wilds come up often.
+    const int kinds = 1 + n % 4;
+    for (auto& reel : w) {
+      for (auto& cell : reel) {
+        const int pick = Random::range(0, kinds);
+        cell = pick == 0 ? B::WILD : symbols[(n + pick * 7) % 16];
+      }
+    }
+    const LineWins wins = score_lines(w, B::LINE1TO20);
+    int32_t total = 0, mask = 0;
+    for (int line = 0; line < 20; ++line) {
+      const int32_t j = first_paying_row(w, line);
+      ASSERT_EQ(wins.found[static_cast<size_t>(line)], j + 1) << "window " << n << " line " << line;
+      if (j < 0) continue;
+      total += B::Wintable[static_cast<size_t>(j)].WinValue;
+      mask |= B::Wintable[static_cast<size_t>(j)].WinMask;
+    }
+    ASSERT_EQ(wins.total, total) << "window " << n;
+    ASSERT_EQ(wins.mask, mask) << "window " << n;
+  }
 }
 
 }  // namespace
