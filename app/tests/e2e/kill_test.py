@@ -35,17 +35,20 @@ KILLS_PER_FOLDER = 40
 # Start pressed every few frames, far longer than any run lives before its kill; a feature's
 # spin, its first box and its take-it buttons too, so a bonus ends as a player would end it (a press of a
 # button not in view is refused, which the checks ignore).
-PLAY = "seconds 1.6\n" + (
+# From the first frame a state line every 5 frames: free games start by themselves, and one that
+# started and ended unseen would look lost.
+WATCH = "frames 5\nstate\n"
+PLAY = WATCH * 20 + (
     "tap Button_Start\ntap Button_Spin\ntap FeatureBox0\ntap Button_TakeIt\ntap Button_KOTakeIt\nframes 5\nstate\n"
     * 4000)
 
 
 # The last launch on a folder: the ledger's look, and the recall of the last ten games.
-LAST = "seconds 4\nstate\n" + "".join(f"recall {n}\n" for n in range(1, 11))
-# A state line every half second, so a game resumed and completed here is seen too.
-FINISH = "seconds 1\n" + (
-    "tap Button_Spin\ntap FeatureBox0\ntap Button_TakeIt\ntap Button_KOTakeIt\nseconds 0.5\nstate\n"
-    * 60)
+LAST = WATCH * 48 + "".join(f"recall {n}\n" for n in range(1, 11))
+# The presses every half second, watched throughout, so a game resumed and completed here is
+# seen too.
+FINISH = WATCH * 12 + (
+    "tap Button_Spin\ntap FeatureBox0\ntap Button_TakeIt\ntap Button_KOTakeIt\n" + WATCH * 6) * 60
 
 
 class Fault(Exception):
