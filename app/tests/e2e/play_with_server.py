@@ -218,7 +218,9 @@ def window_pots(build, source, work):
     os.makedirs(work)
     script = os.path.join(work, "top_glass.txt")
     with open(script, "w") as f:
-        f.write("seconds 1.6\nawait_server\nseconds 0.2\nstate\n")
+        # The look comes as soon as the server has answered: the top glass slides away at about
+        # 2.7 s, and a loaded machine's answer can take a while of the window's real time.
+        f.write("seconds 1.6\nawait_server\nstate\n")
     picture = os.path.join(work, "top_glass.png")
     run = subprocess.run(
         ["xvfb-run", "-a", "-s", "-screen 0 1024x768x24", os.path.join(source, "scripts", "play"),
