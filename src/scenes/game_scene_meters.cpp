@@ -56,9 +56,10 @@ void GameSceneBuilder::build_meters() {
   gc_ = meter("GCMultiplier", L::kMeterGC, strip);
 
   // Free games: one count at the top of the glass, one on the red surround's tab while any
-  // remain.
+  // remain, on the surround's top edge under the count at the top (clear of it).
   free_top_ = meter("FreeGames", top_frame(L::kFreeGamesTop), strip);
-  auto& free_panel = kit::node("FreeGamesPanel", root_, glass::lower(L::kGCReel.cx(), 60));
+  auto& free_panel =
+      kit::node("FreeGamesPanel", root_, glass::lower(L::kGCReel.cx(), L::kReelTop + 8));
   kit::panel(free_panel, {110, 34}, kPlateDepth, {0.6f, 0.02f, 0.06f, 0.95f});
   free_bottom_ = &kit::label(kit::node("FreeGamesLeft", &free_panel), "0", {100, 30}, 26,
                              kNumberDepth, {1, 1, 1, 1});

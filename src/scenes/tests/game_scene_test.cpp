@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,11 @@
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "engine/testing/testing.h"
-#include "engine/widgets/recording_canvas.h"
 #include "engine/widgets/collider.h"
+#include "engine/widgets/recording_canvas.h"
 #include "engine/widgets/ui_button.h"
 #include "engine/widgets/widget.h"
+#include "src/assets/cabinet_layout.h"
 #include "src/assets/cabinet_parts_art.h"
 #include "src/basegame/base_game.h"
 #include "src/basegame/base_reels.h"
@@ -166,6 +168,20 @@ TEST_F(GameSceneTest, TheMapAndOptionsTogglesAreClearOfTheHoldAndGambleRows) {
   EXPECT_GE((span("Button_GamRed").left - map.right) / layout_unit, 16);
   for (const char* name : {"Button_Hold5", "Button_GamCollect"})
     EXPECT_GE((options.left - span(name).right) / layout_unit, 16) << name;
+}
+
+// The games-left plate on the red surround shows the same count as the free-games meter at the
+// top of the glass: drawn over it, the two numbers ran into each other.
+TEST_F(GameSceneTest, TheFreeGamesLeftPlateIsClearOfTheFreeGamesMeter) {
+  load_game_scene();
+  const GameObject* meter = World::find("FreeGames");
+  const GameObject* plate = World::find("FreeGamesPanel");
+  ASSERT_NE(meter, nullptr);
+  ASSERT_NE(plate, nullptr);
+  const float layout_unit = World::find("Button_Options")->world_scale().x;
+  const float apart = std::abs(meter->world_position().y - plate->world_position().y) / layout_unit;
+  const float meter_half = (layout::kFreeGamesTop.h + 16) / 2.0f, plate_half = 34 / 2.0f;
+  EXPECT_GE(apart, meter_half + plate_half);
 }
 
 TEST_F(GameSceneTest, AFreshWorldBuildsItTwiceAndTheSceneReloadsInPlace) {
