@@ -209,6 +209,9 @@ void GameSceneBuilder::build_popups() {
              30, kPopup + 1, kGold);
   panel_button(Button::SubmitYes, *submit_dialog_, {-90, -40, 0}, *buttons_);
   panel_button(Button::SubmitNo, *submit_dialog_, {90, -40, 0}, *buttons_);
+  // Built hidden: nothing asks the question yet, and shown it sat over the welcome pop-up and
+  // the offline alert until the cycle's first start hid it.
+  submit_dialog_->set_active(false);
 
   // Levels are dormant: the bar is kept for when they are switched on.
   level_bar_ = &kit::node("LevelBar", root_, glass::lower(40, 440));

@@ -78,6 +78,9 @@ TEST_F(GameSceneTest, BuildsEveryNamedObjectAndEveryPartFindsItsOwn) {
   for (int b = 0; b < kButtonCount; ++b) EXPECT_TRUE(Buttons::instance->ButtonSprites[b]) << b;
   EXPECT_TRUE(BaseGame::instance && BaseReels::instance && Credit::instance && Bank::instance);
   EXPECT_TRUE(BaseGame::appparticle[2][5]);
+  step(60);  // the welcome pop-up holds the cycle before its first start
+  EXPECT_FALSE(World::find("SubmitScoreDialog")->active_in_hierarchy())
+      << "no dialog without a question sits over the pop-ups";
   // Everything drawn has its art.
   RecordingCanvas canvas;
   draw_world(canvas);
