@@ -5,6 +5,7 @@
 #include "src/basegame/rules/base_data.h"
 #include "src/cabinet/bet.h"
 #include "src/cabinet/buttons.h"
+#include "src/cabinet/comms_line.h"
 #include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/message_banner.h"
 #include "src/cabinet/slide_glass.h"
@@ -67,6 +68,7 @@ Routine FeaturePreFab::PayWin(int32_t total) {
     GameInProgress::SetWin(change, GameInProgress::Get().win + total);
   }
   MessageBanner::OpenScroll("Won " + std::to_string(total));
+  CommsLine::Say("Feature won " + std::to_string(total));
   co_await Win::TranferToWin(total);
   MessageBanner::CloseScroll();
 }

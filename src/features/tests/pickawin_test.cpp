@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "src/cabinet/comms_line.h"
 #include "src/core/developer_switches.h"
 #include "src/features/gem.h"
 #include "src/features/tests/feature_fixture.h"
@@ -46,6 +47,7 @@ TEST_F(PickawinTest, ATakenTrayPaysItsGemsTimesTheBetUnderTheBanner) {
   press(Button::TakeIt);
   run_until([] { return MessageBanner::Text() == "Won 230"; }, 5);
   EXPECT_EQ(MessageBanner::Text(), "Won 230");
+  EXPECT_EQ(CommsLine::RestingText(), "Feature won 230") << "the message bar says it too";
   EXPECT_EQ(f.PrizeTotalLabel->text, "Total Won = 230");
   EXPECT_EQ(f.PrizeLabels[0]->text, "5");
   EXPECT_EQ(f.PrizeLabels[2]->text, "100");
