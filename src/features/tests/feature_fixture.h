@@ -33,8 +33,7 @@ class FeatureTest : public GameSceneFixture {
     // A machine set up with this credit: no game record, the ledger taken from the meters.
     persist::SecuredPlayerPrefs::SetString(GameInProgress::kKey, "");
     persist::SecuredPlayerPrefs::SetInt("Credit", 1000);
-    World::load_scene(kGameSceneName);
-    step(2);
+    load_game_scene();
     // The start-up's own routines and draws (the GC multiplier's seed) come first.
     run_until([] { return Gen::Flow == FlowState::WAITSTART && !CycleFlags::PauseFlow; }, 10);
     Random::set_override([this](int32_t lo, int32_t hi) {

@@ -31,8 +31,7 @@ class TopGameFixture : public GameSceneFixture {
   }
   // Loads the scene and waits for Start with the lower glass in view.
   void load_game_scene() {
-    World::load_scene(kGameSceneName);
-    step(2);
+    GameSceneFixture::load_game_scene();
     ASSERT_TRUE(
         run_until([] { return Gen::Flow == FlowState::WAITSTART && !BaseGame::PauseFlow; }));
     ASSERT_TRUE(run_until([] { return SlideGlass::AtDestination && SlideGlass::Position() == 0; }));

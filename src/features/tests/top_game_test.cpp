@@ -117,8 +117,7 @@ class TopGameResumeTest : public TopGameFixture {
     StaticState::reset_all();
     register_game_scenes();
     persist::SecuredPlayerPrefs::SetSecretKey(GameSettings::store_secret);
-    World::load_scene(kGameSceneName);
-    step(2);  // started; the resume puts the stored stops back on the reels
+    GameSceneFixture::load_game_scene();  // started; the resume puts the stored stops back
   }
   static int32_t stored_free_games() {
     persist::SecuredPlayerPrefs::SetSecretKey(GameSettings::store_secret);

@@ -23,8 +23,7 @@ std::string shown(int pot) {
 
 TEST_F(PotsServerTest, TheFirstRefreshOnAnEmptyStoreJumpsEveryDisplayToTheServer) {
   start_server({"pot_seeds=10000,5000,2500,1000"});
-  World::load_scene(kGameSceneName);
-  step(2);
+  GameSceneFixture::load_game_scene();
   EXPECT_EQ(shown(0), "0");
   EXPECT_TRUE(World::find("WifiSymbol")->active_self()) << "the refresh is in flight";
   ASSERT_TRUE(wait_for(idle));
@@ -164,8 +163,7 @@ TEST_F(PotsServerTest, WithTheServerDownTheAlertShowsOnceAndTryAgainRetries) {
   stop_server();
   SettingsStore::get().set_int("ServerNag", 1);
   testing::LogCapture log;
-  World::load_scene(kGameSceneName);
-  step(2);
+  GameSceneFixture::load_game_scene();
   ASSERT_TRUE(wait_for([] { return Alert::showing(); }));
   EXPECT_TRUE(log.contains("There was an error getting MaxPots"));
   EXPECT_FALSE(log.contains(secrets_.pot)) << "the secret is never logged";
@@ -193,8 +191,7 @@ TEST_F(PotsServerTest, WithTheServerDownTheAlertShowsOnceAndTryAgainRetries) {
   World::add_frame_end_hook([] { HttpClient::get().poll(); });
   SettingsStore::get().set_int("ServerNag", 1);
   GameSettings::server_url = "http://127.0.0.1:1";  // nothing listens there
-  World::load_scene(kGameSceneName);
-  step(2);
+  GameSceneFixture::load_game_scene();
   ASSERT_TRUE(wait_for([] { return Alert::showing(); }));
   Pots::PotAccessURL = url() + std::string(kPotScriptPath);
   tap("AlertButton1");

@@ -15,10 +15,6 @@ namespace {
 
 class DialogsTest : public GameSceneFixture {
  protected:
-  void load_game_scene() {
-    World::load_scene(kGameSceneName);
-    step(2);
-  }
   static void click(const char* name) {
     ASSERT_TRUE(World::find(name)->get_component<bv::UIButton>()->click()) << name;
   }

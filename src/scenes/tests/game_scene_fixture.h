@@ -12,6 +12,7 @@
 #include "src/core/game_settings.h"
 #include "src/core/gen.h"
 #include "src/persist/secured_player_prefs.h"
+#include "src/scenes/game_scene.h"
 #include "src/scenes/register.h"
 
 namespace bv::game {
@@ -31,6 +32,11 @@ class GameSceneFixture : public testing::WorldTest {
     persist::SecuredPlayerPrefs::Reset();
   }
 
+  // The load at the end of the first frame, the starts in the second.
+  static void load_game_scene() {
+    World::load_scene(kGameSceneName);
+    step(2);
+  }
   // The pixel under a scene object on the current screen and camera.
   static Vec2 pixel_of(const GameObject& object) {
     const Vec3 at = object.world_position();

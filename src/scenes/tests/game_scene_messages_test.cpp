@@ -29,8 +29,7 @@ class GameSceneMessagesTest : public GameSceneFixture {
   void SetUp() override {
     GameSceneFixture::SetUp();
     Gen::Init();
-    World::load_scene(kGameSceneName);
-    step(2);
+    load_game_scene();
   }
   static void tap(const char* name) {
     const Vec2 at = pixel_of(*World::find(name));

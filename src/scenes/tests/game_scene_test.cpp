@@ -50,10 +50,6 @@ std::vector<std::string> looked_up_names() {
 
 class GameSceneTest : public GameSceneFixture {
  protected:
-  void load_game_scene() {
-    World::load_scene(kGameSceneName);
-    step(2);  // the load at the end of the first frame, the starts in the second
-  }
   void expect_complete_scene() {
     for (const auto& name : looked_up_names()) EXPECT_NE(World::find(name), nullptr) << name;
     for (int reel = 0; reel < 6; ++reel) {
@@ -189,8 +185,7 @@ TEST_F(GameSceneTest, TheFreeGamesLeftPlateIsClearOfTheFreeGamesMeter) {
 
 TEST_F(GameSceneTest, AFreshWorldBuildsItTwiceAndTheSceneReloadsInPlace) {
   load_game_scene();
-  World::load_scene(kGameSceneName);  // leaving and coming back
-  step(2);
+  load_game_scene();  // leaving and coming back
   expect_complete_scene();
   EXPECT_EQ(World::find_component<Sounds>(), Sounds::instance);
 

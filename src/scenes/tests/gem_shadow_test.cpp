@@ -18,8 +18,7 @@ class GemShadowTest : public GameSceneFixture {
  protected:
   void SetUp() override {
     GameSceneFixture::SetUp();
-    World::load_scene(kGameSceneName);
-    step(2);
+    load_game_scene();
     board = World::instantiate("PickawinPreFab", {}, World::find("UIRoot"));
     ASSERT_TRUE(board);
     gem = World::instantiate("Gem_Ruby", {}, board);

@@ -23,8 +23,7 @@ class LevelMapTest : public GameSceneFixture {
   void SetUp() override {
     GameSceneFixture::SetUp();
     Gen::Init();
-    World::load_scene(kGameSceneName);
-    step(2);
+    load_game_scene();
     ASSERT_NE(LevelMap::instance, nullptr);
     map = LevelMap::instance->Scroll.get();
     ASSERT_NE(map, nullptr);
