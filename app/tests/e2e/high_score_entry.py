@@ -15,6 +15,8 @@ import time
 import urllib.parse
 import urllib.request
 
+import console_game
+
 MAX_GAMES = 60
 POLL = "seconds 0.25"
 MAX_POLLS = 200  # 50 s of game time for anything to happen
@@ -57,25 +59,20 @@ class Server:
         self.proc.wait(timeout=10)
 
 
-class Game:
+class Game(console_game.Game):
+    """The game pointed at the server, each look a `state` line."""
+
     def __init__(self, exe, work, server_url):
-        self.proc = subprocess.Popen(
-            [exe, "--headless", "--data-dir", os.path.join(work, "data"), "--seed", "3",
-             "--set", "server_url=" + server_url,
-             "--set", "hmac_secret_file=" + os.path.join(work, "server.sqlite.hmac-secret")],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-            stderr=open(os.path.join(work, "log.txt"), "w"), text=True, bufsize=1)
+        secret_file = os.path.join(work, "server.sqlite.hmac-secret")
+        super().__init__(exe, os.path.join(work, "data"), seed=3,
+                         options=["--set", "server_url=" + server_url,
+                                  "--set", "hmac_secret_file=" + secret_file])
 
     def look(self, *commands):
-        for command in commands + ("state",):
-            self.proc.stdin.write(command + "\n")
-        self.proc.stdin.flush()
-        line = self.proc.stdout.readline()
-        if not line:
-            fail("the game ended early")
-        state = json.loads(line)
-        if "error" in state:
-            fail(f"a script line failed: {state}")
+        self.send(*commands)
+        state = self.state()
+        if self.errors:
+            fail(f"a script line failed: {self.errors}", state)
         return state
 
     def poll_until(self, done, what):
@@ -86,9 +83,8 @@ class Game:
         fail(f"{what} did not happen", state)
 
     def quit(self):
-        self.proc.stdin.write("quit\n")
-        self.proc.stdin.close()
-        if self.proc.wait(timeout=30) != 0:
+        super().quit()
+        if self.proc.returncode != 0:
             fail(f"the game exited {self.proc.returncode}")
 
 
