@@ -66,12 +66,12 @@ void AdvertGame::start() {
   wheel.find_parts("Sphere.", "bulb1", "Spotlight");
   wheel.lights_all_off();
   wheel.bulbs_all_off();
-  BulbMask = 0x11111111;
-  BulbWrap = 0x10000000;
-  BulbSpeed = 0.1f;
-  nexttime = Time::time();
-  WheelIndex = 0;
-  speed = 1;
+  wheel.BulbMask = 0x11111111;
+  wheel.BulbWrap = 0x10000000;
+  wheel.BulbSpeed = 0.1f;
+  wheel.nexttime = Time::time();
+  wheel.WheelIndex = 0;
+  wheel.speed = 1;
   if (auto* panel = ShopGUIObject ? ShopGUIObject->AdvertWheelPanel.get() : nullptr)
     panel->set_active(false);
 }
@@ -84,11 +84,11 @@ void AdvertGame::PlayAdvertGame() {
   }
   Sounds::PlayMUS(SFX_WheelWait);
   set_active(SpinButton, true);
-  speed = 10;
-  BulbMask = 0x55555555;
-  BulbSpeed = 0.1f;
+  wheel.speed = 10;
+  wheel.BulbMask = 0x55555555;
+  wheel.BulbSpeed = 0.1f;
   ChosenIdx = Control::tabledec(StopWhere_table);
-  ChosenStop = DrawStop(ChosenIdx);
+  wheel.ChosenStop = DrawStop(ChosenIdx);
   lasttableidx = 0;
   state = IN_WAITSTART;
 }
@@ -96,9 +96,9 @@ void AdvertGame::PlayAdvertGame() {
 void AdvertGame::OnPressSpin() {
   if (state != IN_WAITSTART) return;
   Sounds::PlayMUS(SFX_WheelSpin);
-  wheel.spin_to(ChosenStop);
-  BulbMask = 0x77777777;
-  BulbSpeed = 0.05f;
+  wheel.spin_to(wheel.ChosenStop);
+  wheel.BulbMask = 0x77777777;
+  wheel.BulbSpeed = 0.05f;
   wheel.lights_all_off();
   state = IN_RUN;
   set_active(SpinButton, false);
@@ -137,7 +137,7 @@ void AdvertGame::update() {
 
 // The lights of the area under the pointer; in a gap between areas they stay as they are.
 void AdvertGame::light_area() {
-  const int32_t row = AreaAt(static_cast<int32_t>(WheelIndex));
+  const int32_t row = AreaAt(static_cast<int32_t>(wheel.WheelIndex));
   if (row < 0) return;
   if (row != lasttableidx) {
     wheel.set_light(WhatsWhere_table[size_t(lasttableidx)].Seg1, false);
@@ -168,7 +168,7 @@ double AdvertGame::ShowAdvert() {
     World::load_scene_async("AdvertScene");
     return kSceneWait;
   }
-  Adverts::FSAdvertShowing = true;
+  CycleFlags::FSAdvertShowing = true;
   Adverts::PlayRewardedAdvert();
   return kAdvertWait;
 }

@@ -55,16 +55,8 @@ class AdvertGame : public Component {
   Weak<TweenPosition> AdvertGameTween;
   Weak<ShopGUI> ShopGUIObject;
 
-  // The one wheel mechanism (src/cabinet/wheel.h), under this wheel's own names.
+  // The one wheel mechanism (src/cabinet/wheel.h), its fields under the game's names.
   WheelMechanism wheel{kFeel};
-  int32_t& BulbMask = wheel.bulb_mask;
-  int32_t& BulbWrap = wheel.bulb_wrap;
-  float& BulbSpeed = wheel.bulb_speed;
-  double& nexttime = wheel.next_time;
-  float& WheelIndex = wheel.angle;
-  float& speed = wheel.speed;
-  int32_t& ChosenStop = wheel.stop;
-  bool& RampDown = wheel.ramp_down;
   WheelState state = IN_IDLE;
   int32_t ChosenIdx = 0;
   int32_t lasttableidx = 0;

@@ -37,9 +37,7 @@ class Adverts : public Component {
   static inline bool advertsactive = false;
   static inline int32_t AdvertsEnabled = 0;
   static inline int32_t AdvertsShowing = 0;
-  // Set by the shop wheel when it starts a full-screen advert, cleared when the game scene
-  // starts; going to the background does not quit while it is set.
-  static inline bool& FSAdvertShowing = CycleFlags::FSAdvertShowing;
+  // FSAdvertShowing (a full-screen advert is up) is CycleFlags', read by the core at a quit.
   static inline bool PauseBannerAds = false;
   static inline bool NeverCreatedABanner = true;
   static inline bool ForceAdverts = false;

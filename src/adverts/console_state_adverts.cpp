@@ -24,15 +24,15 @@ json adverts_state() {
   return {{"active", Adverts::advertsactive},
           {"interstitial_loaded", Adverts::AnyInterstitialsLoaded() != 0},
           {"rewarded_loaded", Adverts::AnyRewardedAdvertsLoaded() != 0},
-          {"full_screen", Adverts::FSAdvertShowing},
+          {"full_screen", CycleFlags::FSAdvertShowing},
           {"house_advert", World::find_component<HouseAdvert>() != nullptr}};
 }
 
 json wheel_state(const AdvertGame* game) {
   if (!game) return nullptr;
   return {{"state", static_cast<int>(game->state)},
-          {"angle", game->WheelIndex},
-          {"stop", game->ChosenStop},
+          {"angle", game->wheel.WheelIndex},
+          {"stop", game->wheel.ChosenStop},
           {"row", game->ChosenIdx}};
 }
 

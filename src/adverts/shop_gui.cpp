@@ -109,7 +109,7 @@ void ShopGUI::BackPressed() {
 }
 
 void ShopGUI::OnPlayAdvert() {
-  if (Adverts::PlayAdvert(true)) Adverts::FSAdvertShowing = true;
+  if (Adverts::PlayAdvert(true)) CycleFlags::FSAdvertShowing = true;
 }
 
 void ShopGUI::on_destroy() {

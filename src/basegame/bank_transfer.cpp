@@ -11,6 +11,7 @@
 #include "src/cabinet/meter_audit.h"
 #include "src/cabinet/sounds.h"
 #include "src/core/cs_format.h"
+#include "src/core/cycle_flags.h"
 #include "src/persist/secured_player_prefs.h"
 
 namespace bv::game {
@@ -67,7 +68,7 @@ Routine BaseGame::TransferBank2Credit() {
     w = Bank::ValueGet();
   }
   co_await seconds(kStepSeconds);
-  LastNews = format("Paid {0}", bank - Bank::ValueGet());
+  message_bar.LastNews = format("Paid {0}", bank - Bank::ValueGet());
   Credit::Flash(kBlink, true);
   Sounds::PlaySFX(Sfx_till);
   co_await seconds(kTillSeconds);

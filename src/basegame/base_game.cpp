@@ -8,23 +8,29 @@
 #include "src/adverts/free_credit.h"
 #include "src/assets/art_names.h"
 #include "src/basegame/base_reels.h"
+#include "src/basegame/game_recovery.h"
 #include "src/basegame/statistics.h"
 #include "src/cabinet/bank.h"
 #include "src/cabinet/bet.h"
-#include "src/cabinet/big_win.h"
 #include "src/cabinet/buttons.h"
 #include "src/cabinet/comms_line.h"
 #include "src/cabinet/credit.h"
 #include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/levels.h"
 #include "src/cabinet/lines.h"
+#include "src/cabinet/message_bar.h"
 #include "src/cabinet/meter_audit.h"
+#include "src/cabinet/responsible_play.h"
 #include "src/cabinet/session.h"
 #include "src/cabinet/slide_glass.h"
 #include "src/cabinet/sounds.h"
+#include "src/cabinet/store_notices.h"
 #include "src/cabinet/total_bet.h"
 #include "src/cabinet/win.h"
+#include "src/core/cycle_flags.h"
 #include "src/core/d.h"
+#include "src/core/developer_switches.h"
+#include "src/core/feature_statistics.h"
 #include "src/core/first.h"
 #include "src/extras/free_games.h"
 #include "src/extras/gamble.h"
@@ -71,7 +77,7 @@ bool BaseGame::credit_covers_stake() {
 }
 
 void BaseGame::RunFlow() {
-  while (!PauseFlow) {
+  while (!CycleFlags::PauseFlow) {
     if (!run_handler(Gen::Flow)) break;
   }
 }
@@ -130,7 +136,7 @@ bool BaseGame::ZCAINIT() {
 }
 
 bool BaseGame::ZCA() {
-  if (RealityCheckRaised()) return false;
+  if (reality_check_raised()) return false;
   if (pressed(Button::Help)) {
     clear(Button::Help);
     start_routine(LoadScene("HelpScene"));
@@ -171,9 +177,27 @@ bool BaseGame::GSTART() {
   clear(Button::Start);
   OfferHolds();
   auto_reelwin = 0;
-  auto_featwin = 0;
+  FeatureStatistics::auto_featwin = 0;
   Gen::Flow = FlowState::WAITSTART;
   return true;
+}
+
+void BaseGame::DecrementCredit() {
+  ++auto_gamenum;
+  GameRecord game = GameRecovery::SpinRecord();
+  MeterChange change;
+  if (!free_games_left()) {
+    game.stake = DeveloperSwitches::InFastAuto ? 0 : TotalBet::ValueGet();
+    if (Credit::instance) change.adjust(*Credit::instance, -game.stake);
+    auto_vtp += TotalBet::ValueGet();
+    statistic("   {0:000000}", auto_gamenum);
+  } else {
+    game.free_game = true;
+    ++auto_freegames;
+    if (FreeGames::instance && change.adjust(*FreeGames::instance, -1) <= 0) Sounds::StopMUS();
+    statistic("FG {0:000000}", auto_gamenum);
+  }
+  GameInProgress::Begin(change, std::move(game));
 }
 
 void BaseGame::leave_waiting_state() {
@@ -183,12 +207,12 @@ void BaseGame::leave_waiting_state() {
 }
 
 bool BaseGame::WAITST() {
-  if (RealityCheckRaised()) return false;
+  if (reality_check_raised()) return false;
   if (Bet::WaitStart()) LightAllowedButtons();
   if (Lines::WaitStart()) LightAllowedButtons();
   FlashState getcredit_lamp = FlashState::FLASH;
-  if ((credit_covers_stake() || free_games_left()) && SavingWorks()) {
-    if (pressed(Button::Start) || (InAutoPlay && AutoGameMayStart())) {
+  if ((credit_covers_stake() || free_games_left()) && saving_works()) {
+    if (pressed(Button::Start) || (InAutoPlay && auto_game_may_start())) {
       Lines::CycleStop();
       clear(Button::Start);
       lamp(Button::Start, FlashState::LIT);
@@ -235,9 +259,9 @@ bool BaseGame::WAITST() {
 }
 
 bool BaseGame::STDONE() {
-  ClearAutoPlayStopped();
-  LastNews.clear();
-  BigWinCelebrated = false;
+  responsible_play.ClearAutoPlayStopped();
+  message_bar.LastNews.clear();
+  win_presentation.GameStarts();
   CommsLine::Say(free_games_left() ? "Free game: good luck!" : "Good luck!");
   Pots::STDONE(TotalBet::ValueGet());
   EndHoldOffer();
@@ -284,13 +308,9 @@ bool BaseGame::DOFEATURE2() {
 }
 
 bool BaseGame::GAMBLEINIT() {
-  if (!BigWinCelebrated) {
-    BigWinCelebrated = true;
-    if (const auto size = BigWin::SizeOf(Win::ValueGet(), TotalBet::ValueGet());
-        size && !InFastAuto && BigWin::instance) {
-      start_routine(CelebrateBigWin(*size));
-      return false;  // back here when it ends
-    }
+  if (const auto size = win_presentation.BigWinToCelebrate(Win::ValueGet(), TotalBet::ValueGet())) {
+    start_routine(win_presentation.CelebrateBigWin(*size, Win::ValueGet()));
+    return false;  // back here when it ends
   }
   if (Win::ValueGet() > 0) {
     Buttons::ButtonsOff();
@@ -299,8 +319,9 @@ bool BaseGame::GAMBLEINIT() {
     Sounds::PlayMUS(Sfx_NudgeNow);
     Buttons::ChangeImage(Button::AutoStart, "Gam");
     Buttons::ChangeImage(Button::Start, std::string(art::kCollectAppendix));
-    record_gamble_offer();
-    if (!InFastAuto) CommsLine::Say(format("Win {0}: press COLLECT or GAMBLE", Win::ValueGet()));
+    GameRecovery::GambleOffered();
+    if (!DeveloperSwitches::InFastAuto)
+      CommsLine::Say(format("Win {0}: press COLLECT or GAMBLE", Win::ValueGet()));
     Gen::Flow = FlowState::GAMBLEORNOT;
   } else {
     Gen::Flow = FlowState::TMNATE;
@@ -314,16 +335,16 @@ void BaseGame::bank_collected_win() {
   Buttons::ChangeImage(Button::AutoStart, "06");
   Buttons::ChangeImage(Button::Start, "Start");
   Sounds::PlaySFX(Sfx_till);
-  if (!InFastAuto) LastNews = format("Banked {0}", Win::ValueGet());
+  if (!DeveloperSwitches::InFastAuto) message_bar.LastNews = format("Banked {0}", Win::ValueGet());
   {
     MeterChange change;
-    bank_pending_win(change);
+    GameRecovery::BankPendingWin(change);
   }
   Bank::BringToFront();
 }
 
 bool BaseGame::GAMBLEORNOTWAITST() {
-  if (pressed(Button::Start) || InFastAuto) {
+  if (pressed(Button::Start) || DeveloperSwitches::InFastAuto) {
     // The Start flag stays set until the next GSTART clears it.
     bank_collected_win();
     Gen::Flow = FlowState::TMNATE;
@@ -336,7 +357,7 @@ bool BaseGame::GAMBLEORNOTWAITST() {
     Buttons::ChangeImage(Button::AutoStart, "06");
     Buttons::ChangeImage(Button::Start, "Start");
     Sounds::PlaySFX(Sfx_StartPressed);
-    GambleFinished = false;
+    CycleFlags::GambleFinished = false;
     Gamble::SetPreGambleWin(Win::ValueGet());
     Buttons::ButtonsOff();
     MeterChange change;
@@ -349,8 +370,8 @@ bool BaseGame::GAMBLEORNOTWAITST() {
       if (auto* gamble = object->get_component<Gamble>()) gamble->Init();
     } else {
       D::warn("BaseGame: no gamble object; the win is banked");
-      bank_pending_win(change);
-      GambleFinished = true;
+      GameRecovery::BankPendingWin(change);
+      CycleFlags::GambleFinished = true;
     }
     Gen::Flow = FlowState::GAMBLING;
   }
@@ -358,13 +379,13 @@ bool BaseGame::GAMBLEORNOTWAITST() {
 }
 
 bool BaseGame::GAMBLING() {
-  if (GambleFinished) {
+  if (CycleFlags::GambleFinished) {
     Gen::Flow = FlowState::TMNATE;
     if (auto* object = GambleObject.get()) {
       const auto* gamble = object->get_component<Gamble>();
-      if (gamble && !InFastAuto)
-        LastNews = gamble->Collected > 0 ? format("Banked {0}", gamble->Collected)
-                                         : std::string(kGambleLostNews);
+      if (gamble && !DeveloperSwitches::InFastAuto)
+        message_bar.LastNews = gamble->Collected > 0 ? format("Banked {0}", gamble->Collected)
+                                                     : std::string(MessageBar::kGambleLostNews);
       object->set_active(false);
     }
   }
@@ -373,11 +394,11 @@ bool BaseGame::GAMBLING() {
 
 bool BaseGame::TMNATE() {
   const int32_t win = Win::ValueGet();
-  if (win == 0 && LastNews.empty()) LastNews = kNoWinNews;
+  if (win == 0 && message_bar.LastNews.empty()) message_bar.LastNews = MessageBar::kNoWinNews;
   Levels::PointsAdj(win);
   record_game_end(*this, win);
-  end_game_record();
-  CheckAutoWinLimit(win);
+  GameRecovery::EndGame();
+  responsible_play.CheckAutoWinLimit(InAutoPlay, win);
   if (Levels::CalcUnlocked()) {
     if (auto* label = AwardedLevelText.get()) label->text = std::to_string(Levels::CurrentLevel);
     const auto level = static_cast<size_t>(Levels::CurrentLevel);
@@ -435,12 +456,13 @@ void BaseGame::start() {
   find_cell_emitters();
   InAutoPlay = false;
   FreeCredit::Give();
-  start_routine(ShowRestoreNotes());
+  start_routine(store_notices.ShowRestoreNotes());
   GameInProgress::Load();
   Session::Begin();
-  if (GameInProgress::InProgress()) start_routine(ResumeGame());
+  if (GameInProgress::InProgress())
+    start_routine(GameRecovery::ResumeGame([this] { LightAllowedButtons(); }));
   CommsLine::SetText(First::WelcomeText);
-  LastNews = First::WelcomeText;  // said with the way on at the first start
+  message_bar.LastNews = First::WelcomeText;  // said with the way on at the first start
   Comms_CheckShowMessage();
   auto& settings = SettingsStore::get();
   if (settings.get_int("GiveFingerBase", 1) <= 0) {
@@ -460,11 +482,28 @@ void BaseGame::start() {
     if (auto* sprite = held.get()) sprite->set_active(false);
   }
   if (auto* button = ExitFSButton.get()) button->set_active(false);
-  if (InFastAuto) InAutoPlay = true;
+  if (DeveloperSwitches::InFastAuto) InAutoPlay = true;
   start_statistics(*this);
-  Adverts::FSAdvertShowing = false;
+  CycleFlags::FSAdvertShowing = false;
   SubmitScoreDialogShowing = true;
   Gen::Flow = FlowState::ZCAINIT;
+}
+
+bool BaseGame::auto_game_may_start() {
+  return responsible_play.AutoGameMayStart(InAutoPlay,
+                                           free_games_left() ? 0 : TotalBet::ValueGet());
+}
+
+bool BaseGame::reality_check_raised() {
+  if (!ResponsiblePlay::RealityCheckDue()) return false;
+  start_routine(responsible_play.RealityCheck(&InAutoPlay));
+  return true;
+}
+
+bool BaseGame::saving_works() {
+  const auto saving = store_notices.SavingWorks(*this);
+  if (saving == StoreNotices::Saving::WorksAgain) LightAllowedButtons();
+  return saving != StoreNotices::Saving::Stopped;
 }
 
 void BaseGame::Comms_ShowMessage(int32_t number, const std::string& message) {
@@ -484,7 +523,7 @@ void BaseGame::on_destroy() {
 }
 
 void BaseGame::on_application_quit() {
-  settle_on_quit();
+  GameRecovery::SettleOnQuit();
   statistic("#CLOSE#");
 }
 

@@ -14,6 +14,7 @@
 #include "src/cabinet/lines.h"
 #include "src/cabinet/total_bet.h"
 #include "src/cabinet/win.h"
+#include "src/core/cycle_flags.h"
 #include "src/extras/free_games.h"
 #include "src/extras/gc_multiplier.h"
 
@@ -79,7 +80,7 @@ std::string symbol_name(int32_t symbol) {
 
 void register_game_console(Console& console) {
   console.add_state("flow", [] { return json(flow_state_name(Gen::Flow)); });
-  console.add_state("pause_flow", [] { return json(static_cast<bool>(BaseGame::PauseFlow)); });
+  console.add_state("pause_flow", [] { return json(static_cast<bool>(CycleFlags::PauseFlow)); });
   // The flow shows the state it resumes in; this says what holds it meanwhile.
   console.add_state("presenting", [] {
     const char* what = CycleFlags::Presenting();
@@ -97,9 +98,10 @@ void register_game_console(Console& console) {
                     [] { return Lines::instance ? json(Lines::instance->idx) : json(); });
   console.add_state("reel6_active", [] { return json(Lines::Reel6Active); });
   console.add_state("in_autoplay", of_game([](const BaseGame& g) { return g.InAutoPlay; }));
-  console.add_state("autoplay_games", of_game([](const BaseGame& g) { return g.AutoGames; }));
+  console.add_state("autoplay_games",
+                    of_game([](const BaseGame& g) { return g.responsible_play.AutoGames; }));
   console.add_state("autoplay_stopped",
-                    of_game([](const BaseGame& g) { return g.AutoPlayStopped; }));
+                    of_game([](const BaseGame& g) { return g.responsible_play.AutoPlayStopped; }));
   console.add_state("hold_avail", of_game([](const BaseGame& g) { return g.HoldAvail; }));
   console.add_state("held_mask", of_game([](const BaseGame& g) { return g.HeldMask; }));
   console.add_state("window", window);

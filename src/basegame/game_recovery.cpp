@@ -1,26 +1,18 @@
-// Interrupted-game recovery. The outcome of a spin (every reel's stop, the choice it is played
-// with, the GC multiplier it starts from and what it pays) is stored as the game in progress in
-// the same save that takes the stake, before a reel moves. Each later step of the cycle moves
-// the record on in the save of the money it goes with. A launch that finds a game in progress
-// (a quit, a crash or a power cut) puts the outcome back on the reels and completes the game
-// from where it stood: the win counted again from nothing, never drawn again, never paid twice.
+#include "src/basegame/game_recovery.h"
+
 #include <algorithm>
 
 #include "engine/core/clock.h"
-#include "src/basegame/base_game.h"
 #include "src/basegame/base_reels.h"
-#include "src/basegame/statistics.h"
 #include "src/cabinet/bank.h"
 #include "src/cabinet/bet.h"
 #include "src/cabinet/comms_line.h"
-#include "src/cabinet/credit.h"
-#include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/lines.h"
-#include "src/cabinet/sounds.h"
 #include "src/cabinet/total_bet.h"
 #include "src/cabinet/win.h"
+#include "src/core/cycle_flags.h"
 #include "src/core/d.h"
-#include "src/extras/free_games.h"
+#include "src/core/gen.h"
 #include "src/extras/gc_multiplier.h"
 
 namespace bv::game {
@@ -47,8 +39,7 @@ int32_t pending_spin_win(int32_t line1_multiplier) {
 
 }  // namespace
 
-void BaseGame::DecrementCredit() {
-  ++auto_gamenum;
+GameRecord GameRecovery::SpinRecord() {
   GameRecord game;
   game.phase = FlowState::SPINNING;
   game.stops = BaseReels::Stops();
@@ -62,34 +53,22 @@ void BaseGame::DecrementCredit() {
   game.drawn_win = pending_spin_win(game.gc_applied);
   game.started = static_cast<int64_t>(Time::utc_seconds());
   game.before = GameMeters::Stored();
-  MeterChange change;
-  if (!free_games_left()) {
-    game.stake = InFastAuto ? 0 : TotalBet::ValueGet();
-    if (Credit::instance) change.adjust(*Credit::instance, -game.stake);
-    auto_vtp += TotalBet::ValueGet();
-    statistic("   {0:000000}", auto_gamenum);
-  } else {
-    game.free_game = true;
-    ++auto_freegames;
-    if (FreeGames::instance && change.adjust(*FreeGames::instance, -1) <= 0) Sounds::StopMUS();
-    statistic("FG {0:000000}", auto_gamenum);
-  }
-  GameInProgress::Begin(change, std::move(game));
+  return game;
 }
 
-void BaseGame::record_reel_wins_paid() {
+void GameRecovery::ReelWinsPaid() {
   MeterChange change;
   GameInProgress::SetWin(change, Win::ValueGet());
   GameInProgress::SetPhase(change, FlowState::DOFEATURE1);
 }
 
-void BaseGame::record_gamble_offer() {
+void GameRecovery::GambleOffered() {
   MeterChange change;
   GameInProgress::SetWin(change, Win::ValueGet());
   GameInProgress::SetPhase(change, FlowState::GAMBLEORNOT);
 }
 
-void BaseGame::bank_pending_win(MeterChange& change) {
+void GameRecovery::BankPendingWin(MeterChange& change) {
   const GameRecord& game = GameInProgress::Get();
   const int32_t pending = game.phase == FlowState::GAMBLING ? game.gamble_stake : game.win;
   if (Bank::instance && pending > 0) {
@@ -101,19 +80,19 @@ void BaseGame::bank_pending_win(MeterChange& change) {
   GameInProgress::SetPhase(change, FlowState::TMNATE);
 }
 
-void BaseGame::end_game_record() {
+void GameRecovery::EndGame() {
   if (!GameInProgress::InProgress()) return;
   MeterChange change;
   GameInProgress::End(change);
 }
 
-void BaseGame::settle_on_quit() {
+void GameRecovery::SettleOnQuit() {
   switch (GameInProgress::Get().phase) {
     case FlowState::GAMBLEORNOT:
     case FlowState::GAMBLING: {
       // The win is counted: quitting collects it, as Start would.
       MeterChange change;
-      bank_pending_win(change);
+      BankPendingWin(change);
       GameInProgress::End(change);
       Gen::Flow = FlowState::TMNATE;
       break;
@@ -124,7 +103,7 @@ void BaseGame::settle_on_quit() {
   }
 }
 
-Routine BaseGame::ResumeGame() {
+Routine GameRecovery::ResumeGame(std::function<void()> relight) {
   FlowHold hold("game_resume");
   co_await next_frame();  // the meters, the reels and the choice have started by then
   const GameRecord game = GameInProgress::Get();
@@ -133,7 +112,7 @@ Routine BaseGame::ResumeGame() {
   Lines::SetIndex(game.lines_idx);
   TotalBet::ValueUpdate();
   BaseReels::PlaceReels(game.stops);
-  LightAllowedButtons();
+  relight();
   CommsLine::SetText(kResumedText);
   switch (game.phase) {
     case FlowState::STDONE:
@@ -149,7 +128,7 @@ Routine BaseGame::ResumeGame() {
     case FlowState::GAMBLING: {
       // The board is not rebuilt: what the gamble stood at (its drawn card settled) is banked.
       MeterChange change;
-      bank_pending_win(change);
+      BankPendingWin(change);
       Gen::Flow = FlowState::TMNATE;
       break;
     }

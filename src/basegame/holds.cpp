@@ -1,6 +1,6 @@
 // Holds and auto-play. A game offers holds 8 times in 100, and then on every reel whose hold the
 // levels have unlocked; a held reel sits out the next spin. Auto-play starts each game as soon
-// as the credit covers the stake, within the player's limits (responsible_play.cpp).
+// as the credit covers the stake, within the player's limits (ResponsiblePlay).
 #include "engine/core/game_object.h"
 #include "engine/platform/platform.h"
 #include "engine/widgets/tweens.h"
@@ -85,11 +85,10 @@ void BaseGame::Autoplay_checkbutton(bool AllowedToChangeFlow) {
     return;
   }
   InAutoPlay = true;
-  AutoGames = 0;
-  ClearAutoPlayStopped();
+  responsible_play.AutoPlayOn();
   Buttons::Flash(Button::AutoStart, FlashState::LIT);
   // Its first game starts at once, unless a limit stops it before the stake.
-  if (AllowedToChangeFlow && AutoGameMayStart()) Gen::Flow = FlowState::STDONE;
+  if (AllowedToChangeFlow && auto_game_may_start()) Gen::Flow = FlowState::STDONE;
 }
 
 void BaseGame::CancelAutoPlay() {

@@ -8,6 +8,7 @@
 #include "src/cabinet/message_banner.h"
 #include "src/cabinet/sounds.h"
 #include "src/cabinet/total_bet.h"
+#include "src/core/cycle_flags.h"
 #include "src/extras/free_games.h"
 
 namespace bv::game {
@@ -46,28 +47,13 @@ void BaseGame::LightAllowedButtons() {
       Buttons::Flash(b, FlashState::OFF);
     }
   }
-  ShowStakeAdvice();
-  SayWhatNext();
+  const PlayTurn turn = play_turn();
+  message_bar.ShowStakeAdvice(turn);
+  message_bar.SayWhatNext(turn);
 }
 
-void BaseGame::ShowStakeAdvice() {
-  std::string advice;
-  if (Credit::ValueGet() > 0 && !credit_covers_stake() && !free_games_left()) {
-    if (Lines::Reel6Active && Lines::LineChangeAllowed()) {
-      advice = kAdviceLines;
-    } else if (Bank::ValueGet() > 0) {
-      advice = kAdvicePayout;
-    } else {
-      advice = kAdviceGetCredit;
-    }
-  }
-  if (advice.empty()) {
-    if (StakeAdviceShown) MessageBanner::CloseScroll();
-    StakeAdviceShown = false;
-    return;
-  }
-  if (!StakeAdviceShown || MessageBanner::Text() != advice) MessageBanner::OpenScroll(advice);
-  StakeAdviceShown = true;
+PlayTurn BaseGame::play_turn() const {
+  return {free_games_left(), credit_covers_stake(), InAutoPlay, HoldAvail != 0};
 }
 
 void BaseGame::LightSpinningButtons() {

@@ -3,12 +3,17 @@
 #include "engine/settings/settings_store.h"
 #include "src/basegame/base_game.h"
 #include "src/basegame/rules/base_data.h"
+#include "src/core/developer_switches.h"
+#include "src/core/feature_statistics.h"
 
 namespace bv::game {
 namespace {
 
-void feature_block(std::string& out, std::string_view format_text, const BaseGame::FeatureStats& h,
-                   const BaseGame::FeatureStats& w, const BaseGame::FeatureStats& a) {
+using FS = FeatureStatistics;
+constexpr int kSummaryEvery = 1000;
+
+void feature_block(std::string& out, std::string_view format_text, const FS::ByLength& h,
+                   const FS::ByLength& w, const FS::ByLength& a) {
   for (size_t i = 0; i < 3; ++i) out += format(format_text, i + 3, h[i], w[i], a[i]);
 }
 
@@ -16,6 +21,26 @@ void feature_block(std::string& out, std::string_view format_text, const BaseGam
 std::string right(int32_t value, size_t width) {
   std::string text = std::to_string(value);
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+// Every 1000 games of fast auto-play: the win table's counts and the features'.
+std::string statistics_summary(int32_t freegames) {
+  std::string out = "**************Summary**************\n\n";
+  for (const auto& row : BaseData::Wintable) out += format("{0}= {1}\n", row.Text, row.Count);
+  feature_block(out, "Kockouts   {0} H= {1} W= {2} A= {3}\n", FS::auto_KnockoutH,
+                FS::auto_KnockoutW, FS::auto_KnockoutA);
+  out += "\n";
+  feature_block(out, "PickaWin   {0} H= {1} W= {2} A= {3}\n", FS::auto_PickaWinH,
+                FS::auto_PickaWinW, FS::auto_PickaWinA);
+  out += "\n";
+  feature_block(out, "JewelTrain {0} H= {1} W= {2} A= {3}\n", FS::auto_JewelTrainH,
+                FS::auto_JewelTrainW, FS::auto_JewelTrainA);
+  out += "\n";
+  feature_block(out, "TopGames {0} H= {1} W= {2} A= {3}\n", FS::auto_TopGameH, FS::auto_TopGameW,
+                FS::auto_TopGameA);
+  out += "\n";
+  out += format("FreeGames= {0}\n", freegames);
+  return out;
 }
 
 }  // namespace
@@ -38,8 +63,8 @@ void record_game_end(BaseGame& game, int32_t win) {
     statistic(
         " TOTVTP= {0} TOTWON= {1} REELWIN= {2} FEATWIN= {3} Feats= {4} TopGame= {5} PC= {6}.{7} \n",
         right(game.auto_vtp, 8), right(game.auto_won, 8), right(game.auto_reelwin, 4),
-        right(BaseGame::auto_featwin, 4), right(BaseGame::auto_features, 4),
-        right(BaseGame::auto_TopGames, 4), pc / 100, pc % 100);
+        right(FeatureStatistics::auto_featwin, 4), right(FeatureStatistics::auto_features, 4),
+        right(FeatureStatistics::auto_TopGames, 4), pc / 100, pc % 100);
   }
   {
     auto& settings = SettingsStore::get();
@@ -49,29 +74,10 @@ void record_game_end(BaseGame& game, int32_t win) {
     settings.set_int("AUTO_WON", game.auto_won);
     settings.set_int("AUTO_GAMENUM", game.auto_gamenum);
   }
-  if (DeveloperSwitches::InPrint && BaseGame::InFastAuto &&
-      game.auto_gamenum % BaseGame::kSummaryEvery == 0) {
-    statistic("{0}", BaseGame::StatisticsSummary());
+  if (DeveloperSwitches::InPrint && DeveloperSwitches::InFastAuto &&
+      game.auto_gamenum % kSummaryEvery == 0) {
+    statistic("{0}", statistics_summary(game.auto_freegames));
   }
-}
-
-std::string BaseGame::StatisticsSummary() {
-  std::string out = "**************Summary**************\n\n";
-  for (const auto& row : BaseData::Wintable) out += format("{0}= {1}\n", row.Text, row.Count);
-  feature_block(out, "Kockouts   {0} H= {1} W= {2} A= {3}\n", auto_KnockoutH, auto_KnockoutW,
-                auto_KnockoutA);
-  out += "\n";
-  feature_block(out, "PickaWin   {0} H= {1} W= {2} A= {3}\n", auto_PickaWinH, auto_PickaWinW,
-                auto_PickaWinA);
-  out += "\n";
-  feature_block(out, "JewelTrain {0} H= {1} W= {2} A= {3}\n", auto_JewelTrainH, auto_JewelTrainW,
-                auto_JewelTrainA);
-  out += "\n";
-  feature_block(out, "TopGames {0} H= {1} W= {2} A= {3}\n", auto_TopGameH, auto_TopGameW,
-                auto_TopGameA);
-  out += "\n";
-  out += format("FreeGames= {0}\n", instance ? instance->auto_freegames : 0);
-  return out;
 }
 
 }  // namespace bv::game

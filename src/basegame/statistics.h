@@ -1,7 +1,7 @@
 #pragma once
 // The developer statistics of the base game: the lines written to the statistics file (only
-// with BaseGame::InPrint, so nothing is formatted otherwise), the totals kept in the settings
-// store after every game, and the summary written every 1000 games of fast auto-play.
+// with DeveloperSwitches::InPrint, so nothing is formatted otherwise), the totals kept in the
+// settings store after every game, and the summary written every 1000 games of fast auto-play.
 #include <string_view>
 #include <utility>
 

@@ -4,18 +4,19 @@
 // shown and no step waits longer than one frame. Start, lit while the wins are shown, cuts the
 // presentation short: the lines left are paid in the same frame.
 #include "engine/core/clock.h"
-#include "src/assets/art_names.h"
 #include "src/basegame/base_game.h"
 #include "src/basegame/base_reels.h"
+#include "src/basegame/game_recovery.h"
 #include "src/basegame/statistics.h"
 #include "src/cabinet/bet.h"
-#include "src/cabinet/big_win.h"
 #include "src/cabinet/buttons.h"
 #include "src/cabinet/comms_line.h"
 #include "src/cabinet/lines.h"
 #include "src/cabinet/sounds.h"
 #include "src/cabinet/win.h"
 #include "src/core/cs_format.h"
+#include "src/core/cycle_flags.h"
+#include "src/core/developer_switches.h"
 #include "src/extras/gc_multiplier.h"
 
 namespace bv::game {
@@ -64,7 +65,7 @@ const std::array<TABLEDEC_TAB, 14> BaseGame::goldencherry_seedtbl{{
 }};
 
 void BaseGame::light_emitters(int32_t line, int32_t row_index) {
-  if (InFastAuto) return;
+  if (DeveloperSwitches::InFastAuto) return;
   const auto& row = BaseData::Wintable[static_cast<size_t>(row_index)];
   for (int32_t reel = 0; reel < BaseData::BASEGAMEREELS_COUNT; ++reel) {
     if ((row.WinMask & (BaseData::RL1 << reel)) != 0)
@@ -89,14 +90,15 @@ Routine BaseGame::_ReelWin() {
     co_await GCMultiplierBump();
   }
   WinVal = BaseReels::win_analysis(Lines::LinesGetMask()) * Bet::ValueGet();
-  CutShort = false;
-  const bool cuttable = !InFastAuto && (WinVal > 0 || Lines::Reel6Active);
+  win_presentation.PresentationStarts();
+  const bool cuttable = !DeveloperSwitches::InFastAuto && (WinVal > 0 || Lines::Reel6Active);
   if (cuttable) Buttons::Flash(Button::Start, FlashState::LIT);
   if (WinVal > 0) {
     nextwinline = 0;
     nextwintime = Time::time();
     do {
-      if (!InFastAuto && !StartCutsShort()) co_await next_frame();
+      if (!DeveloperSwitches::InFastAuto && !win_presentation.StartCutsShort())
+        co_await next_frame();
     } while (!HighlightWins(nextwinline));
   }
   if (Lines::Reel6Active) {
@@ -104,29 +106,16 @@ Routine BaseGame::_ReelWin() {
     if (WinVal > 0) co_await HighlightLine1Win(WinVal);
   }
   if (cuttable) Buttons::Flash(Button::Start, FlashState::OFF);
-  record_reel_wins_paid();
-}
-
-bool BaseGame::StartCutsShort() {
-  if (!CutShort && !InFastAuto && BaseData::Inputs[static_cast<size_t>(Button::Start)]) {
-    BaseData::Inputs[static_cast<size_t>(Button::Start)] = false;
-    CutShort = true;
-  }
-  return CutShort;
-}
-
-Routine BaseGame::WaitUnlessCutShort(double wait) {
-  const double end = Time::time() + wait;
-  co_await until([this, end] { return StartCutsShort() || Time::reached(end); });
+  GameRecovery::ReelWinsPaid();
 }
 
 bool BaseGame::HighlightWins(int32_t winline) {
-  if (!Time::reached(nextwintime) && !StartCutsShort()) return false;
+  if (!Time::reached(nextwintime) && !win_presentation.StartCutsShort()) return false;
   if (winline == -1) {
     Lines::Highlight(lastwinline, false);
     return true;
   }
-  nextwintime = Time::time() + (InFastAuto ? 0 : kLineSeconds);
+  nextwintime = Time::time() + (DeveloperSwitches::InFastAuto ? 0 : kLineSeconds);
   Lines::Highlight(lastwinline, false);
   const int32_t a = next_paying_line(winline);
   if (a < 0) return true;  // nothing (more) paid: only when the analysis found no win
@@ -137,7 +126,7 @@ bool BaseGame::HighlightWins(int32_t winline) {
   Sounds::PlaySFX(Sfx_Winsounds[0], static_cast<float>(numwinninglines + 1) / 20.0f + 0.6f);
   ++numwinninglines;
   const int32_t w = BaseReels::GetWinVal(a) * Bet::ValueGet();
-  if (!InFastAuto) CommsLine::Say(format("Line {0} pays {1}", a + 1, w));
+  if (!DeveloperSwitches::InFastAuto) CommsLine::Say(format("Line {0} pays {1}", a + 1, w));
   Win::BringToFront();
   Win::ValueAdj(w);
   auto_reelwin += w;
@@ -152,15 +141,15 @@ Routine BaseGame::HighlightLine1Win(int32_t winval) {
   light_emitters(0, BaseReels::bgwinsfound[0] - 1);
   counted_row(0);
   if (!GCOnline) {
-    if (!InFastAuto) CommsLine::Say(format("Line 1 pays {0}", WinVal));
+    if (!DeveloperSwitches::InFastAuto) CommsLine::Say(format("Line 1 pays {0}", WinVal));
     Win::BringToFront();
     Win::ValueAdj(WinVal);
     auto_reelwin += WinVal;
     Sounds::PlaySFX(Sfx_Winsounds[0], kLine1Pitch);
-    if (InFastAuto) {
+    if (DeveloperSwitches::InFastAuto) {
       co_await next_frame();
     } else {
-      co_await WaitUnlessCutShort(kLine1Seconds);
+      co_await win_presentation.WaitUnlessCutShort(kLine1Seconds);
     }
     Lines::Highlight(0, false);
     co_return;
@@ -175,32 +164,22 @@ Routine BaseGame::HighlightLine1Win(int32_t winval) {
     change.adjust(*Win::instance, WinVal);
   }
   statistic(" GC {0}", WinVal);
-  if (!InFastAuto) CommsLine::Say(format("GC x{0}: line 1 pays {1}", m, WinVal));
+  if (!DeveloperSwitches::InFastAuto) CommsLine::Say(format("GC x{0}: line 1 pays {1}", m, WinVal));
   Win::Flash(kBlink, true);
   Sounds::PlaySFX(Sfx_gcwon);
-  if (!InFastAuto) co_await WaitUnlessCutShort(kGCWonSeconds);
+  if (!DeveloperSwitches::InFastAuto) co_await win_presentation.WaitUnlessCutShort(kGCWonSeconds);
   GCMultiplier::DoGCWonAnim(winval, m, WinVal);
-  if (InFastAuto) {
+  if (DeveloperSwitches::InFastAuto) {
     co_await next_frame();
   } else {
-    co_await WaitUnlessCutShort(kGCPanelSeconds);
+    co_await win_presentation.WaitUnlessCutShort(kGCPanelSeconds);
   }
   Win::Flash(0, false);
   GCMultiplier::ValueUpdate();  // the spent multiplier: 0 until the next reseed
 }
 
-Routine BaseGame::CelebrateBigWin(int size) {
-  FlowHold hold("big_win");
-  CutShort = false;  // a press that cut the lines short leaves the celebration to be seen
-  Buttons::Flash(Button::Start, FlashState::LIT);
-  CommsLine::Say(format("{0}! {1}", art::kBigWinTitles[size_t(size)], Win::ValueGet()));
-  co_await WaitUnlessCutShort(BigWin::Show(size, Win::ValueGet()));
-  BigWin::Hide();
-  Buttons::Flash(Button::Start, FlashState::OFF);
-}
-
 Routine BaseGame::GCMultiplierBump() {
-  if (InFastAuto) {
+  if (DeveloperSwitches::InFastAuto) {
     GCMultiplier::ValueAdj(1);
     co_return;
   }
@@ -219,7 +198,7 @@ Routine BaseGame::ReseedGCMultiplier() {
   GCMultiplier::ValueSetNOSHOW(v);
   Sounds::PlaySFX(Sfx_reseed);
   // Fast auto-play runs without waits: the count on the display is skipped.
-  for (int32_t shown = 0; shown <= v && !InFastAuto; ++shown) {
+  for (int32_t shown = 0; shown <= v && !DeveloperSwitches::InFastAuto; ++shown) {
     GCMultiplier::ValueShowTemp(shown);
     co_await seconds(kReseedStepSeconds);
   }

@@ -125,7 +125,7 @@ void Buttons::update() {
   if (instance != this || !blinker.step()) return;
   for (int b = 0; b < kButtonCount; ++b) {
     if (!ButtonFlashing[b]) continue;
-    if (auto* gb = ButtonSprites[b].get()) gb->SetState(flashphase);
+    if (auto* gb = ButtonSprites[b].get()) gb->SetState(blinker.flashphase);
   }
 }
 

@@ -25,9 +25,6 @@ class Buttons : public Component {
   std::array<bool, kButtonCount> ButtonFlashing{};
   std::array<Weak<GameObject>, kDashBoardCount> DashBoards;
   Blink blinker{0, 0.2f};
-  bool& flashphase = blinker.phase;
-  double& flashtime = blinker.due;
-  float& flashspeed = blinker.period;
 
   void OnPressButton(int name);
   // Clears the flag, except for a lit button while the flow is held: that press waits for the

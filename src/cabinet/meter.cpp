@@ -30,7 +30,7 @@ void Meter::flash(float speed, bool on) {
 
 void Meter::blink() {
   if (!blinker.step() || !flashing) return;
-  if (flashphase) {
+  if (blinker.flashphase) {
     show_value();
   } else {
     show_text("");

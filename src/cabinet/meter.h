@@ -30,9 +30,6 @@ class Meter : public Component {
   Weak<Label> SpriteDisplay;
   bool flashing = false;
   Blink blinker;
-  bool& flashphase = blinker.phase;    // true while the number is shown
-  double& flashtime = blinker.due;     // game time of the next blink step
-  float& flashspeed = blinker.period;  // seconds between blink steps
 
   // `flash` false shows `Value` at once; true starts the blink with the number shown first.
   virtual void flash(float speed, bool on);

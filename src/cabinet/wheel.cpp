@@ -46,29 +46,29 @@ void WheelMechanism::find_parts(const std::string& bulb_prefix, const std::strin
 }
 
 void WheelMechanism::rotate_and_chase(float dt) {
-  if (Time::reached(next_time)) {
-    bulbs_pattern(bulb_mask);
-    bulb_mask <<= 1;
-    if (bulb_mask & bulb_wrap) bulb_mask = (bulb_mask & ~bulb_wrap) | 1;
-    next_time = Time::time() + bulb_speed;
+  if (Time::reached(nexttime)) {
+    bulbs_pattern(BulbMask);
+    BulbMask <<= 1;
+    if (BulbMask & BulbWrap) BulbMask = (BulbMask & ~BulbWrap) | 1;
+    nexttime = Time::time() + BulbSpeed;
   }
-  angle = wrapped(angle - speed * dt);
+  WheelIndex = wrapped(WheelIndex - speed * dt);
   show_angle();
 }
 
 bool WheelMechanism::change_speed(float dt) {
-  sym_pos = light_frame(angle, feel_.pointer_offset);
-  end_pos = light_frame(float(stop), feel_.pointer_offset);
-  run_distance = sym_pos - end_pos;
-  if (run_distance < 0) run_distance += 360;
-  if (static_cast<int32_t>(angle) == stop && ramp_down) return true;
-  if (ramp_down) {
-    speed = std::min((float(run_distance) + kRampPad) * kRampGain, kFloorSpeed);
+  SymPos = light_frame(WheelIndex, feel_.pointer_offset);
+  EndPos = light_frame(float(ChosenStop), feel_.pointer_offset);
+  RunDistance = SymPos - EndPos;
+  if (RunDistance < 0) RunDistance += 360;
+  if (static_cast<int32_t>(WheelIndex) == ChosenStop && RampDown) return true;
+  if (RampDown) {
+    speed = std::min((float(RunDistance) + kRampPad) * kRampGain, kFloorSpeed);
     return false;
   }
   speed -= feel_.slow_down * dt;
-  if (speed <= kRampStartSpeed && run_distance > kRampDistance) {
-    ramp_down = true;
+  if (speed <= kRampStartSpeed && RunDistance > kRampDistance) {
+    RampDown = true;
   } else if (speed < kFloorSpeed) {
     speed = kFloorSpeed;
   }
@@ -76,13 +76,13 @@ bool WheelMechanism::change_speed(float dt) {
 }
 
 void WheelMechanism::spin_to(int32_t stop_angle) {
-  stop = stop_angle;
+  ChosenStop = stop_angle;
   speed = kSpinSpeed;
-  ramp_down = false;
+  RampDown = false;
 }
 
 int32_t WheelMechanism::light_under_pointer() const {
-  return static_cast<int32_t>(float(light_frame(angle, feel_.pointer_offset)) / 22.5f);
+  return static_cast<int32_t>(float(light_frame(WheelIndex, feel_.pointer_offset)) / 22.5f);
 }
 
 void WheelMechanism::bulbs_pattern(int32_t mask) {
@@ -105,7 +105,7 @@ void WheelMechanism::lights_all_off() {
 }
 
 void WheelMechanism::show_angle() {
-  if (auto* wheel = Wheel.get()) wheel->transform.local_euler = {0, 0, angle};
+  if (auto* wheel = Wheel.get()) wheel->transform.local_euler = {0, 0, WheelIndex};
 }
 
 }  // namespace bv::game

@@ -3,8 +3,7 @@
 // shop's advert wheel. It owns what both wheels do alike: the chase of the bulbs round the rim,
 // the segment lights, the turn of the wheel object, the slow-down towards a stop chosen before
 // the spin, and the draw of that stop inside a prize area. What a wheel pays, its tables and its
-// states stay with the wheel that uses it; each keeps its own names for these fields as
-// references (`float& WheelIndex = wheel.angle;`).
+// states stay with the wheel that uses it, which reaches these fields through its `wheel`.
 //
 // Angles are degrees, 0 to below 360; the wheel turns by decreasing its angle. One frame of a
 // spin is `rotate_and_chase()` then `change_speed()`, which reports the stop.
@@ -51,18 +50,18 @@ class WheelMechanism {
   std::vector<Weak<GameObject>> SegLights;
   std::string BulbOn = "BulbOn", BulbOff = "BulbOff";
 
-  // The chase: bit i lights bulb i + 1; the pattern shifts one bulb every `bulb_speed` seconds
-  // and the bit at `bulb_wrap` comes back as bit 0.
-  int32_t bulb_mask = 0x11111111;
-  int32_t bulb_wrap = 0x10000000;
-  float bulb_speed = 0.1f;
-  double next_time = 0;
+  // The chase: bit i lights bulb i + 1; the pattern shifts one bulb every `BulbSpeed` seconds
+  // and the bit at `BulbWrap` comes back as bit 0.
+  int32_t BulbMask = 0x11111111;
+  int32_t BulbWrap = 0x10000000;
+  float BulbSpeed = 0.1f;
+  double nexttime = 0;
 
-  float angle = 0;   // degrees, 0 to below 360
-  float speed = 10;  // degrees per second
-  int32_t stop = 0;  // the whole angle the spin ends on
-  int32_t run_distance = 0, sym_pos = 0, end_pos = 0;
-  bool ramp_down = false;
+  float WheelIndex = 0;    // the angle: degrees, 0 to below 360
+  float speed = 10;        // degrees per second
+  int32_t ChosenStop = 0;  // the whole angle the spin ends on
+  int32_t RunDistance = 0, SymPos = 0, EndPos = 0;
+  bool RampDown = false;
 
   // Finds bulbs named `bulb_prefix` 1 … 25 (each with its glow child `glow_name`) and lights
   // named `light_prefix` 0 … 15 below the scene's roots; missing ones stay null.

@@ -1,6 +1,6 @@
 #pragma once
-// Developer switches, off in the game. The base game exposes them as BaseGame::InFastAuto and
-// BaseGame::InPrint; they live here so the core's statistics file can read them.
+// Developer switches, off in the game: fast auto-play and the statistics file. The base game,
+// the features and the core's statistics file all read them here.
 #include "engine/core/statics.h"
 
 namespace bv::game {

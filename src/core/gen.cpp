@@ -176,12 +176,12 @@ void Gen::reset() {
   cursor = cursorInv = {};
   down = 0;
   presseddown = pressedup = {};
-  Changed = debounce = lerpcolor_active = flashphase = false;
+  Changed = debounce = lerpcolor_active = flash.flashphase = false;
   SFX_Volume = MUS_Volume = 0;
   GUI_Matrix = Mat4{};
   lerpcolor = {0, 0, 0, 0};
   Flow = ZCAINIT;
-  flashtimer = 0;
+  flash.flashtime = 0;
   sw.reset();
 }
 

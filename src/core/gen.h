@@ -54,8 +54,6 @@ class Gen {
   static inline bool lerpcolor_active = false;
   static inline FlowState Flow = ZCAINIT;
   static inline Blink flash{0, 0.2f};
-  static inline double& flashtimer = flash.due;
-  static inline bool& flashphase = flash.phase;
   static inline std::unique_ptr<std::ofstream> sw;
 
   static void Init();

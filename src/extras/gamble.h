@@ -59,8 +59,6 @@ class Gamble : public Component {
   std::array<int32_t, NUMGAMBLEHISTORY> gamble_history{};  // card + 1, 0 empty, oldest first
   bool flashing = false;
   Blink blinker;
-  double& flashtime = blinker.due;
-  float& flashspeed = blinker.period;
   bool flashingwinval = false;
   // The card a running pick's light will stop on; kNoPick between picks.
   int32_t pending_final = kNoPick;

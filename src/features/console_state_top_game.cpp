@@ -11,10 +11,10 @@ void register_top_game_console(Console& console) {
     const TopGame* top = TopGame::instance;
     if (!top) return nlohmann::json(nullptr);
     return nlohmann::json{{"state", TopGame::state_name(top->state)},
-                          {"angle", std::round(double(top->WheelIndex) * 100) / 100},
-                          {"speed", std::round(double(top->speed) * 100) / 100},
+                          {"angle", std::round(double(top->wheel.WheelIndex) * 100) / 100},
+                          {"speed", std::round(double(top->wheel.speed) * 100) / 100},
                           {"segment", top->ChosenIdx},
-                          {"stop", top->ChosenStop},
+                          {"stop", top->wheel.ChosenStop},
                           {"oak", top->oak}};
   });
 }

@@ -45,7 +45,7 @@ bool TopGame::GotFeature(const ReelWindow& window) {
   instance->TopGameFound = scan.found;
   instance->oak = scan.count;
   if (scan.count < 3) return true;
-  ++auto_TopGameH[size_t(scan.count - 3)];
+  ++FeatureStatistics::auto_TopGameH[size_t(scan.count - 3)];
   instance->start_routine(instance->PlayTopGame(window));
   return false;
 }
@@ -86,16 +86,16 @@ Routine TopGame::PlayTopGame(ReelWindow window) {
     SlideGlass::SlideToBot();
     while (!SlideGlass::AtDestination) co_await seconds(kGlassPoll);
   }
-  speed = kIdleSpeed;
+  wheel.speed = kIdleSpeed;
   state = IN_IDLE;
-  ++auto_TopGames;
+  ++FeatureStatistics::auto_TopGames;
 }
 
 void TopGame::TopGame_InitWaitStart() {
   Sounds::PlayMUS(SFX_WheelWait);
-  speed = kWaitSpeed;
-  BulbMask = 0x55555555;
-  BulbSpeed = 0.1f;
+  wheel.speed = kWaitSpeed;
+  wheel.BulbMask = 0x55555555;
+  wheel.BulbSpeed = 0.1f;
   lastseg = 0;
   Buttons::Flash(Button::Spin, FlashState::FLASH);
   state = IN_WAITSTART;
@@ -104,8 +104,8 @@ void TopGame::TopGame_InitWaitStart() {
 void TopGame::TopGame_SpinTo() {
   Sounds::PlayMUS(SFX_WheelSpin);
   DecideWin();
-  BulbMask = 0x77777777;
-  BulbSpeed = 0.05f;
+  wheel.BulbMask = 0x77777777;
+  wheel.BulbSpeed = 0.05f;
   PayPotAnimDone = false;
   wheel.lights_all_off();
   state = IN_RUN;
@@ -126,7 +126,7 @@ void TopGame::DecideWin() {
   // Stored before the wheel turns: a game resumed after a crash stops where this one will.
   if (!GameInProgress::InProgress()) return;
   MeterChange change;
-  GameInProgress::AddStep(change, kDrawStep, {ChosenIdx, ChosenStop, pot, PotValue});
+  GameInProgress::AddStep(change, kDrawStep, {ChosenIdx, wheel.ChosenStop, pot, PotValue});
 }
 
 void TopGame::WheelRotateAndFlash() {
@@ -139,7 +139,7 @@ bool TopGame::WheelChangeSpeed() {
   if (wheel.change_speed(Time::delta_time())) return true;
   if (DeveloperSwitches::InFastAuto) return true;
   const int32_t j = wheel.light_under_pointer();
-  if (speed <= kLightsSpeed) {
+  if (wheel.speed <= kLightsSpeed) {
     if (lastseg != j) wheel.set_light(lastseg, false);
     wheel.set_light(j, true);
   }
@@ -156,8 +156,9 @@ Routine TopGame::WheelTrill() {
     co_return;
   }
   const size_t i = size_t(oak - 3);
-  auto_TopGameW[i] += value;
-  auto_TopGameA[i] = auto_TopGameW[i] / std::max(auto_TopGameH[i], 1);
+  FeatureStatistics::auto_TopGameW[i] += value;
+  FeatureStatistics::auto_TopGameA[i] =
+      FeatureStatistics::auto_TopGameW[i] / std::max(FeatureStatistics::auto_TopGameH[i], 1);
   auto_TopGameFreeGames += value;
   Routine count_up;
   {
@@ -199,13 +200,13 @@ void TopGame::start() {
   wheel.find_parts("Sphere.", "bulb1", "Spotlight");
   wheel.lights_all_off();
   BulbsAllOff();
-  BulbMask = 0x11111111;
-  BulbWrap = 0x10000000;
-  BulbSpeed = 0.1f;
+  wheel.BulbMask = 0x11111111;
+  wheel.BulbWrap = 0x10000000;
+  wheel.BulbSpeed = 0.1f;
   oak = 3;
-  WheelIndex = 0;
-  speed = kIdleSpeed;
-  nexttime = Time::time();
+  wheel.WheelIndex = 0;
+  wheel.speed = kIdleSpeed;
+  wheel.nexttime = Time::time();
 }
 
 void TopGame::update() {

@@ -31,7 +31,6 @@ class TopGame : public Component {
     IN_RUNNING = 3,
     IN_END = 4
   };
-  using FeatureStats = FeatureStatistics::ByLength;
 
   static constexpr int MAXBULBS = WheelMechanism::kBulbs;
   // The pot celebration lasts this long before the glass slides down.
@@ -43,11 +42,6 @@ class TopGame : public Component {
   static constexpr const char* kDrawStep = "top_game";
 
   static inline TopGame* instance = nullptr;
-  // The developer statistics, kept with the features' (reset with them).
-  static inline int32_t& auto_TopGames = FeatureStatistics::auto_TopGames;
-  static inline FeatureStats& auto_TopGameH = FeatureStatistics::auto_TopGameH;
-  static inline FeatureStats& auto_TopGameW = FeatureStatistics::auto_TopGameW;
-  static inline FeatureStats& auto_TopGameA = FeatureStatistics::auto_TopGameA;
   // Free games won on the wheel since the statistics were reset.
   static inline int64_t auto_TopGameFreeGames = 0;
 
@@ -59,17 +53,6 @@ class TopGame : public Component {
 
   // The mechanism, under the game's names for its fields.
   WheelMechanism wheel;
-  int32_t& BulbMask = wheel.bulb_mask;
-  int32_t& BulbWrap = wheel.bulb_wrap;
-  float& BulbSpeed = wheel.bulb_speed;
-  double& nexttime = wheel.next_time;
-  float& WheelIndex = wheel.angle;
-  float& speed = wheel.speed;
-  int32_t& ChosenStop = wheel.stop;
-  int32_t& RunDistance = wheel.run_distance;
-  int32_t& SymPos = wheel.sym_pos;
-  int32_t& EndPos = wheel.end_pos;
-  bool& RampDown = wheel.ramp_down;
 
   WheelState state = IN_IDLE;
   std::array<int32_t, TOPGAMEREELS_COUNT> TopGameFound{-1, -1, -1, -1, -1};

@@ -18,7 +18,7 @@ void PotDisplay::start() {
 }
 
 void PotDisplay::update() {
-  if (flashing && blinker.step()) show(flashphase ? ValueTxt : std::string());
+  if (flashing && blinker.step()) show(blinker.flashphase ? ValueTxt : std::string());
 }
 
 void PotDisplay::fit(Label* label, float full_height) const {

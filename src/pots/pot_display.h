@@ -23,9 +23,6 @@ class PotDisplay : public Component {
   std::string ValueTxt = "0";
   bool flashing = false;
   Blink blinker;
-  bool& flashphase = blinker.phase;
-  double& flashtime = blinker.due;
-  float& flashspeed = blinker.period;
 
   void SetDisplay(int32_t val, bool flash);
   void start() override;

@@ -25,6 +25,7 @@
 #include "src/core/feature_statistics.h"
 #include "src/core/first.h"
 #include "src/core/gen.h"
+#include "src/features/top_game.h"
 #include "src/persist/secured_player_prefs.h"
 #include "src/scenes/game_scene.h"
 
@@ -114,7 +115,7 @@ nlohmann::ordered_json results(const BaseGame& game, double seconds) {
           {"won", game.auto_won},
           {"pc", percent(game.auto_won, game.auto_vtp)},
           {"free_games", game.auto_freegames},
-          {"top_games", BaseGame::auto_TopGames},
+          {"top_games", FeatureStatistics::auto_TopGames},
           {"free_games_won", TopGame::auto_TopGameFreeGames},
           {"row_counts", rows},
           {"features", feature_counters()},

@@ -1,7 +1,7 @@
 #pragma once
 // `brightvault sim`: the developer fast auto-play. The real game scene runs headless in a fresh
-// temporary data folder (never the player's save) with BaseGame::InFastAuto on, frame by frame
-// without drawing, until the asked number of games has ended; then one JSON line of results.
+// temporary data folder (never the player's save) with DeveloperSwitches::InFastAuto on, frame by
+// frame without drawing, until the asked number of games has ended; then one JSON line of results.
 //   brightvault sim --games N [--lines 0|1] [--bet INDEX] [--seed S] [--print FILE] [--quiet]
 #include <cstdint>
 #include <nlohmann/json.hpp>

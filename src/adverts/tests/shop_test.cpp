@@ -35,7 +35,7 @@ class ShopTest : public AdvertsFixture {
   static void spin_to(int32_t row) {
     click("FreeCreditButton");
     wheel().ChosenIdx = row;
-    wheel().ChosenStop = AdvertGame::DrawStop(row);
+    wheel().wheel.ChosenStop = AdvertGame::DrawStop(row);
     click("SpinButton");
     for (int frame = 0; frame < 60 * 60 && wheel().state == AdvertGame::IN_RUN; ++frame) step();
   }
@@ -63,8 +63,8 @@ TEST_F(ShopTest, TheOffersFollowTheAdvertsAsTheyLoad) {
 TEST_F(ShopTest, ACreditAreaPaysInFullAndTakesWhatIsLeftOfTheAllowance) {
   open_shop(0, 50);
   spin_to(6);
-  EXPECT_EQ(static_cast<int32_t>(wheel().WheelIndex), wheel().ChosenStop);
-  EXPECT_EQ(AdvertGame::AreaAt(wheel().ChosenStop), 6);
+  EXPECT_EQ(static_cast<int32_t>(wheel().wheel.WheelIndex), wheel().wheel.ChosenStop);
+  EXPECT_EQ(AdvertGame::AreaAt(wheel().wheel.ChosenStop), 6);
   EXPECT_EQ(Credit::ValueGet(), 400);
   EXPECT_EQ(ShopGUI::instance->CreditLabel->text, "400");
   EXPECT_EQ(after_crash("Credit"), 400);
@@ -80,7 +80,7 @@ TEST_F(ShopTest, AnAdvertAreaShowsTheRewardedAdvertAndLeavesTheAllowance) {
   open_shop(5, 400);
   spin_to(3);
   step();
-  EXPECT_TRUE(Adverts::FSAdvertShowing);
+  EXPECT_TRUE(CycleFlags::FSAdvertShowing);
   EXPECT_NE(World::find_component<HouseAdvert>(), nullptr);
   seconds(kShowSeconds + 0.1);
   EXPECT_EQ(after_crash("Credit"), 15);
@@ -101,8 +101,8 @@ TEST_F(ShopTest, TheWheelStopsInsideTheDrawnAreaForEveryRow) {
   open_shop(0, 100000);
   for (int32_t row = 0; row < 8; ++row) {
     spin_to(row);
-    const int32_t stop = static_cast<int32_t>(wheel().WheelIndex);
-    EXPECT_EQ(stop, wheel().ChosenStop) << row;
+    const int32_t stop = static_cast<int32_t>(wheel().wheel.WheelIndex);
+    EXPECT_EQ(stop, wheel().wheel.ChosenStop) << row;
     EXPECT_EQ(AdvertGame::AreaAt(stop), row) << "never in a gap";
     seconds(5);  // the advert rows: watched (the house advert is closed below) or not
     if (GameObject* close = World::find(HouseAdvert::kCloseButton)) {
@@ -129,7 +129,7 @@ TEST_F(ShopTest, WatchingAnAdvertInTheShopPaysTen) {
   EXPECT_TRUE(shown("MoreTomorrowButton"));
   click("WatchAdvertButton");
   step();
-  EXPECT_TRUE(Adverts::FSAdvertShowing);
+  EXPECT_TRUE(CycleFlags::FSAdvertShowing);
   EXPECT_FALSE(shown("WatchAdvertButton")) << "shown adverts are not loaded";
   seconds(kShowSeconds + 0.1);
   EXPECT_EQ(ShopGUI::instance->CreditLabel->text, "10");

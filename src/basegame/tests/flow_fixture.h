@@ -6,6 +6,7 @@
 #include "src/basegame/rules/line_wins.h"
 #include "src/basegame/tests/game_fixture.h"
 #include "src/cabinet/comms_line.h"
+#include "src/core/cycle_flags.h"
 
 namespace bv::game {
 
@@ -19,7 +20,7 @@ class FlowTest : public GameTest {
   // Steps until the flow is `state` between frames; false after `limit` frames.
   static bool run_until(FlowState state, int limit = 2000) {
     for (int i = 0; i < limit; ++i) {
-      if (Gen::Flow == state && !BaseGame::PauseFlow) return true;
+      if (Gen::Flow == state && !CycleFlags::PauseFlow) return true;
       step();
     }
     return false;

@@ -10,6 +10,8 @@
 #include "src/cabinet/comms_line.h"
 #include "src/cabinet/game_button.h"
 #include "src/cabinet/message_banner.h"
+#include "src/cabinet/message_bar.h"
+#include "src/core/cycle_flags.h"
 #include "src/highscores/high_scores.h"
 #include "src/scenes/high_scores_scene.h"
 #include "src/scenes/register.h"
@@ -58,7 +60,7 @@ TEST_F(FlowTest, ANoWinGameRunsFromItsFeatureChecksToTheEndInOneFrame) {
   ASSERT_TRUE(run_until(FlowState::REELWIN));
   step();
   EXPECT_EQ(flow(), FlowState::DOFEATURE1);
-  EXPECT_FALSE(BaseGame::PauseFlow) << "no win: the routine ended in its first step";
+  EXPECT_FALSE(CycleFlags::PauseFlow) << "no win: the routine ended in its first step";
   step();
   EXPECT_EQ(flow(), FlowState::ZCAINIT);
   EXPECT_EQ(game->CurrentFlow, FlowState::ZCAINIT);
@@ -91,11 +93,11 @@ TEST_F(FlowTest, TwoWinningLinesLightOneAfterAnotherAndTheWinIsCollected) {
   EXPECT_EQ(Win::ValueGet(), first + second);
   EXPECT_FLOAT_EQ(sfx_pitch(), 0.7f);
   step(71);
-  EXPECT_TRUE(BaseGame::PauseFlow);
+  EXPECT_TRUE(CycleFlags::PauseFlow);
   EXPECT_EQ(flow(), FlowState::DOFEATURE1) << "the state it resumes in";
   EXPECT_STREQ(CycleFlags::Presenting(), "line_wins");
   step();
-  EXPECT_FALSE(BaseGame::PauseFlow) << "1.2 s after the last line the routine ends";
+  EXPECT_FALSE(CycleFlags::PauseFlow) << "1.2 s after the last line the routine ends";
   step();
   EXPECT_EQ(flow(), FlowState::GAMBLEORNOT);
   EXPECT_EQ(lamp(Button::Start), FlashState::FLASH);
@@ -133,7 +135,7 @@ TEST_F(FlowTest, ABigWinIsCelebratedBeforeTheOfferAndStartCutsItShort) {
     SCOPED_TRACE(::testing::Message() << c.stakes << " stakes");
     Win::ValueSet(c.stakes * stake);
     const int32_t credit = Credit::ValueGet(), bank = Bank::ValueGet();
-    game->BigWinCelebrated = false;  // as the spin that won leaves it
+    game->win_presentation.BigWinCelebrated = false;  // as the spin that won leaves it
     Gen::Flow = FlowState::GAMBLEINIT;
     step();
     if (c.size < 0) {
@@ -246,13 +248,13 @@ TEST_F(FlowTest, TheGCMultiplierPaysLineOneAndIsReseededAtTheNextStart) {
   ASSERT_TRUE(run_until(FlowState::ZCAINIT, 10));
   step();
   EXPECT_EQ(flow(), FlowState::WAITSTART);
-  EXPECT_TRUE(BaseGame::PauseFlow) << "the reseed holds the machine";
+  EXPECT_TRUE(CycleFlags::PauseFlow) << "the reseed holds the machine";
   const int32_t seeded = GCMultiplier::ValueGet();
   EXPECT_GE(seeded, 6);
   EXPECT_LE(seeded, 18);
   EXPECT_EQ(GCMultiplier::instance->SpriteDisplay->text, "0") << "the display counts up from 0";
   step(6 * (seeded + 1) + 1);
-  EXPECT_FALSE(BaseGame::PauseFlow);
+  EXPECT_FALSE(CycleFlags::PauseFlow);
   EXPECT_EQ(GCMultiplier::instance->SpriteDisplay->text, std::to_string(seeded));
 }
 
@@ -264,9 +266,9 @@ TEST_F(FlowTest, ACreditBelowTheStakeSaysHowToPlayOn) {
     bool sixth_reel;
     const char* advice;
   };
-  for (const Case& c :
-       {Case{15, 0, false, BaseGame::kAdviceGetCredit},
-        Case{15, 300, false, BaseGame::kAdvicePayout}, Case{22, 0, true, BaseGame::kAdviceLines}}) {
+  for (const Case& c : {Case{15, 0, false, MessageBar::kAdviceGetCredit},
+                        Case{15, 300, false, MessageBar::kAdvicePayout},
+                        Case{22, 0, true, MessageBar::kAdviceLines}}) {
     SCOPED_TRACE(c.advice);
     store("GCMultiplier", 9);
     store("Bank", c.bank);
@@ -297,7 +299,7 @@ TEST_F(FlowTest, PayoutMovesTheBankInOneSaveStepsAndOpensTheScores) {
   EXPECT_EQ(lamp(Button::Payout), FlashState::FLASH);
   press(Button::Payout);
   step();
-  EXPECT_TRUE(BaseGame::PauseFlow);
+  EXPECT_TRUE(CycleFlags::PauseFlow);
   EXPECT_EQ(persist::SecuredPlayerPrefs::GetInt("CurrentScore", 0), 0) << "after the flash";
   std::vector<int32_t> steps;
   int32_t bank = Bank::ValueGet();
@@ -390,13 +392,13 @@ TEST_F(FlowTest, TheBetIsLoweredToFitTheCreditWithATrillThatHoldsTheMachine) {
   store("GCMultiplier", 9);
   SettingsStore::get().set_int("BetIdx", 3);  // 5 a line: 100 for twenty lines
   build(95);
-  EXPECT_TRUE(BaseGame::PauseFlow);
+  EXPECT_TRUE(CycleFlags::PauseFlow);
   EXPECT_EQ(flow(), FlowState::LOCKIN);
   EXPECT_EQ(Bet::ValueGet(), 5);
   step(89);
-  EXPECT_TRUE(BaseGame::PauseFlow);
+  EXPECT_TRUE(CycleFlags::PauseFlow);
   step();
-  EXPECT_FALSE(BaseGame::PauseFlow) << "after 1.5 s";
+  EXPECT_FALSE(CycleFlags::PauseFlow) << "after 1.5 s";
   EXPECT_EQ(Bet::ValueGet(), 3) << "the highest bet the credit pays";
   EXPECT_EQ(TotalBet::ValueGet(), 60);
   EXPECT_EQ(SettingsStore::get().get_int("BetIdx", -1), 2);
@@ -407,12 +409,12 @@ TEST_F(FlowTest, TheFirstRunGivesAThousandAndHoldsTheMachineMeanwhile) {
   store("FirstRun", 0);
   store("GCMultiplier", 9);
   build(0);
-  EXPECT_TRUE(BaseGame::PauseFlow);
+  EXPECT_TRUE(CycleFlags::PauseFlow);
   step();
   EXPECT_EQ(Credit::ValueGet(), 1000);
   EXPECT_EQ(after_crash("FirstRun"), 1);
   step(60);
-  EXPECT_TRUE(BaseGame::PauseFlow) << "the pop-up shows a while";
+  EXPECT_TRUE(CycleFlags::PauseFlow) << "the pop-up shows a while";
   ASSERT_TRUE(run_until(FlowState::WAITSTART, 120));
 }
 

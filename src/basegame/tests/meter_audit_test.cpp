@@ -10,6 +10,7 @@
 #include "src/basegame/tests/flow_fixture.h"
 #include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/message_banner.h"
+#include "src/core/cycle_flags.h"
 
 namespace bv::game {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(MeterAuditTest, AMeterOrTheLedgerRewrittenInASignedSaveStopsPlay) {
     const bool honest = fault.empty();
     EXPECT_EQ(run_until(FlowState::WAITSTART, 300), honest);
     EXPECT_EQ(MeterAudit::Stopped(), !honest);
-    EXPECT_EQ(bool(BaseGame::PauseFlow), !honest) << "a failed audit holds the cycle";
+    EXPECT_EQ(bool(CycleFlags::PauseFlow), !honest) << "a failed audit holds the cycle";
     EXPECT_NE(MeterAudit::Fault().find(fault), std::string::npos) << MeterAudit::Fault();
     EXPECT_EQ(MessageBanner::IsOpen(), !honest);
     EXPECT_EQ(MessageBanner::Text(), honest ? "" : MeterAudit::kStoppedText);

@@ -9,6 +9,7 @@
 #include "src/basegame/tests/flow_fixture.h"
 #include "src/cabinet/free_credit_grant.h"
 #include "src/cabinet/game_history.h"
+#include "src/core/cycle_flags.h"
 
 namespace bv::game {
 namespace {
@@ -20,8 +21,8 @@ class RecalledGamesTest : public FlowTest {
     ASSERT_TRUE(run_until(FlowState::WAITSTART));
     press(Button::Start);
     step();
-    for (int i = 0; i < 3000 && !(flow() == FlowState::WAITSTART && !BaseGame::PauseFlow); ++i) {
-      if (flow() == FlowState::GAMBLEORNOT && !BaseGame::PauseFlow) press(Button::Start);
+    for (int i = 0; i < 3000 && !(flow() == FlowState::WAITSTART && !CycleFlags::PauseFlow); ++i) {
+      if (flow() == FlowState::GAMBLEORNOT && !CycleFlags::PauseFlow) press(Button::Start);
       step();
     }
     ASSERT_EQ(flow(), FlowState::WAITSTART);

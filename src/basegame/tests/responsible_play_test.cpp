@@ -1,6 +1,8 @@
 // Responsible play in the cycle: auto-play stops at the player's limits before the stake that
 // would break one (or after the win that passes one) and says why; the reality check holds the
 // machine between games until the player goes on or stops.
+#include "src/cabinet/responsible_play.h"
+
 #include <gtest/gtest.h>
 
 #include "src/basegame/rules/line_wins.h"
@@ -8,6 +10,7 @@
 #include "src/cabinet/alert.h"
 #include "src/cabinet/play_limits.h"
 #include "src/cabinet/session.h"
+#include "src/core/cycle_flags.h"
 
 namespace bv::game {
 namespace {
@@ -29,9 +32,9 @@ class ResponsiblePlayTest : public FlowTest {
     arrange_next_spin(tops);
     press(Button::AutoStart);
     step();
-    for (int i = 0; i < frames && (game->InAutoPlay || BaseGame::PauseFlow); ++i) {
-      if (!BaseGame::PauseFlow && flow() == FlowState::ZCAINIT) arrange_next_spin(tops);
-      if (!BaseGame::PauseFlow && flow() == FlowState::GAMBLEORNOT) press(Button::Start);
+    for (int i = 0; i < frames && (game->InAutoPlay || CycleFlags::PauseFlow); ++i) {
+      if (!CycleFlags::PauseFlow && flow() == FlowState::ZCAINIT) arrange_next_spin(tops);
+      if (!CycleFlags::PauseFlow && flow() == FlowState::GAMBLEORNOT) press(Button::Start);
       step();
     }
     ASSERT_TRUE(run_until(FlowState::WAITSTART));
@@ -70,8 +73,8 @@ TEST_F(ResponsiblePlayTest, AutoPlayStopsOnTheFirstGameThatWouldBreakALimitAndSa
     build(1000);
     auto_play(losing);
     EXPECT_FALSE(game->InAutoPlay);
-    EXPECT_EQ(game->AutoPlayStopped, c.why);
-    EXPECT_EQ(game->AutoGames, c.games);
+    EXPECT_EQ(game->responsible_play.AutoPlayStopped, c.why);
+    EXPECT_EQ(game->responsible_play.AutoGames, c.games);
     EXPECT_EQ(Credit::ValueGet(), 1000 - 20 * c.games) << "no stake taken past the limit";
     EXPECT_EQ(Session::Net(), -20 * c.games);
     EXPECT_FALSE(GameInProgress::InProgress());
@@ -79,7 +82,7 @@ TEST_F(ResponsiblePlayTest, AutoPlayStopsOnTheFirstGameThatWouldBreakALimitAndSa
     // The next game the player starts clears the note.
     press(Button::Start);
     step();
-    EXPECT_EQ(game->AutoPlayStopped, "");
+    EXPECT_EQ(game->responsible_play.AutoPlayStopped, "");
   }
 }
 
@@ -99,10 +102,10 @@ TEST_F(ResponsiblePlayTest, AWinAboveTheLimitStopsAutoPlayOnceCollectedAndOneAtI
     build(1000);
     auto_play(winning);
     const bool stopped_by_win = above < win;
-    EXPECT_EQ(game->AutoGames, stopped_by_win ? 1 : 2);
-    EXPECT_EQ(game->AutoPlayStopped,
+    EXPECT_EQ(game->responsible_play.AutoGames, stopped_by_win ? 1 : 2);
+    EXPECT_EQ(game->responsible_play.AutoPlayStopped,
               stopped_by_win ? PlayLimits::kStoppedWin : PlayLimits::kStoppedGames);
-    EXPECT_EQ(Bank::ValueGet(), win * game->AutoGames) << "each win collected";
+    EXPECT_EQ(Bank::ValueGet(), win * game->responsible_play.AutoGames) << "each win collected";
   }
 }
 
@@ -124,37 +127,37 @@ TEST_F(ResponsiblePlayTest, TheRealityCheckHoldsTheMachineBetweenGamesUntilAnswe
   arrange_next_spin(losing);
   press(Button::AutoStart);
   while (!Alert::showing() && Time::time() < 120) {
-    if (!BaseGame::PauseFlow && flow() == FlowState::ZCAINIT) arrange_next_spin(losing);
+    if (!CycleFlags::PauseFlow && flow() == FlowState::ZCAINIT) arrange_next_spin(losing);
     step();
   }
   ASSERT_TRUE(Alert::showing());
   EXPECT_GE(Time::time(), 60);
   EXPECT_EQ(flow(), FlowState::WAITSTART);
   EXPECT_FALSE(GameInProgress::InProgress());
-  const int32_t games = game->AutoGames;
-  EXPECT_EQ(Alert::box()->LabelTitle->text, BaseGame::kRealityCheckTitle);
+  const int32_t games = game->responsible_play.AutoGames;
+  EXPECT_EQ(Alert::box()->LabelTitle->text, ResponsiblePlay::kRealityCheckTitle);
   EXPECT_NE(Alert::box()->LabelDesc->text.find("net " + std::to_string(-20 * games)),
             std::string::npos)
       << Alert::box()->LabelDesc->text;
   step(120);
-  EXPECT_EQ(game->AutoGames, games) << "no game while it is up";
+  EXPECT_EQ(game->responsible_play.AutoGames, games) << "no game while it is up";
   EXPECT_EQ(Credit::ValueGet(), 10000 - 20 * games);
   // Go on: auto-play takes up where it stopped.
   Alert::box()->Button2();
   step(3);
   EXPECT_FALSE(Alert::showing());
   EXPECT_TRUE(game->InAutoPlay);
-  EXPECT_GT(game->AutoGames, games);
+  EXPECT_GT(game->responsible_play.AutoGames, games);
   // A minute later it comes again, and Stop ends auto-play at the machine.
   while (!Alert::showing() && Time::time() < 240) {
-    if (!BaseGame::PauseFlow && flow() == FlowState::ZCAINIT) arrange_next_spin(losing);
+    if (!CycleFlags::PauseFlow && flow() == FlowState::ZCAINIT) arrange_next_spin(losing);
     step();
   }
   ASSERT_TRUE(Alert::showing());
   Alert::box()->Button1();
   step(3);
   EXPECT_FALSE(game->InAutoPlay);
-  EXPECT_EQ(game->AutoPlayStopped, BaseGame::kStoppedByRealityCheck);
+  EXPECT_EQ(game->responsible_play.AutoPlayStopped, ResponsiblePlay::kStoppedByRealityCheck);
   ASSERT_TRUE(run_until(FlowState::WAITSTART));
   EXPECT_EQ(Gen::Flow, FlowState::WAITSTART);
 }

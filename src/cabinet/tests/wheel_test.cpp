@@ -38,26 +38,26 @@ TEST_F(WheelTest, ASpinRampsDownAndStandsOnItsStop) {
   };
   for (auto [start, stop] : {Case{0, 67}, Case{200, 0}, Case{359.5f, 359}, Case{90, 91}}) {
     WheelMechanism wheel;
-    wheel.angle = start;
+    wheel.WheelIndex = start;
     wheel.spin_to(stop);
     int frames = 0;
     bool ramp_seen_far = false;
     while (frames < 60 * 60) {
       wheel.rotate_and_chase(kDt);
-      const bool was_ramping = wheel.ramp_down;
+      const bool was_ramping = wheel.RampDown;
       if (wheel.change_speed(kDt)) break;
-      if (!was_ramping && wheel.ramp_down) ramp_seen_far = wheel.run_distance > 316;
+      if (!was_ramping && wheel.RampDown) ramp_seen_far = wheel.RunDistance > 316;
       if (was_ramping) {
         EXPECT_LE(wheel.speed, 100.f);
         EXPECT_GT(wheel.speed, 0.f);
-      } else if (!wheel.ramp_down) {
+      } else if (!wheel.RampDown) {
         EXPECT_GE(wheel.speed, 99.f) << "the floor holds until the ramp-down";
       }
       ++frames;
     }
     EXPECT_LT(frames, 60 * 60) << "start " << start << " stop " << stop;
     EXPECT_TRUE(ramp_seen_far);
-    EXPECT_EQ(static_cast<int32_t>(wheel.angle), stop);
+    EXPECT_EQ(static_cast<int32_t>(wheel.WheelIndex), stop);
     EXPECT_LT(wheel.speed, 4.f) << "it creeps onto the stop";
   }
 }
@@ -71,9 +71,9 @@ TEST_F(WheelTest, TheBulbChaseWrapsAtItsBitAndLightsTheBulbsOfTheMask) {
   }
   World::flush();
   wheel.find_parts("Sphere.", "bulb1", "Spotlight");
-  wheel.bulb_mask = 0x08000005;  // bit 27 set: the next shift reaches the wrap bit
+  wheel.BulbMask = 0x08000005;  // bit 27 set: the next shift reaches the wrap bit
   wheel.rotate_and_chase(kDt);
-  EXPECT_EQ(wheel.bulb_mask, 0x0000000B) << "bit 28 comes back as bit 0";
+  EXPECT_EQ(wheel.BulbMask, 0x0000000B) << "bit 28 comes back as bit 0";
   EXPECT_EQ(wheel.Bulbs[0]->sprite_name, "BulbOn");
   EXPECT_EQ(wheel.Bulbs[1]->sprite_name, "BulbOff");
   EXPECT_TRUE(wheel.Glows[2]->active_self());

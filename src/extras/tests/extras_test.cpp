@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "src/basegame/tests/game_fixture.h"
+#include "src/core/cycle_flags.h"
 #include "src/extras/free_games.h"
 #include "src/extras/gc_multiplier.h"
 

@@ -11,6 +11,7 @@
 #include "src/basegame/tests/game_fixture.h"
 #include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/slide_glass.h"
+#include "src/core/cycle_flags.h"
 #include "src/scenes/gamble_board.h"
 #include "src/scenes/game_scene_sounds.h"
 
@@ -36,7 +37,7 @@ class GambleTest : public GameTest {
   // Enters the gamble with `entry` (also the win meter's value) and waits for the board.
   void enter(int32_t entry) {
     Win::ValueSet(entry);
-    BaseGame::GambleFinished = false;
+    CycleFlags::GambleFinished = false;
     Gamble::SetPreGambleWin(entry);
     gamble->Init();
     step(61);
@@ -85,7 +86,7 @@ class GambleTest : public GameTest {
         EXPECT_EQ(after_crash("Bank"), now) << "each step is saved at once";
         last = now;
       }
-      return BaseGame::GambleFinished;
+      return CycleFlags::GambleFinished;
     });
     return out;
   }
@@ -228,7 +229,7 @@ TEST_F(GambleTest, ThePickMadeIsLitOnTheBoardInTheButtonsOrder) {
       EXPECT_FALSE(panel->active_self()) << "the next turn starts with the board dark";
       gamble->option = GAMBLE_ENDED;
     }
-    ASSERT_TRUE(run_until([] { return BaseGame::GambleFinished; }));
+    ASSERT_TRUE(run_until([] { return CycleFlags::GambleFinished; }));
   }
 }
 
@@ -278,7 +279,7 @@ TEST_F(GambleTest, QuickPlayShortensTheRevealToAboutASecond) {
     EXPECT_LE(took, c.at_most);
     EXPECT_EQ(gamble->Winval, 10);
     gamble->option = GAMBLE_ENDED;  // leave this turn
-    ASSERT_TRUE(run_until([] { return BaseGame::GambleFinished; }));
+    ASSERT_TRUE(run_until([] { return CycleFlags::GambleFinished; }));
   }
 }
 
@@ -295,7 +296,7 @@ TEST_F(GambleTest, AWinOnRedDoublesTheStakeAndOffersTheSameTurnAgain) {
 
   pick(Button::GamBlack, 4, 6);
   EXPECT_EQ(gamble->Winval, 0);
-  ASSERT_TRUE(run_until([] { return BaseGame::GambleFinished; }));
+  ASSERT_TRUE(run_until([] { return CycleFlags::GambleFinished; }));
   EXPECT_EQ(Bank::ValueGet(), 0) << "a loss banks nothing";
   EXPECT_EQ(Win::ValueGet(), 5);
   EXPECT_EQ(history_shown(), (std::vector<std::string>{"CardsSmall_4", "CardsSmall_6"}));
@@ -404,7 +405,7 @@ TEST_F(GambleTest, EachPickWonOrLostOrCrashedAtAnyStepKeepsItsOwnMultiple) {
         pick(c.button, 3, wins ? c.wins_on : c.loses_on);
         EXPECT_EQ(gamble->Winval, owed);
         if (ending == Ending::Lost) {
-          ASSERT_TRUE(run_until([] { return BaseGame::GambleFinished; }));
+          ASSERT_TRUE(run_until([] { return CycleFlags::GambleFinished; }));
         } else {
           ASSERT_TRUE(run_until([&] { return lamp(Button::GamRed) == FlashState::FLASH; }));
           if (ending == Ending::Collected) {

@@ -13,6 +13,7 @@
 #include "src/basegame/base_game.h"
 #include "src/basegame/base_reels.h"
 #include "src/cabinet/slide_glass.h"
+#include "src/core/cycle_flags.h"
 #include "src/core/gen.h"
 #include "src/features/top_game.h"
 #include "src/scenes/game_scene.h"
@@ -33,7 +34,7 @@ class TopGameFixture : public GameSceneFixture {
   void load_game_scene() {
     GameSceneFixture::load_game_scene();
     ASSERT_TRUE(
-        run_until([] { return Gen::Flow == FlowState::WAITSTART && !BaseGame::PauseFlow; }));
+        run_until([] { return Gen::Flow == FlowState::WAITSTART && !CycleFlags::PauseFlow; }));
     ASSERT_TRUE(run_until([] { return SlideGlass::AtDestination && SlideGlass::Position() == 0; }));
   }
   // The next spin stops with the top-game symbol on the first `leading` reels from the left and

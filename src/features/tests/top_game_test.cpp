@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "src/cabinet/buttons.h"
+#include "src/core/cycle_flags.h"
 #include "src/core/game_settings.h"
 #include "src/extras/free_games.h"
 #include "src/features/reel_window.h"
@@ -29,9 +30,9 @@ TEST_F(TopGameTest, FewerThanThreeLeadingSymbolsStartNothing) {
   // Four symbols, but reel 3 breaks the run from the left.
   EXPECT_TRUE(TopGame::GotFeature(window_with({0, 1, 3, 4}, 0)));
   EXPECT_EQ(top().oak, 2);
-  EXPECT_FALSE(BaseGame::PauseFlow);
+  EXPECT_FALSE(CycleFlags::PauseFlow);
   EXPECT_EQ(top().state, TopGame::IN_IDLE);
-  EXPECT_EQ(TopGame::auto_TopGameH, (TopGame::FeatureStats{0, 0, 0}));
+  EXPECT_EQ(FeatureStatistics::auto_TopGameH, (FeatureStatistics::ByLength{0, 0, 0}));
 }
 
 // Five symbols and the wheel's last entry: segment 6, 400 free games, the stop at 215 degrees.
@@ -45,18 +46,18 @@ TEST_F(TopGameTest, FiveSymbolsSpinToTheChosenSegmentAndCountFourHundredFreeGame
   EXPECT_TRUE(SlideGlass::DisableSlide);
   EXPECT_EQ(World::find("TopGameWheel/Disc")->get_component<Sprite>()->sprite_name, "Wheel_5oak");
   EXPECT_EQ(Buttons::LampState(Button::Spin), FlashState::FLASH);
-  EXPECT_TRUE(BaseGame::PauseFlow);
+  EXPECT_TRUE(CycleFlags::PauseFlow);
   EXPECT_EQ(Gen::Flow, FlowState::DOFEATURE2) << "the feature check waits for the top game";
-  EXPECT_EQ(top().speed, 100);
+  EXPECT_EQ(top().wheel.speed, 100);
 
   tap("Button_Spin");
   EXPECT_FALSE(spin_flag());
   EXPECT_EQ(Buttons::LampState(Button::Spin), FlashState::OFF);
   ASSERT_EQ(top().state, TopGame::IN_RUN);
   EXPECT_EQ(top().ChosenIdx, 6);
-  EXPECT_EQ(top().ChosenStop, 215);
+  EXPECT_EQ(top().wheel.ChosenStop, 215);
   ASSERT_TRUE(run_until([] { return top().state != TopGame::IN_RUN; }));
-  EXPECT_EQ(static_cast<int32_t>(top().WheelIndex), 215);
+  EXPECT_EQ(static_cast<int32_t>(top().wheel.WheelIndex), 215);
   EXPECT_EQ(segment_at(215), 6);
   // Light 10 sits on segment 6 and stays lit at the stop; the others are off.
   for (int j = 0; j < 16; ++j)
@@ -75,17 +76,17 @@ TEST_F(TopGameTest, FiveSymbolsSpinToTheChosenSegmentAndCountFourHundredFreeGame
   EXPECT_EQ(shown, expected);
   EXPECT_EQ(FreeGames::ValueGet(), 400);
 
-  ASSERT_TRUE(run_until([] { return !BaseGame::PauseFlow; }));
+  ASSERT_TRUE(run_until([] { return !CycleFlags::PauseFlow; }));
   EXPECT_EQ(top().state, TopGame::IN_IDLE);
-  EXPECT_EQ(top().speed, 10);
+  EXPECT_EQ(top().wheel.speed, 10);
   EXPECT_EQ(SlideGlass::Position(), 0) << "back on the lower glass";
   EXPECT_FALSE(SlideGlass::DisableSlide);
   EXPECT_EQ(Gen::Flow, FlowState::DOFEATURE2);
   step();
   EXPECT_NE(Gen::Flow, FlowState::DOFEATURE2) << "the feature check runs once the wheel is done";
-  EXPECT_EQ(TopGame::auto_TopGames, 1);
-  EXPECT_EQ(TopGame::auto_TopGameH, (TopGame::FeatureStats{0, 0, 1}));
-  EXPECT_EQ(TopGame::auto_TopGameW, (TopGame::FeatureStats{0, 0, 400}));
+  EXPECT_EQ(FeatureStatistics::auto_TopGames, 1);
+  EXPECT_EQ(FeatureStatistics::auto_TopGameH, (FeatureStatistics::ByLength{0, 0, 1}));
+  EXPECT_EQ(FeatureStatistics::auto_TopGameW, (FeatureStatistics::ByLength{0, 0, 400}));
 }
 
 TEST_F(TopGameTest, SpinPressedWhileTheGlassSlidesUpSpinsAtOnce) {
@@ -132,7 +133,7 @@ TEST_F(TopGameResumeTest, ASpunWheelStopsWhereItWouldHaveAndPaysOnce) {
   tap("Button_Start");
   ASSERT_TRUE(run_until([] { return top().state == TopGame::IN_WAITSTART; }));
   tap("Button_Spin");
-  ASSERT_EQ(top().ChosenStop, 215);
+  ASSERT_EQ(top().wheel.ChosenStop, 215);
   step(30);
   Random::set_override(nullptr);  // a draw now would land elsewhere
 
@@ -141,19 +142,19 @@ TEST_F(TopGameResumeTest, ASpunWheelStopsWhereItWouldHaveAndPaysOnce) {
   EXPECT_EQ(stored_free_games(), 0);
   tap("Button_Spin");
   EXPECT_EQ(top().ChosenIdx, 6);
-  EXPECT_EQ(top().ChosenStop, 215);
+  EXPECT_EQ(top().wheel.ChosenStop, 215);
   ASSERT_TRUE(run_until([] { return top().state == TopGame::IN_RUNNING; }));
-  EXPECT_EQ(static_cast<int32_t>(top().WheelIndex), 215);
+  EXPECT_EQ(static_cast<int32_t>(top().wheel.WheelIndex), 215);
   step(10);  // counting up: the award is stored
   EXPECT_EQ(stored_free_games(), 400);
 
   crash_and_launch();
   ASSERT_TRUE(run_until([] {
     return (Gen::Flow == FlowState::WAITSTART || Gen::Flow == FlowState::GAMBLEORNOT) &&
-           !BaseGame::PauseFlow;
+           !CycleFlags::PauseFlow;
   }));
   EXPECT_EQ(top().state, TopGame::IN_IDLE) << "no second top game";
-  EXPECT_EQ(TopGame::auto_TopGameH, (TopGame::FeatureStats{0, 0, 0}));
+  EXPECT_EQ(FeatureStatistics::auto_TopGameH, (FeatureStatistics::ByLength{0, 0, 0}));
   EXPECT_EQ(FreeGames::ValueGet(), 400) << "paid once";
 }
 

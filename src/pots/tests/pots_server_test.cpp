@@ -8,6 +8,7 @@
 #include "src/cabinet/bank.h"
 #include "src/cabinet/comms_line.h"
 #include "src/cabinet/total_bet.h"
+#include "src/core/cycle_flags.h"
 #include "src/persist/secured_player_prefs.h"
 #include "src/pots/tests/pot_server_fixture.h"
 
@@ -144,7 +145,7 @@ TEST_F(PotsServerTest, AGrantedPotStopsTheWheelOnItsSegmentAndBanksItsShownValue
   tap("Button_Spin");
   EXPECT_EQ(top().ChosenIdx, 13);
   ASSERT_TRUE(run_until([] { return top().state != TopGame::IN_RUN; }));
-  const int32_t angle = static_cast<int32_t>(top().WheelIndex);
+  const int32_t angle = static_cast<int32_t>(top().wheel.WheelIndex);
   EXPECT_TRUE(angle >= 57 && angle <= 77) << angle;
   step();
   EXPECT_NE(World::find("PotWin2"), nullptr) << "the celebration";
@@ -169,7 +170,7 @@ TEST_F(PotsServerTest, WithTheServerDownTheAlertShowsOnceAndTryAgainRetries) {
   EXPECT_FALSE(log.contains(secrets_.pot)) << "the secret is never logged";
   EXPECT_EQ(Alert::box()->LabelTitle->text, Pots::kAlertTitle);
   EXPECT_EQ(Alert::box()->LabelButton1->text, "Try Again");
-  EXPECT_TRUE(BaseGame::PauseFlow);
+  EXPECT_TRUE(CycleFlags::PauseFlow);
   EXPECT_EQ(Alert::AlertUser("Another", "", "A", "B"), 0) << "a second alert opens nothing";
   EXPECT_EQ(Alert::box()->LabelTitle->text, Pots::kAlertTitle);
 
@@ -178,7 +179,8 @@ TEST_F(PotsServerTest, WithTheServerDownTheAlertShowsOnceAndTryAgainRetries) {
   ASSERT_TRUE(wait_for(idle));
   EXPECT_FALSE(Alert::showing());
   EXPECT_EQ(Alert::Pressed, 1);
-  ASSERT_TRUE(run_until([] { return Gen::Flow == FlowState::WAITSTART && !BaseGame::PauseFlow; }));
+  ASSERT_TRUE(
+      run_until([] { return Gen::Flow == FlowState::WAITSTART && !CycleFlags::PauseFlow; }));
   Pots::STDONE(500);
   ASSERT_TRUE(wait_for(idle));
   EXPECT_FALSE(Alert::showing()) << "once per start";

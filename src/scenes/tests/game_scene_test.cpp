@@ -27,6 +27,7 @@
 #include "src/cabinet/slide_glass.h"
 #include "src/cabinet/sounds.h"
 #include "src/cabinet/total_bet.h"
+#include "src/core/cycle_flags.h"
 #include "src/core/gen.h"
 #include "src/scenes/register.h"
 #include "src/scenes/tests/game_scene_fixture.h"
@@ -87,7 +88,7 @@ TEST_F(GameSceneTest, BuildsEveryNamedObjectAndEveryPartFindsItsOwn) {
 TEST_F(GameSceneTest, ANewPlayerCanStartAGameFromThePanel) {
   load_game_scene();
   // The first-run gift reaches the credit and the GC multiplier's first seed counts up.
-  for (int i = 0; i < 600 && (BaseGame::PauseFlow || Gen::Flow != WAITSTART); ++i) step();
+  for (int i = 0; i < 600 && (CycleFlags::PauseFlow || Gen::Flow != WAITSTART); ++i) step();
   ASSERT_GE(Credit::ValueGet(), TotalBet::ValueGet());
   ASSERT_EQ(Gen::Flow, WAITSTART);
   EXPECT_EQ(Buttons::LampState(Button::Start), FlashState::FLASH);
@@ -102,7 +103,7 @@ TEST_F(GameSceneTest, ANewPlayerCanStartAGameFromThePanel) {
 
 TEST_F(GameSceneTest, ThePointerIsAHandOverLitButtonsAndHelpOpensTheHelpScene) {
   load_game_scene();
-  for (int i = 0; i < 600 && (BaseGame::PauseFlow || Gen::Flow != WAITSTART); ++i) step();
+  for (int i = 0; i < 600 && (CycleFlags::PauseFlow || Gen::Flow != WAITSTART); ++i) step();
   step(400);  // the launch slide down to the lower glass
   ASSERT_TRUE(SlideGlass::AtDestination);
   ASSERT_NE(Buttons::LampState(Button::Start), FlashState::OFF);

@@ -90,7 +90,7 @@ TEST_F(LevelMapTest, ATouchOnTheParchmentRollsItUpAndTheCaptionNamesTheNextLevel
 
 // A Start pressed while the map is out waits for it: no stake is taken until it is rolled up.
 TEST_F(LevelMapTest, TheGameWaitsWhileTheMapIsOut) {
-  for (int i = 0; i < 600 && (BaseGame::PauseFlow || Gen::Flow != WAITSTART); ++i) step();
+  for (int i = 0; i < 600 && (CycleFlags::PauseFlow || Gen::Flow != WAITSTART); ++i) step();
   ASSERT_EQ(Gen::Flow, WAITSTART);
   const int32_t credit = Credit::ValueGet();
   tap("Button_Map");

@@ -1,54 +1,53 @@
-// Responsible play: the limits that stop auto-play (a number of games, a loss over the session,
-// a single win above a value) and the reality check that interrupts play every so many minutes
-// with the session's time and net position. Limits are checked before each auto game takes its
-// stake and after each game that won; a stop says why on the banner until the next game starts.
-#include "src/basegame/base_game.h"
+#include "src/cabinet/responsible_play.h"
+
 #include "src/cabinet/alert.h"
 #include "src/cabinet/buttons.h"
 #include "src/cabinet/message_banner.h"
 #include "src/cabinet/play_limits.h"
 #include "src/cabinet/session.h"
-#include "src/cabinet/total_bet.h"
+#include "src/core/cycle_flags.h"
 #include "src/core/d.h"
 
 namespace bv::game {
 
-bool BaseGame::AutoGameMayStart() {
-  const int32_t stake = free_games_left() ? 0 : TotalBet::ValueGet();
+void ResponsiblePlay::AutoPlayOn() {
+  AutoGames = 0;
+  ClearAutoPlayStopped();
+}
+
+bool ResponsiblePlay::AutoGameMayStart(bool& auto_play, int32_t stake) {
   if (const char* why = PlayLimits::StopBeforeGame(AutoGames, Session::Net(), stake)) {
-    StopAutoPlay(why);
+    StopAutoPlay(auto_play, why);
     return false;
   }
   ++AutoGames;
   return true;
 }
 
-void BaseGame::CheckAutoWinLimit(int32_t win) {
-  if (!InAutoPlay) return;
-  if (const char* why = PlayLimits::StopAfterWin(win)) StopAutoPlay(why);
+void ResponsiblePlay::CheckAutoWinLimit(bool& auto_play, int32_t win) {
+  if (!auto_play) return;
+  if (const char* why = PlayLimits::StopAfterWin(win)) StopAutoPlay(auto_play, why);
 }
 
-void BaseGame::StopAutoPlay(const char* why) {
+void ResponsiblePlay::StopAutoPlay(bool& auto_play, const char* why) {
   D::log("BaseGame: {0} (after {1} games, session net {2})", why, AutoGames, Session::NetText());
-  InAutoPlay = false;
+  auto_play = false;
   Buttons::Flash(Button::AutoStart, FlashState::FLASH);
   AutoPlayStopped = why;
   MessageBanner::OpenScroll(why);
 }
 
-void BaseGame::ClearAutoPlayStopped() {
+void ResponsiblePlay::ClearAutoPlayStopped() {
   if (AutoPlayStopped.empty()) return;
   if (MessageBanner::Text() == AutoPlayStopped) MessageBanner::CloseScroll();
   AutoPlayStopped.clear();
 }
 
-bool BaseGame::RealityCheckRaised() {
-  if (!Session::RealityCheckDue()) return false;
-  start_routine(RealityCheck());
-  return true;
+bool ResponsiblePlay::RealityCheckDue() {
+  return Session::RealityCheckDue();
 }
 
-Routine BaseGame::RealityCheck() {
+Routine ResponsiblePlay::RealityCheck(bool* auto_play) {
   FlowHold hold("reality_check");
   // Another box (the pots' offline notice) is answered first.
   co_await until([] { return !Alert::showing(); });
@@ -59,7 +58,7 @@ Routine BaseGame::RealityCheck() {
   co_await until([] { return Alert::Pressed != 0; });
   // Stop leaves the player at the machine with every meter in view: the bank to pay out, the
   // credit kept, nothing moved. Only auto-play has anything to stop.
-  if (Alert::Pressed == 1 && InAutoPlay) StopAutoPlay(kStoppedByRealityCheck);
+  if (Alert::Pressed == 1 && *auto_play) StopAutoPlay(*auto_play, kStoppedByRealityCheck);
 }
 
 }  // namespace bv::game

@@ -1,10 +1,8 @@
-// The secured store's news on the banner. A start that restored the saved game from a backup or
-// the meters from their plain copies says so for a few seconds. A save that wrote nothing would
-// let a restart undo whatever the game did since, so while saves fail no stake is taken, Start is
-// dark and the banner says why (an alert too when it starts); the save is tried again every
-// second (or at once on the alert's Try Again) and play goes on once it works.
+#include "src/cabinet/store_notices.h"
+
+#include <string>
+
 #include "engine/core/clock.h"
-#include "src/basegame/base_game.h"
 #include "src/cabinet/alert.h"
 #include "src/cabinet/buttons.h"
 #include "src/cabinet/message_banner.h"
@@ -15,7 +13,7 @@ namespace bv::game {
 
 using persist::SecuredPlayerPrefs;
 
-Routine BaseGame::ShowRestoreNotes() {
+Routine StoreNotices::ShowRestoreNotes() {
   co_await next_frame();  // the banner has started by then
   std::string text;
   for (const std::string& note : SecuredPlayerPrefs::TakeRestoreNotes()) {
@@ -27,31 +25,30 @@ Routine BaseGame::ShowRestoreNotes() {
   if (MessageBanner::Text() == text) MessageBanner::CloseScroll();
 }
 
-Routine BaseGame::SaveFailedAlert() {
+Routine StoreNotices::SaveFailedAlert() {
   Alert::AlertUser(kSaveFailedTitle, kSaveFailedAlert, "Try Again", "OK");
   co_await until([] { return Alert::Pressed != 0; });
   if (Alert::Pressed == 1) NextSaveTry = 0;  // the machine's next wait tries at once
 }
 
-bool BaseGame::SavingWorks() {
+StoreNotices::Saving StoreNotices::SavingWorks(Component& owner) {
   if (SecuredPlayerPrefs::SaveFailing() && Time::reached(NextSaveTry)) {
     NextSaveTry = Time::time() + kSaveRetrySeconds;
     SecuredPlayerPrefs::Save();
   }
   const bool works = !SecuredPlayerPrefs::SaveFailing();
-  if (works == !SaveStopped) return works;
+  if (works == !SaveStopped) return works ? Saving::Works : Saving::Stopped;
   SaveStopped = !works;
   if (SaveStopped) {
     D::error("BaseGame: the game cannot be saved; no stake is taken until it can");
     Buttons::Flash(Button::Start, FlashState::OFF);
     MessageBanner::OpenScroll(kSaveFailedText);
-    start_routine(SaveFailedAlert());
-  } else {
-    D::warn("BaseGame: saving works again; play goes on");
-    LightAllowedButtons();
-    MessageBanner::CloseScroll();
+    owner.start_routine(SaveFailedAlert());
+    return Saving::Stopped;
   }
-  return works;
+  D::warn("BaseGame: saving works again; play goes on");
+  MessageBanner::CloseScroll();
+  return Saving::WorksAgain;
 }
 
 }  // namespace bv::game
