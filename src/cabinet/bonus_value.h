@@ -1,6 +1,7 @@
 #pragma once
 // BonusValue: a number that floats up from where it appeared, swaying from side to side, with
 // its value on the object's label.
+// Dormant: the level display shows its points without floating numbers, so no scene adds one.
 #include <cstdint>
 
 #include "engine/core/component.h"

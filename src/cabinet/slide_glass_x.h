@@ -3,6 +3,7 @@
 // … 0) is the relative horizontal offset of its anchor; it slides by itself towards `targetx`
 // or follows a swipe. No camera, no arrival flag, no stored view. Each time it starts it holds
 // for a second and then slides to 0.
+// Dormant: no screen of the game has a sideways panel yet, so no scene adds one.
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/entity.h"
