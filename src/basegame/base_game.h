@@ -69,7 +69,7 @@ class BaseGame : public Component {
 
   // The state the last handler left: a view of Gen::Flow, so the two cannot drift.
   FlowState& CurrentFlow = Gen::Flow;
-  // Only written: the name's animation that once read it is gone.
+  // Dormant, only written: no animation of the name waits on it.
   double NameAnimTime = 0;
   int32_t WinVal = 0, numwinninglines = 0, lastwinline = 0, nextwinline = -1;
   double nextwintime = 0;
@@ -120,7 +120,7 @@ class BaseGame : public Component {
   bool HoldWait();
   void Autoplay_checkbutton(bool AllowedToChangeFlow);
   void CancelAutoPlay();
-  // No-go zones for the panel's touches: no screen has needed one, so nothing adds or asks.
+  // Dormant: no screen has needed a no-go zone for the panel's touches, so nothing adds or asks.
   static void ButtonNOGOZone(Rect nativerect);
   static bool ButtonInNOGOZone(Vec2 pos);
 

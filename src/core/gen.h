@@ -24,35 +24,47 @@ struct Rect {
 
 class Gen {
  public:
+  // Dormant: no part of the game switches Gen off or tells a mouse from a finger.
   static inline bool GenEnable = false;
   static inline bool usingmouse = false;
   static inline float NVR = 768;
   static inline float NHR = 1024;
+  // Dormant, only written: the layout's halves and the aspect ratio place nothing yet.
   static inline float HNVR = 334;
   static inline float HNHR = 512;
   static inline float RatioX = 1;
   static inline float RatioY = 1;
   static inline float RatioAS = 1;
   static inline int32_t last = 0;
+  // Dormant, only written: every layout of the game is the same in both orientations.
   static inline bool landscape = false;
+  // Dormant: one set of art serves every machine, so nothing lowers its quality.
   static inline bool LowPerformance = false;
   static inline bool LowResoloution = false;
+  // Dormant: the buttons show their own lit and dark pictures instead of a tint.
   static inline Color activecolor{1, 1, 1, 1};
   static inline Color inactivecolor{0.2f, 0, 0, 0.8f};
   static inline std::array<Vec2, 2> cursor{};
+  // Dormant, only written: every reader takes the touch in screen space (`cursor`).
   static inline std::array<Vec2, 2> cursorInv{};
   static inline int32_t down = 0;
   static inline std::array<bool, 2> presseddown{};
   static inline std::array<bool, 2> pressedup{};
+  // Dormant, only written: nothing lays itself out again when the orientation turns.
   static inline bool Changed = false;
+  // Dormant: no platform of the game needs its own path.
   static inline bool IsIphone = false;
   static inline float SFX_Volume = 0;
   static inline float MUS_Volume = 0;
+  // Dormant: no press waits for the finger to lift first (cursor_startdebounce is never called).
   static inline bool debounce = false;
+  // Dormant, only written: the widgets scale themselves to the screen.
   static inline Mat4 GUI_Matrix{};
+  // Dormant: no screen fades its colour, so nothing starts LerpColor.
   static inline Color lerpcolor{0, 0, 0, 0};
   static inline bool lerpcolor_active = false;
   static inline FlowState Flow = ZCAINIT;
+  // Dormant, only stepped: the lamps and meters blink on their own Blink each.
   static inline Blink flash{0, 0.2f};
   static inline std::unique_ptr<std::ofstream> sw;
 
@@ -65,6 +77,7 @@ class Gen {
   static void SetSFXVolume(int32_t val);
 
   static int32_t cursor_getpressed();
+  // Dormant: no screen drops a touch in progress.
   static void cursor_resetpressed();
   static void cursor_startdebounce() { debounce = true; }
   static bool cursor_debounce();
@@ -76,6 +89,7 @@ class Gen {
     dataout_write(format(fmt, std::forward<A>(args)...));
   }
   static void dataout_write(const std::string& message);
+  // Dormant: the debug log formats its own lines.
   template <class... A>
   static void ParseList(A&&... items) {
     std::string all;
@@ -83,6 +97,7 @@ class Gen {
     log_line(all);
   }
 
+  // Dormant: the layout's anchors scale every rectangle and position already.
   static void ScaleRect(Rect& r);
   static void ScaleVector3(Vec3& v);
   static Vec3 ScaleVector3(const Vec3& v);
