@@ -23,7 +23,6 @@
 #include "engine/core/statics.h"
 #include "engine/widgets/label.h"
 #include "src/basegame/cell_emitter.h"
-#include "src/basegame/rules/base_data.h"
 #include "src/cabinet/message_bar.h"
 #include "src/cabinet/panel_types.h"
 #include "src/cabinet/responsible_play.h"
@@ -32,10 +31,12 @@
 #include "src/core/control.h"
 #include "src/core/gen.h"
 #include "src/features/reel_window.h"
+#include "src/rules/base_data.h"
+#include "src/rules/gc_seed_table.h"
 
 namespace bv::game {
 
-class BaseGame : public Component {
+class BaseGame : public Component, public GoldenCherryTables {
  public:
   enum State : int32_t { IN_PROGRESS = 0, IN_HIGHSCORES = 1 };
 
@@ -48,7 +49,6 @@ class BaseGame : public Component {
   // [row][reel]: the highlight over each symbol cell of the window.
   static inline std::array<std::array<Weak<CellEmitter>, BaseData::MAXGAMEREELS_COUNT>, kRows>
       appparticle;
-  static const std::array<TABLEDEC_TAB, 14> goldencherry_seedtbl;
 
   // Set in the scene.
   Weak<GameObject> LevelObject;

@@ -14,6 +14,7 @@
 #include "src/core/d.h"
 #include "src/core/gen.h"
 #include "src/extras/gc_multiplier.h"
+#include "src/record/game_in_progress.h"
 
 namespace bv::game {
 namespace {
@@ -34,7 +35,7 @@ int32_t pending_spin_win(int32_t line1_multiplier) {
   int64_t win = int64_t{BaseReels::win_analysis(Lines::LinesGetMask())} * bet;
   if (Lines::Reel6Active)
     win += int64_t{BaseReels::win_analysis(BaseData::LINE1)} * bet * line1_multiplier;
-  return static_cast<int32_t>(std::min<int64_t>(win, StoredMeter::kMoneyLimit));
+  return static_cast<int32_t>(std::min<int64_t>(win, GameMeters::kMoneyLimit));
 }
 
 }  // namespace

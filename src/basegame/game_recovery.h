@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "engine/core/routine.h"
-#include "src/cabinet/game_in_progress.h"
+#include "src/record/game_in_progress.h"
 
 namespace bv::game {
 

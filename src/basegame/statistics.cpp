@@ -2,9 +2,9 @@
 
 #include "engine/settings/settings_store.h"
 #include "src/basegame/base_game.h"
-#include "src/basegame/rules/base_data.h"
 #include "src/core/developer_switches.h"
 #include "src/core/feature_statistics.h"
+#include "src/rules/base_data.h"
 
 namespace bv::game {
 namespace {

@@ -47,23 +47,6 @@ BaseData::WinTable_Struct& counted_row(int32_t line) {
 
 }  // namespace
 
-const std::array<TABLEDEC_TAB, 14> BaseGame::goldencherry_seedtbl{{
-    {6, 150},
-    {7, 150},
-    {8, 150},
-    {9, 150},
-    {10, 100},
-    {11, 100},
-    {12, 50},
-    {13, 50},
-    {14, 20},
-    {15, 20},
-    {16, 20},
-    {17, 20},
-    {18, 20},
-    {6, 1000},
-}};
-
 void BaseGame::light_emitters(int32_t line, int32_t row_index) {
   if (DeveloperSwitches::InFastAuto) return;
   const auto& row = BaseData::Wintable[static_cast<size_t>(row_index)];

@@ -2,7 +2,6 @@
 
 #include "engine/core/clock.h"
 #include "src/assets/art_names.h"
-#include "src/basegame/rules/base_data.h"
 #include "src/cabinet/big_win.h"
 #include "src/cabinet/buttons.h"
 #include "src/cabinet/comms_line.h"
@@ -14,8 +13,8 @@ namespace bv::game {
 
 bool WinPresentation::StartCutsShort() {
   if (!CutShort && !DeveloperSwitches::InFastAuto &&
-      BaseData::Inputs[static_cast<size_t>(Button::Start)]) {
-    BaseData::Inputs[static_cast<size_t>(Button::Start)] = false;
+      Buttons::Inputs[static_cast<size_t>(Button::Start)]) {
+    Buttons::Inputs[static_cast<size_t>(Button::Start)] = false;
     CutShort = true;
   }
   return CutShort;

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "src/basegame/rules/line_wins.h"
 #include "src/basegame/tests/flow_fixture.h"
 #include "src/cabinet/alert.h"
-#include "src/cabinet/play_limits.h"
-#include "src/cabinet/session.h"
 #include "src/core/cycle_flags.h"
+#include "src/record/play_limits.h"
+#include "src/record/session.h"
+#include "src/rules/line_wins.h"
 
 namespace bv::game {
 namespace {
