@@ -12,9 +12,9 @@ namespace {
 // and a client written from the README can check itself against the same figures.
 TEST(SignedFormTest, SignsTheWorkedExampleToItsKnownDigest) {
   const std::string path = "/game_images/Brightvault/PHP/PotAccess2.php";
-  const FormFields fields = {{"CMD", "GetMaxPots"}, {"MODE", "LIVE"},
-                             {"PAR", ""},           {"PARI", "500"},
-                             {"NAME", "J\xC3\xB6rg"},  {"uniquedevice", "device-1234"}};
+  const FormFields fields = {
+      {"CMD", "GetMaxPots"}, {"MODE", "LIVE"},        {"PAR", ""},
+      {"PARI", "500"},       {"NAME", "J\xC3\xB6rg"}, {"uniquedevice", "device-1234"}};
   const std::string secret = "example secret: thirty-two bytes";
   const std::string nonce = "0123456789abcdef0123456789abcdef";
   crypto::SignedFields sorted(fields.begin(), fields.end());

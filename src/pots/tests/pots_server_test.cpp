@@ -135,8 +135,8 @@ TEST_P(GrantedPotTest, StopsTheWheelOnItsSegmentAndBanksItsShownValue) {
   const int pot = GetParam();
   std::vector<std::string> seeds(4, "100000000");
   seeds[size_t(pot)] = "5000";
-  start_server({"pot_win_chance=1", "pot_seeds=" + seeds[0] + "," + seeds[1] + "," + seeds[2] +
-                                        "," + seeds[3]});
+  start_server({"pot_win_chance=1",
+                "pot_seeds=" + seeds[0] + "," + seeds[1] + "," + seeds[2] + "," + seeds[3]});
   load_game_scene();
   ASSERT_TRUE(wait_for(idle));
   const int32_t bank = Bank::ValueGet();
