@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "src/features/top_game_tables.h"
 #include "src/par/par_report.h"
+#include "src/rules/top_game_tables.h"
 
 namespace bv::game::par {
 namespace {
