@@ -36,4 +36,8 @@ bool Advert::receive(std::string_view name, const MessageArg& arg) {
   return kMethods.call(*this, name, arg);
 }
 
+bool Advert::answers(std::string_view name) const {
+  return kMethods.has(name);
+}
+
 }  // namespace bv::game

@@ -184,4 +184,8 @@ bool AdvertGame::receive(std::string_view name, const MessageArg& arg) {
   return kMethods.call(*this, name, arg);
 }
 
+bool AdvertGame::answers(std::string_view name) const {
+  return kMethods.has(name);
+}
+
 }  // namespace bv::game

@@ -89,4 +89,8 @@ bool AdvertScene::receive(std::string_view name, const MessageArg& arg) {
   return kMethods.call(*this, name, arg);
 }
 
+bool AdvertScene::answers(std::string_view name) const {
+  return kMethods.has(name);
+}
+
 }  // namespace bv::game

@@ -120,4 +120,8 @@ bool ShopGUI::receive(std::string_view name, const MessageArg& arg) {
   return kMethods.call(*this, name, arg);
 }
 
+bool ShopGUI::answers(std::string_view name) const {
+  return kMethods.has(name);
+}
+
 }  // namespace bv::game

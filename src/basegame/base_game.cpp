@@ -493,6 +493,10 @@ bool BaseGame::receive(std::string_view name, const MessageArg& arg) {
   return kMethods.call(*this, name, arg);
 }
 
+bool BaseGame::answers(std::string_view name) const {
+  return kMethods.has(name);
+}
+
 void BaseGame::reset() {
   instance = nullptr;
   state = IN_PROGRESS;
