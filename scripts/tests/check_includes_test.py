@@ -21,7 +21,8 @@ ALLOWED = {
 UPWARD = {
     "engine/core/c.cpp": ('"src/core/gen.h"', "engine/core may not include src/core"),
     "engine/log/l.cpp": ('"server/storage.h"', "engine/log may not include server"),
-    "engine/core/w.cpp": ('"engine/widgets/widget.h"', "engine/core may not include engine/widgets"),
+    "engine/core/w.cpp": ('"engine/widgets/widget.h"',
+                          "engine/core may not include engine/widgets"),
     "engine/widgets/v.cpp": ("<SDL.h>", "only engine/sdl includes SDL"),
     "server/b.cpp": ('"src/pots/pots.h"', "server may not include src/pots"),
     "server/c.cpp": ('"app/launch/x.h"', "nothing below app/ includes app/"),
