@@ -7,6 +7,7 @@
 #include <string>
 
 #include "server/http_message.h"
+#include "server/refusals.h"
 #include "server/router.h"
 
 namespace bv::server {
@@ -18,7 +19,8 @@ struct TlsFiles {
 
 class HttpServer {
  public:
-  // Throws std::runtime_error when the TLS files cannot be used. No TLS when `tls` is null.
+  // Throws std::runtime_error naming the setting, the file and the reason when a TLS file
+  // cannot be used. No TLS when `tls` is null.
   // Requests are handled on `threads` threads.
   HttpServer(HttpLimits limits, Router router, const TlsFiles* tls, int threads);
   ~HttpServer();
@@ -30,6 +32,8 @@ class HttpServer {
   void run();
   // Stops accepting and closes every connection; a request being handled still gets its reply.
   void stop();
+  // What the HTTP layer refused or cut off so far.
+  const RefusalCounts& refusals() const;
 
  private:
   struct Impl;

@@ -30,7 +30,7 @@ TEST(ServerCommandTest, HelpListsEveryKeyWithoutRevealingSecrets) {
   }
   EXPECT_THAT(help.output, HasSubstr("pot_secret (string, default \"***\")"));
 
-  const std::string hmac_secret(40, 'h');
+  const std::string hmac_secret = "printed-config-secret-9f3c1a7e5b2d8046";
   auto printed = run_server_command(
       {"--set", "pot_secret=24680", "--set", "hmac_secret=" + hmac_secret, "--print-config"});
   EXPECT_EQ(printed.exit_code, 0);
@@ -57,6 +57,11 @@ TEST(ServerCommandTest, BadSettingsStopTheStartWithClearErrors) {
       {{"--verbose"}, "unknown argument --verbose"},
       {{"--set", "protocol=sha1"}, "key \"protocol\": expected one of \"hmac\" \"md5\""},
       {{"--set", "hmac_secret=short"}, "at least 32 characters, or empty"},
+      {{"--set", "hmac_secret=" + std::string(32, 'a')}, "a secret hard to guess"},
+      {{"--set", "device_master_key=" + std::string(16, 'a') + std::string(16, 'b')},
+       "key \"device_master_key\": expected a secret hard to guess"},
+      {{"--set", "protocol=md5"}, "pot_secret: the published default"},
+      {{"--set", "protocol=md5", "--set", "pot_secret=12345"}, "score_secret: the published default"},
       {{"--set", "max_field_bytes=32"}, "the hmac protocol's signature needs at least 64"},
       {{"--set", "metrics_listen=9464"}, "metrics_listen: expected address:port"},
       {{"--set", "db=postgresql://bv@127.0.0.1/bv"},
@@ -81,7 +86,8 @@ TEST(ServerCommandTest, APostgresPasswordComesFromTheEnvironmentAndIsNeverShown)
   std::string db = testkit::PostgresCluster::shared().fresh_database();
   testing::ScopedEnv wrong("PGPASSWORD", "not-the-password");
   auto run = run_server_command(
-      {"--set", "port=0", "--set", "db=" + db, "--set", "hmac_secret=" + testkit::Secrets().hmac});
+      {"--set", "port=0", "--set", "db=" + db, "--set", "hmac_secret=" + testkit::Secrets().hmac,
+       "--set", "device_master_key=" + testkit::Secrets().master});
   EXPECT_EQ(run.exit_code, 2);
   EXPECT_THAT(run.output, HasSubstr("password authentication failed"));
   EXPECT_THAT(run.output, Not(HasSubstr("not-the-password")));
@@ -94,7 +100,7 @@ TEST_F(ServerTest, ServesHttpsWhenGivenACertificate) {
 
   httplib::SSLClient tls("127.0.0.1", server().port());
   tls.enable_server_certificate_verification(false);
-  auto reply = tls.Post(kPotPath, testkit::hmac_form(kPotPath, kTlsPost, testkit::Secrets{}.hmac));
+  auto reply = tls.Post(kPotPath, testkit::hmac_form(kPotPath, kTlsPost, testkit::Secrets{}.device_key("d")));
   ASSERT_TRUE(reply) << httplib::to_string(reply.error());
   EXPECT_THAT(reply->body, ::testing::StartsWith("OK,"));
   EXPECT_FALSE(client().get_max_pots(0)) << "no plain HTTP on a TLS port";
@@ -116,7 +122,8 @@ class SchemaTest : public OnBothDatabases {
 TEST_P(SchemaTest, RefusesADatabaseOfANewerSchema) {
   mark_newer_schema();
   auto run = run_server_command({"--set", "port=0", "--set", "db=" + db(), "--set",
-                                 "hmac_secret=" + testkit::Secrets().hmac});
+                                 "hmac_secret=" + testkit::Secrets().hmac, "--set",
+                                 "device_master_key=" + testkit::Secrets().master});
   EXPECT_EQ(run.exit_code, 2);
   EXPECT_THAT(run.output, HasSubstr("is newer than this server's"));
 }
