@@ -114,6 +114,12 @@ ServerProcess::ServerProcess(const std::string& db, const std::vector<std::strin
                              const std::string& log_file) {
   std::vector<std::string> args = {"--set", "port=0", "--set", "db=" + db};
   for (const auto& set : sets) {
+    if (set.rfind("--", 0) == 0) {  // an option: "--config=FILE" passes "--config" "FILE"
+      auto equals = set.find('=');
+      args.push_back(set.substr(0, equals));
+      if (equals != std::string::npos) args.push_back(set.substr(equals + 1));
+      continue;
+    }
     args.push_back("--set");
     args.push_back(set);
   }

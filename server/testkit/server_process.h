@@ -18,7 +18,8 @@ Finished run_server_command(const std::vector<std::string>& args);
 
 class ServerProcess {
  public:
-  // `sets` are "key=value" settings added after port=0 and db=`db`. Its log (standard error)
+  // `sets` are "key=value" settings added after port=0 and db=`db`, or options such as
+  // "--config=FILE". Its log (standard error)
   // goes to `log_file` when one is named. Throws when the server does not report its port within
   // ten seconds.
   ServerProcess(const std::string& db, const std::vector<std::string>& sets = {},
