@@ -41,8 +41,9 @@ std::vector<Spec> server_specs() {
       string_key("tls_cert", "", "PEM certificate file for HTTPS; plain HTTP when empty"),
       string_key("tls_key", "", "PEM private key file for HTTPS, given with tls_cert"),
       string_key("db", "brightvault-server.db",
-                 "SQLite file, or a PostgreSQL URI postgresql://user@host:port/dbname (password"
-                 " from PGPASSWORD or ~/.pgpass); the schema is created on first start"),
+                 "SQLite file, or a PostgreSQL URI postgresql://user@host:port/dbname or keyword "
+                 "string host=... dbname=... (password from PGPASSWORD or ~/.pgpass); the schema "
+                 "is created on first start"),
       string_key("metrics_listen", "",
                  "address:port of a separate listener for /metrics and /healthz (port 0 picks a"
                  " free one); off when empty"),
@@ -187,6 +188,10 @@ std::vector<std::string> read_options(const Settings& settings, ServerOptions& o
   }
   if (options.db.empty()) {
     errors.push_back("db: expected the path of the SQLite file or a PostgreSQL URI");
+  } else if (auto problem = is_postgres_uri(options.db) ? conninfo_problem(options.db) : "";
+             !problem.empty()) {
+    // libpq's own words, which name the keyword; not the value, which may hold a password.
+    errors.push_back("db: not a PostgreSQL connection string: " + problem);
   } else if (is_postgres_uri(options.db) && uri_has_password(options.db)) {
     // Not echoed: the value holds the password.
     errors.push_back("db: the URI holds a password; give it in PGPASSWORD or ~/.pgpass instead");

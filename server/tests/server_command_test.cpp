@@ -1,6 +1,8 @@
 // Starting the real server: help, refused settings, HTTPS and the stored schema.
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include <cstdlib>
 
 #include "server/postgres.h"
@@ -61,6 +63,8 @@ TEST(ServerCommandTest, BadSettingsStopTheStartWithClearErrors) {
       {{"--set", "device_master_key=" + std::string(16, 'a') + std::string(16, 'b')},
        "key \"device_master_key\": expected a secret hard to guess"},
       {{"--set", "protocol=md5"}, "pot_secret: the published default"},
+      {{"--set", "db=host=127.0.0.1 dbname=bv"}, "hmac_secret: give it when db is a PostgreSQL"},
+      {{"--set", "db=host=127.0.0.1 dbnme=bv"}, "invalid connection option \"dbnme\""},
       {{"--set", "protocol=md5", "--set", "pot_secret=12345"}, "score_secret: the published default"},
       {{"--set", "max_field_bytes=32"}, "the hmac protocol's signature needs at least 64"},
       {{"--set", "metrics_listen=9464"}, "metrics_listen: expected address:port"},
@@ -78,6 +82,34 @@ TEST(ServerCommandTest, BadSettingsStopTheStartWithClearErrors) {
   EXPECT_THAT(secret.output, Not(HasSubstr("123456"))) << "a rejected secret is not echoed";
   auto password = run_server_command({"--set", "db=postgresql://bv:hunter2@127.0.0.1/bv"});
   EXPECT_THAT(password.output, Not(HasSubstr("hunter2"))) << "nor a password in the db URI";
+}
+
+// Files the server cannot use are named with the reason: the configuration (with the position of
+// a syntax error), the TLS certificate and key.
+TEST(ServerCommandTest, ErrorsNameTheFileAndWhereItWentWrong) {
+  testing::TempDir dir;
+  const auto config = dir.path() / "server.json";
+  std::ofstream(config) << "{\n  \"port\": 8080,\n  \"listen\" \"0.0.0.0\"\n}\n";
+  auto json = run_server_command({"--config", config.string()});
+  EXPECT_EQ(json.exit_code, 2);
+  EXPECT_THAT(json.output, HasSubstr("config file " + config.string() + ": not JSON, line 3, column"));
+
+  const auto db = (dir.path() / "tls.db").string();
+  const auto garbage = dir.path() / "garbage.pem";
+  std::ofstream(garbage) << "not a certificate\n";
+  const struct {
+    std::string cert, key, expected;
+  } cases[] = {
+      {"/nonexistent/cert.pem", "/nonexistent/key.pem",
+       "tls_cert: cannot read /nonexistent/cert.pem (No such file or directory)"},
+      {garbage.string(), garbage.string(), "tls_cert: " + garbage.string() + " is not a usable PEM"},
+  };
+  for (const auto& c : cases) {
+    auto run = run_server_command({"--set", "port=0", "--set", "db=" + db, "--set",
+                                   "tls_cert=" + c.cert, "--set", "tls_key=" + c.key});
+    EXPECT_EQ(run.exit_code, 2) << c.expected;
+    EXPECT_THAT(run.output, HasSubstr(c.expected));
+  }
 }
 
 // The password comes from PGPASSWORD (or ~/.pgpass); a wrong one stops the start with the
