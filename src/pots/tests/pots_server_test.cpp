@@ -140,7 +140,7 @@ TEST_F(PotsServerTest, AGrantedPotStopsTheWheelOnItsSegmentAndBanksItsShownValue
   ASSERT_TRUE(wait_for([] { return top().state == TopGame::IN_WAITSTART; }));
   ASSERT_TRUE(wait_for([] { return Pots::GetPotWon() >= 0; }));
   ASSERT_EQ(Pots::GetPotWon(), 2);
-  EXPECT_EQ(Pots::StoredVTP(), TotalBet::ValueGet()) << "the question reports no stake";
+  EXPECT_EQ(Pots::StoredVTP(), 0) << "the question reported the game's stake, which earned it";
   tap("Button_Spin");
   EXPECT_EQ(top().ChosenIdx, 13);
   ASSERT_TRUE(run_until([] { return top().state != TopGame::IN_RUN; }));
@@ -193,6 +193,7 @@ TEST_F(PotsServerTest, WithTheServerDownTheAlertShowsOnceAndTryAgainRetries) {
   GameSettings::server_url = "http://127.0.0.1:1";  // nothing listens there
   GameSceneFixture::load_game_scene();
   ASSERT_TRUE(wait_for([] { return Alert::showing(); }));
+  GameSettings::server_url = url();  // where the device registers
   Pots::PotAccessURL = url() + std::string(kPotScriptPath);
   tap("AlertButton1");
   ASSERT_TRUE(wait_for(idle));
@@ -227,7 +228,7 @@ TEST_F(PotsServerTest, ASelfSignedServerIsRefusedUnlessItsCertificateIsTrusted) 
 // with time and nonce (and its device), so the refresh and the pot question go through; the
 // digests are refused, and without the secret the game stays offline rather than fall back.
 TEST_F(PotsServerTest, TheSignedProtocolCarriesTheRefreshAndThePotQuestion) {
-  start_server({"pot_win_chance=1"});
+  start_server({"pot_win_chance=1", "pot_ask_stake=0"});  // a question without any game before
   testing::LogCapture log;
   GameSettings::server_protocol = "md5";
   load_game_scene();
