@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/platform.h"
 #include "src/cabinet/alert.h"
 #include "src/cabinet/bank.h"
 #include "src/cabinet/comms_line.h"
 #include "src/cabinet/total_bet.h"
 #include "src/persist/secured_player_prefs.h"
+#include "src/core/device_key.h"
 #include "src/pots/tests/pot_server_fixture.h"
 
 namespace bv::game {
@@ -250,6 +252,23 @@ TEST_F(PotsServerTest, TheSignedProtocolCarriesTheRefreshAndThePotQuestion) {
   Pots::AskPotWin();
   ASSERT_TRUE(wait_for([] { return Pots::GetPotWon() >= 0; }));
   EXPECT_FALSE(log.contains(secrets_.hmac)) << "the secret is never logged";
+}
+
+// The game's key only registers the device: the key the server gives it is kept in the secured
+// store and signs the pot posts from then on.
+TEST_F(PotsServerTest, TheDeviceRegistersOnceAndSignsWithItsOwnKey) {
+  start_server();
+  load_game_scene();
+  ASSERT_TRUE(wait_for(idle));
+  const std::string key = DeviceKey::Get();
+  EXPECT_EQ(key, client_->device_key(Platform::get().device_id())) << "the server's key for it";
+  EXPECT_EQ(shown(0), "10000");
+  EXPECT_NE(key, secrets_.hmac);
+
+  Pots::STDONE(500);
+  ASSERT_TRUE(wait_for(idle));
+  EXPECT_EQ(Pots::StoredVTP(), 0) << "signed with the stored key, accepted";
+  EXPECT_EQ(DeviceKey::Get(), key);
 }
 
 }  // namespace
