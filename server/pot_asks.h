@@ -2,10 +2,10 @@
 // Pot questions ("AskPotWin") are earned by reported stake: each device has a bucket that its
 // reported stake ("PARI", of either command) fills at one question per `stake_per_ask` units,
 // holding at most `burst`; a question takes one. The game asks at every top game, which the
-// exact report (`brightvault par`) has at about one in 60 games; a game stakes at least
-// kLeastGameStake, so the default earns a question with every game: sixty times the rate at
-// which top games come, and a top game on a device's very first game is still asked. A device
-// that reported nothing, such as a made-up one, has nothing to ask with.
+// exact report (`brightvault par`) has at one in 148 games; a game stakes at least
+// kLeastGameStake, so the default earns a question with every game: 148 times the rate at which
+// top games come, the slack that lets a top game on a device's very first game be asked. A
+// device that reported nothing, such as a made-up one, has nothing to ask with.
 #include <cstdint>
 #include <mutex>
 #include <string>
