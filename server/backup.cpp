@@ -15,8 +15,8 @@ void backup_sqlite(Connection& source, const std::filesystem::path& file) {
   {
     Connection copy(partial);
     sqlite3_backup* backup = sqlite3_backup_init(copy.handle(), "main", source.handle(), "main");
-    if (!backup) throw SqliteError("backup to " + file.string() + ": " +
-                                   sqlite3_errmsg(copy.handle()));
+    if (!backup)
+      throw SqliteError("backup to " + file.string() + ": " + sqlite3_errmsg(copy.handle()));
     // All pages in one step: the copy is of one moment, whatever the writer does meanwhile.
     int rc = sqlite3_backup_step(backup, -1);
     sqlite3_backup_finish(backup);

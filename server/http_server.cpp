@@ -297,7 +297,8 @@ void load_tls_file(const char* key, const std::string& file, Load load) {
 // that waits never delays an accept.
 struct HttpServer::Impl {
   Impl(HttpLimits limits, Router router, int threads)
-      : shared{limits, std::move(router),
+      : shared{limits,
+               std::move(router),
                ConnectionRegistry(limits.max_connections, limits.max_connections_per_address),
                {}} {
     for (int i = 0; i < std::max(threads, 1); ++i) {
@@ -348,8 +349,9 @@ HttpServer::HttpServer(HttpLimits limits, Router router, const TlsFiles* tls, in
   context.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 |
                       ssl::context::no_sslv3 | ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1 |
                       ssl::context::single_dh_use);
-  load_tls_file("tls_cert", tls->cert,
-                [&](beast::error_code& error) { context.use_certificate_chain_file(tls->cert, error); });
+  load_tls_file("tls_cert", tls->cert, [&](beast::error_code& error) {
+    context.use_certificate_chain_file(tls->cert, error);
+  });
   load_tls_file("tls_key", tls->key, [&](beast::error_code& error) {
     context.use_private_key_file(tls->key, ssl::context::pem, error);
   });

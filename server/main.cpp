@@ -96,8 +96,8 @@ void fit_open_files(bv::server::ServerOptions& options) {
   // Only a cap the operator chose is worth a warning.
   if (options.http.max_connections != kDefaultMaxConnections)
     bv::Log::warn("max_connections " + std::to_string(options.http.max_connections) +
-                " is above the open-file limit of " + std::to_string(limit) + ": using " +
-                std::to_string(room));
+                  " is above the open-file limit of " + std::to_string(limit) + ": using " +
+                  std::to_string(room));
   options.http.max_connections = room;
 }
 
@@ -175,8 +175,8 @@ int main(int argc, char** argv) {
   try {
     if (command.backup_file) {
       server::backup_database(options.db, *command.backup_file);
-      std::cout << "brightvault-server: backed up " << options.db << " to "
-                << *command.backup_file << std::endl;
+      std::cout << "brightvault-server: backed up " << options.db << " to " << *command.backup_file
+                << std::endl;
       return 0;
     }
     return serve(options, argc, argv);

@@ -25,8 +25,8 @@ std::string refusal_lines(const RefusalCounts& refusals) {
                             "Connections and requests the HTTP layer refused or cut off, by why.");
   for (std::size_t i = 0; i < kRefusalKinds; ++i) {
     auto kind = static_cast<Refusal>(i);
-    text += "brightvault_http_refused_total{reason=\"" + std::string(refusal_name(kind)) +
-            "\"} " + std::to_string(refusals.of(kind)) + "\n";
+    text += "brightvault_http_refused_total{reason=\"" + std::string(refusal_name(kind)) + "\"} " +
+            std::to_string(refusals.of(kind)) + "\n";
   }
   return text;
 }

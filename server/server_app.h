@@ -23,8 +23,8 @@ namespace bv::server {
 
 class ServerApp {
  public:
-  // Throws std::runtime_error when the database, the TLS files or the access log cannot be used. Under the hmac
-  // protocol the options must hold both secrets (see stored_secret).
+  // Throws std::runtime_error when the database, the TLS files or the access log cannot be used.
+  // Under the hmac protocol the options must hold both secrets (see stored_secret).
   explicit ServerApp(const ServerOptions& options);
   ~ServerApp();
 

@@ -81,10 +81,12 @@ std::vector<Spec> server_specs() {
           .check(int_range(1, 100000)),
       bool_key("allow_default_md5_secrets", false,
                "let the md5 protocol start with the published pot_secret or score_secret"),
-      string_key("pot_secret", kDefaultPotSecret, "secret shared with the game for the pot script (md5)")
+      string_key("pot_secret", kDefaultPotSecret,
+                 "secret shared with the game for the pot script (md5)")
           .masked()
           .check(decimal_digits(5)),
-      string_key("score_secret", kDefaultScoreSecret, "secret shared with the game for the score script (md5)")
+      string_key("score_secret", kDefaultScoreSecret,
+                 "secret shared with the game for the score script (md5)")
           .masked()
           .check(decimal_digits(5)),
       int_list_key("pot_seeds", {10000, 5000, 2500, 1000},

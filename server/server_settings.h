@@ -41,7 +41,7 @@ struct ServerOptions {
   std::array<std::int64_t, kPotCount> pot_seeds{};
   PotRules pot_rules;
   Message message;
-  int rate_limit = 0;  // requests per second per address; 0 is off
+  int rate_limit = 0;      // requests per second per address; 0 is off
   std::string access_log;  // file of one line per request; none when empty
   HttpLimits http;
   std::size_t max_field_bytes = 0;

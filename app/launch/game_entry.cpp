@@ -149,7 +149,8 @@ std::vector<config::Spec> game_setting_specs() {
                          "the game server for pots and scores (make play starts a local one)")
           .check([](const nlohmann::json& value) -> std::string {
             const auto url = value.get<std::string>();
-            const bool web = url.empty() || url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+            const bool web =
+                url.empty() || url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
             return web ? "" : "an http:// or https:// address, or empty";
           }),
       config::string_key("pot_secret", game::GameSettings::kDefaultPotSecret,

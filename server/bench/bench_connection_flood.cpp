@@ -64,7 +64,8 @@ void open_from(Flooder& flooder, int port, int address) {
 }
 
 void send_byte(Flooder& flooder) {
-  if (flooder.fd >= 0 && !flooder.sent) flooder.sent = ::send(flooder.fd, "P", 1, MSG_NOSIGNAL) == 1;
+  if (flooder.fd >= 0 && !flooder.sent)
+    flooder.sent = ::send(flooder.fd, "P", 1, MSG_NOSIGNAL) == 1;
 }
 
 std::vector<std::string> split_lines(const std::string& text) {
@@ -120,8 +121,9 @@ int main(int argc, char** argv) {
   const int addresses = argc > 2 ? std::atoi(argv[2]) : 20;
   const int seconds = argc > 3 ? std::atoi(argv[3]) : 20;
   if (connections <= 0 || addresses <= 0 || addresses > 250 || seconds <= 0 || seconds > 600) {
-    std::fprintf(stderr,
-                 "usage: bench_connection_flood [CONNECTIONS] [ADDRESSES] [SECONDS] [KEY=VALUE]...\n");
+    std::fprintf(
+        stderr,
+        "usage: bench_connection_flood [CONNECTIONS] [ADDRESSES] [SECONDS] [KEY=VALUE]...\n");
     return 2;
   }
   raise_open_file_limit();
@@ -147,7 +149,8 @@ int main(int argc, char** argv) {
       const std::size_t per_slice = (flooders.size() + slices - 1) / slices;
       auto next = Clock::now();
       for (std::size_t slice = 0; !done; slice = (slice + 1) % slices) {
-        const std::size_t from = slice * per_slice, to = std::min(flooders.size(), from + per_slice);
+        const std::size_t from = slice * per_slice,
+                          to = std::min(flooders.size(), from + per_slice);
         const std::size_t last = ((slice + slices - 1) % slices) * per_slice;
         for (std::size_t i = last; i < std::min(flooders.size(), last + per_slice); ++i)
           send_byte(flooders[i]);
@@ -199,9 +202,10 @@ int main(int argc, char** argv) {
     };
     const auto within = std::count_if(latencies_ms.begin(), latencies_ms.end(),
                                       [](double ms) { return ms <= 100; });
-    std::printf("flood: %d one-byte connections from %d addresses, each renewed every second, "
-                "%ld opened in %d s\n",
-                connections, addresses, opened.load(), seconds);
+    std::printf(
+        "flood: %d one-byte connections from %d addresses, each renewed every second, "
+        "%ld opened in %d s\n",
+        connections, addresses, opened.load(), seconds);
     std::printf("normal requests (fresh connection each): %zu, %d failed, %.2f %% within 100 ms\n",
                 latencies_ms.size(), failed, 100.0 * within / latencies_ms.size());
     std::printf("latency ms: p50 %.2f  p99 %.2f  max %.2f\n", at(0.5), at(0.99),

@@ -73,12 +73,12 @@ TEST_F(DeviceKeyTest, RegistrationIsSignedWithTheGamesKeyAndLimitedPerAddress) {
   start({"device_registrations_per_hour=3"});
   auto unsigned_post = client().post(kRegisterPath, {{"uniquedevice", "d"}});
   EXPECT_EQ(unsigned_post->status, 400);
-  auto wrong_key = client().post(
-      kRegisterPath, testkit::hmac_form(kRegisterPath, {{"uniquedevice", "d"}},
-                                        client().secrets().device_key("d")));
+  auto wrong_key =
+      client().post(kRegisterPath, testkit::hmac_form(kRegisterPath, {{"uniquedevice", "d"}},
+                                                      client().secrets().device_key("d")));
   EXPECT_EQ(wrong_key->status, 403) << "a device's key does not register";
-  EXPECT_EQ(client().post(kRegisterPath, testkit::hmac_form(kRegisterPath, {},
-                                                            client().secrets().hmac))
+  EXPECT_EQ(client()
+                .post(kRegisterPath, testkit::hmac_form(kRegisterPath, {}, client().secrets().hmac))
                 ->status,
             400)
       << "no device";
@@ -97,8 +97,8 @@ TEST_F(DeviceKeyTest, PotQuestionsAreEarnedByReportedStake) {
   // A player at the least stake with a top game on every game, reported with each question.
   for (int game = 0; game < 50; ++game) {
     EXPECT_THAT(body(client().get_max_pots(0, "ann", "ann-device")), StartsWith("OK,"));
-    auto ask = client().post(kPotPath, pot_post("AskPotWin", "20", "ann-device",
-                                                client().device_key("ann-device")));
+    auto ask = client().post(
+        kPotPath, pot_post("AskPotWin", "20", "ann-device", client().device_key("ann-device")));
     ASSERT_THAT(body(ask), StartsWith("OK,No,")) << "game " << game;
   }
   // A refresh's stake is saved up, to the burst.

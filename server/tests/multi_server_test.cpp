@@ -30,9 +30,8 @@ class SeveralServersTest : public ::testing::Test {
     db_ = cluster.fresh_database();
     testkit::Secrets secrets;
     sets.insert(sets.begin(), {"pot_ask_stake=0", "device_registrations_per_hour=0"});
-    sets.insert(sets.end(),
-                {"pot_seeds=1000,500,250,100", "pot_share=0.01", "hmac_secret=" + secrets.hmac,
-                 "device_master_key=" + secrets.master});
+    sets.insert(sets.end(), {"pot_seeds=1000,500,250,100", "pot_share=0.01",
+                             "hmac_secret=" + secrets.hmac, "device_master_key=" + secrets.master});
     for (int i = 0; i < count; ++i) {
       servers_.push_back(std::make_unique<testkit::ServerProcess>(db_, sets));
     }

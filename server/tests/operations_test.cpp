@@ -57,9 +57,11 @@ TEST_F(OperationsTest, SighupReopensTheAccessLogReadsTheMessageAgainAndLeavesThe
 
   const std::string rotated = file_text(dir_.path() / "access.log.1");
   const std::string reopened = file_text(access_log_);
-  EXPECT_THAT(rotated, HasSubstr(" 127.0.0.1 POST /game_images/Brightvault/PHP/PotAccess2.php 200 "));
+  EXPECT_THAT(rotated,
+              HasSubstr(" 127.0.0.1 POST /game_images/Brightvault/PHP/PotAccess2.php 200 "));
   EXPECT_THAT(reopened, HasSubstr(" POST /game_images/Brightvault/PHP/postScore2.php 200 4 "));
-  std::regex line(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ 127\.0\.0\.1 (GET|POST) /\S* \d{3} \d+ [\d.]+)");
+  std::regex line(
+      R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ 127\.0\.0\.1 (GET|POST) /\S* \d{3} \d+ [\d.]+)");
   for (const auto& text : {rotated, reopened}) {
     for (const auto& entry : split(text.substr(0, text.size() - 1), '\n')) {
       EXPECT_TRUE(std::regex_match(entry, line)) << entry;
@@ -150,9 +152,10 @@ TEST_F(OperationsTest, ABackupCopiesTheDatabaseWhileItServes) {
   auto again = testkit::run_server_command({"--set", "db=" + db(), "backup", copy.string()});
   EXPECT_EQ(again.exit_code, 2);
   EXPECT_THAT(again.output, HasSubstr(copy.string() + " exists already"));
-  auto postgres = testkit::run_server_command(
-      {"--set", "db=postgresql://bv@127.0.0.1/bv", "--set", "hmac_secret=" + testkit::Secrets().hmac,
-       "--set", "device_master_key=" + testkit::Secrets().master, "backup", copy.string() + "2"});
+  auto postgres = testkit::run_server_command({"--set", "db=postgresql://bv@127.0.0.1/bv", "--set",
+                                               "hmac_secret=" + testkit::Secrets().hmac, "--set",
+                                               "device_master_key=" + testkit::Secrets().master,
+                                               "backup", copy.string() + "2"});
   EXPECT_EQ(postgres.exit_code, 2);
   EXPECT_THAT(postgres.output, HasSubstr("pg_dump"));
   EXPECT_FALSE(std::filesystem::exists(copy.string() + "2"));

@@ -1,9 +1,8 @@
 // Starting the real server: help, refused settings, HTTPS and the stored schema.
 #include <gmock/gmock.h>
 
-#include <fstream>
-
 #include <cstdlib>
+#include <fstream>
 
 #include "server/postgres.h"
 #include "server/routes.h"
@@ -65,7 +64,8 @@ TEST(ServerCommandTest, BadSettingsStopTheStartWithClearErrors) {
       {{"--set", "protocol=md5"}, "pot_secret: the published default"},
       {{"--set", "db=host=127.0.0.1 dbname=bv"}, "hmac_secret: give it when db is a PostgreSQL"},
       {{"--set", "db=host=127.0.0.1 dbnme=bv"}, "invalid connection option \"dbnme\""},
-      {{"--set", "protocol=md5", "--set", "pot_secret=12345"}, "score_secret: the published default"},
+      {{"--set", "protocol=md5", "--set", "pot_secret=12345"},
+       "score_secret: the published default"},
       {{"--set", "max_field_bytes=32"}, "the hmac protocol's signature needs at least 64"},
       {{"--set", "metrics_listen=9464"}, "metrics_listen: expected address:port"},
       {{"--set", "db=postgresql://bv@127.0.0.1/bv"},
@@ -92,7 +92,8 @@ TEST(ServerCommandTest, ErrorsNameTheFileAndWhereItWentWrong) {
   std::ofstream(config) << "{\n  \"port\": 8080,\n  \"listen\" \"0.0.0.0\"\n}\n";
   auto json = run_server_command({"--config", config.string()});
   EXPECT_EQ(json.exit_code, 2);
-  EXPECT_THAT(json.output, HasSubstr("config file " + config.string() + ": not JSON, line 3, column"));
+  EXPECT_THAT(json.output,
+              HasSubstr("config file " + config.string() + ": not JSON, line 3, column"));
 
   const auto db = (dir.path() / "tls.db").string();
   const auto garbage = dir.path() / "garbage.pem";
@@ -102,7 +103,8 @@ TEST(ServerCommandTest, ErrorsNameTheFileAndWhereItWentWrong) {
   } cases[] = {
       {"/nonexistent/cert.pem", "/nonexistent/key.pem",
        "tls_cert: cannot read /nonexistent/cert.pem (No such file or directory)"},
-      {garbage.string(), garbage.string(), "tls_cert: " + garbage.string() + " is not a usable PEM"},
+      {garbage.string(), garbage.string(),
+       "tls_cert: " + garbage.string() + " is not a usable PEM"},
   };
   for (const auto& c : cases) {
     auto run = run_server_command({"--set", "port=0", "--set", "db=" + db, "--set",
@@ -117,9 +119,9 @@ TEST(ServerCommandTest, ErrorsNameTheFileAndWhereItWentWrong) {
 TEST(ServerCommandTest, APostgresPasswordComesFromTheEnvironmentAndIsNeverShown) {
   std::string db = testkit::PostgresCluster::shared().fresh_database();
   testing::ScopedEnv wrong("PGPASSWORD", "not-the-password");
-  auto run = run_server_command(
-      {"--set", "port=0", "--set", "db=" + db, "--set", "hmac_secret=" + testkit::Secrets().hmac,
-       "--set", "device_master_key=" + testkit::Secrets().master});
+  auto run = run_server_command({"--set", "port=0", "--set", "db=" + db, "--set",
+                                 "hmac_secret=" + testkit::Secrets().hmac, "--set",
+                                 "device_master_key=" + testkit::Secrets().master});
   EXPECT_EQ(run.exit_code, 2);
   EXPECT_THAT(run.output, HasSubstr("password authentication failed"));
   EXPECT_THAT(run.output, Not(HasSubstr("not-the-password")));
@@ -132,7 +134,8 @@ TEST_F(ServerTest, ServesHttpsWhenGivenACertificate) {
 
   httplib::SSLClient tls("127.0.0.1", server().port());
   tls.enable_server_certificate_verification(false);
-  auto reply = tls.Post(kPotPath, testkit::hmac_form(kPotPath, kTlsPost, testkit::Secrets{}.device_key("d")));
+  auto reply = tls.Post(kPotPath,
+                        testkit::hmac_form(kPotPath, kTlsPost, testkit::Secrets{}.device_key("d")));
   ASSERT_TRUE(reply) << httplib::to_string(reply.error());
   EXPECT_THAT(reply->body, ::testing::StartsWith("OK,"));
   EXPECT_FALSE(client().get_max_pots(0)) << "no plain HTTP on a TLS port";

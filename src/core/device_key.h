@@ -12,8 +12,7 @@
 
 namespace bv::game {
 
-inline constexpr std::string_view kRegisterPath =
-    "/game_images/Brightvault/PHP/registerDevice.php";
+inline constexpr std::string_view kRegisterPath = "/game_images/Brightvault/PHP/registerDevice.php";
 
 class DeviceKey {
  public:

@@ -9,8 +9,8 @@
 #include "src/cabinet/bank.h"
 #include "src/cabinet/comms_line.h"
 #include "src/cabinet/total_bet.h"
-#include "src/persist/secured_player_prefs.h"
 #include "src/core/device_key.h"
+#include "src/persist/secured_player_prefs.h"
 #include "src/pots/tests/pot_server_fixture.h"
 
 namespace bv::game {
