@@ -25,11 +25,13 @@ TEST(ServerCommandTest, HelpListsEveryKeyWithoutRevealingSecrets) {
       "pot_secret score_secret pot_seeds pot_share pot_win_chance "
       "message_number message_text rate_limit max_body_bytes max_field_bytes request_timeout "
       "idle_timeout max_connections max_connections_per_address threads db_connections "
-      "metrics_listen";
+      "metrics_listen device_master_key device_registrations_per_hour pot_ask_stake "
+      "pot_ask_burst allow_default_md5_secrets access_log header_timeout";
   for (const auto& key : split(keys, ' ')) {
     EXPECT_THAT(help.output, HasSubstr("  " + key + " (")) << key;
   }
   EXPECT_THAT(help.output, HasSubstr("pot_secret (string, default \"***\")"));
+  EXPECT_THAT(help.output, HasSubstr("backup FILE"));
 
   const std::string hmac_secret = "printed-config-secret-9f3c1a7e5b2d8046";
   auto printed = run_server_command(

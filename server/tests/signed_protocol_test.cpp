@@ -166,7 +166,7 @@ TEST_F(SignedProtocolTest, SecretsAreMadeAtFirstStartKeptAndNeverShown) {
 }
 
 // A database made by a server from before the posts were noted in it is brought up to date at
-// the next start and keeps everything it held.
+// the next start and keeps everything it held; a copy of it as it was is kept beside it.
 TEST_F(SignedProtocolTest, ADatabaseOfTheFirstVersionGainsTheNotedPosts) {
   start({});
   EXPECT_EQ(ServerTest::body(post_score(signed_post(kPostScorePath, score_fields("900", "0")))),
@@ -184,6 +184,9 @@ TEST_F(SignedProtocolTest, ADatabaseOfTheFirstVersionGainsTheNotedPosts) {
   EXPECT_EQ(db.query_int("PRAGMA user_version"), kSchemaVersion);
   EXPECT_EQ(count("seen_posts"), 1);
   EXPECT_EQ(count("scores"), 2);
+  Connection before(db() + ".schema-1.bak");
+  EXPECT_EQ(before.query_int("PRAGMA user_version"), 1) << "kept as it was before the migration";
+  EXPECT_EQ(before.query_int("SELECT count(*) FROM scores"), 1);
 }
 
 }  // namespace
