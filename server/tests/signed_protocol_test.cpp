@@ -184,7 +184,7 @@ TEST_F(SignedProtocolTest, ADatabaseOfTheFirstVersionGainsTheNotedPosts) {
   EXPECT_EQ(db.query_int("PRAGMA user_version"), kSchemaVersion);
   EXPECT_EQ(count("seen_posts"), 1);
   EXPECT_EQ(count("scores"), 2);
-  Connection before(db() + ".schema-1.bak");
+  Connection before(this->db() + ".schema-1.bak");
   EXPECT_EQ(before.query_int("PRAGMA user_version"), 1) << "kept as it was before the migration";
   EXPECT_EQ(before.query_int("SELECT count(*) FROM scores"), 1);
 }
