@@ -36,6 +36,13 @@ std::int64_t unix_now() {
       .count();
 }
 
+// Questions are earned per device, which only the hmac protocol knows for sure; under md5 anyone
+// can sign for any NAME, and the original game reports no stake with its questions.
+PotAskRules earned_asks(const ServerOptions& options) {
+  if (options.protocol == Protocol::Hmac) return options.pot_asks;
+  return {0, 0};
+}
+
 // Under hmac every post is signed with the key of the device it names.
 PostCheck check_for(const ServerOptions& options, const char* path, ReplayGuard& replays,
                     PostCheck md5_check) {
@@ -79,7 +86,7 @@ ServerApp::ServerApp(const ServerOptions& options)
                     hmac_check(kRegisterPath, fixed_key(options.hmac_secret), replays_, unix_now),
                     options.registrations_per_hour),
       pots_(writer_, check_for(options, kPotPath, replays_, md5_pot_check(options.pot_secret)),
-            options.message, options.pot_asks_per_minute, options.pot_asks),
+            options.message, options.pot_asks_per_minute, earned_asks(options)),
       scores_(writer_, *db_.reads,
               check_for(options, kPostScorePath, replays_, md5_score_check(options.score_secret))),
       limiter_(options.rate_limit),

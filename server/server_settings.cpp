@@ -75,7 +75,8 @@ std::vector<Spec> server_specs() {
               "pot questions (AskPotWin) allowed per device and minute; 0 is no limit")
           .check(int_range(0, 100000)),
       int_key("pot_ask_stake", kLeastGameStake,
-              "reported stake that earns a device one pot question; 0 is no limit")
+              "reported stake that earns a device one pot question (hmac protocol); 0 is no "
+              "limit")
           .check(int_range(0, kPotMax)),
       int_key("pot_ask_burst", 20, "pot questions a device may save up")
           .check(int_range(1, 100000)),
