@@ -2,7 +2,6 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
-#include "engine/core/world.h"
 #include "engine/http/http_client.h"
 #include "engine/log/log.h"
 #include "engine/platform/platform.h"
@@ -10,6 +9,7 @@
 #include "src/cabinet/sounds.h"
 #include "src/core/d.h"
 #include "src/core/device_key.h"
+#include "src/core/scene_names.h"
 #include "src/persist/secured_player_prefs.h"
 
 namespace bv::game {
@@ -327,7 +327,7 @@ Routine HighScores::LoadScene(std::string scene, double delay) {
     audio->play();
   }
   co_await seconds(delay);
-  World::load_scene(scene);
+  change_scene(scene, SceneLoad::at_once);
 }
 
 void HighScores::reset() {
