@@ -2,6 +2,7 @@
 // systemd hears of its readiness, the journal gets one prioritised line per message and never a
 // secret, and a backup copies the database while it serves.
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <csignal>
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include <thread>
 
 #include "server/hmac_secret.h"
@@ -138,6 +140,27 @@ TEST_F(OperationsTest, TheJournalGetsOnePrioritisedLinePerMessageAndNeverASecret
   for (const auto& entry : split(text.substr(0, text.size() - 1), '\n')) {
     EXPECT_TRUE(std::regex_match(entry, std::regex("<[346]>brightvault-server: .+"))) << entry;
   }
+}
+
+// Started with the usual soft limit of 1,024 descriptors, the server raises it to the hard limit.
+TEST_F(OperationsTest, TheOpenFileLimitIsRaisedAtStart) {
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+  if (before.rlim_max <= 1024) GTEST_SKIP() << "the hard limit leaves nothing to raise";
+  rlimit lowered = before;
+  lowered.rlim_cur = 1024;
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+  start({});  // inherits the lowered limit
+  ::setrlimit(RLIMIT_NOFILE, &before);
+  std::ifstream limits("/proc/" + std::to_string(server().pid()) + "/limits");
+  std::string line;
+  while (std::getline(limits, line) && line.rfind("Max open files", 0) != 0) {
+  }
+  std::istringstream fields(line.substr(std::string("Max open files").size()));
+  std::string soft, hard;
+  fields >> soft >> hard;
+  EXPECT_EQ(soft, hard) << line;
+  EXPECT_NE(soft, "1024") << line;
 }
 
 TEST_F(OperationsTest, ABackupCopiesTheDatabaseWhileItServes) {
