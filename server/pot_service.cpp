@@ -42,7 +42,7 @@ Reply PotService::handle(const Fields& fields) {
   writer_.submit(job, Writer::UsesPots::Yes).get();
   if (replayed) return replayed_reply();
 
-  if (request.command == PotCommand::AskPotWin) return {200, pot_win_reply(won, values, message())};
+  if (ask) return {200, pot_win_reply(won, values, message())};
   return {200, max_pots_reply(values, message())};
 }
 
