@@ -11,6 +11,7 @@
 #include <boost/beast/ssl.hpp>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -55,8 +56,9 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 
  public:
   template <class... StreamArgs>
-  Connection(Shared& shared, StreamArgs&&... stream_args)
+  Connection(Shared& shared, std::shared_ptr<ssl::context> tls, StreamArgs&&... stream_args)
       : shared_(shared),
+        tls_(std::move(tls)),
         stream_(std::forward<StreamArgs>(stream_args)...),
         // Room for the headers, the body and a read piece beyond them; never more.
         buffer_(shared.limits.max_header_bytes + shared.limits.max_body_bytes + kReadPiece) {}
@@ -261,6 +263,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   }
 
   Shared& shared_;
+  std::shared_ptr<ssl::context> tls_;  // what stream_ was made with, kept while it lives
   Stream stream_;
   beast::flat_buffer buffer_;
   std::optional<RequestParser> parser_;
@@ -287,6 +290,24 @@ void load_tls_file(const char* key, const std::string& file, Load load) {
     throw std::runtime_error(std::string(key) + ": " + file + " is not a usable PEM file (" +
                              error.message() + ")");
   }
+}
+
+std::shared_ptr<ssl::context> tls_context_of(const TlsFiles& tls) {
+  auto context = std::make_shared<ssl::context>(ssl::context::tls_server);
+  context->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 |
+                       ssl::context::no_sslv3 | ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1 |
+                       ssl::context::single_dh_use);
+  load_tls_file("tls_cert", tls.cert, [&](beast::error_code& error) {
+    context->use_certificate_chain_file(tls.cert, error);
+  });
+  load_tls_file("tls_key", tls.key, [&](beast::error_code& error) {
+    context->use_private_key_file(tls.key, ssl::context::pem, error);
+  });
+  if (SSL_CTX_check_private_key(context->native_handle()) != 1) {
+    throw std::runtime_error("tls_key: " + tls.key + " is not the key of the certificate in " +
+                             tls.cert);
+  }
+  return context;
 }
 
 }  // namespace
@@ -321,11 +342,14 @@ struct HttpServer::Impl {
       }
       // Started on its own loop, where all its steps run.
       auto executor = socket.get_executor();
-      if (tls) {
-        auto connection = std::make_shared<Connection<TlsStream>>(shared, std::move(socket), *tls);
+      if (auto context = tls_context()) {
+        // The connection keeps the context it started with, however often SIGHUP replaces it.
+        auto connection =
+            std::make_shared<Connection<TlsStream>>(shared, context, std::move(socket), *context);
         net::post(executor, [connection] { connection->start(); });
       } else {
-        auto connection = std::make_shared<Connection<PlainStream>>(shared, std::move(socket));
+        auto connection =
+            std::make_shared<Connection<PlainStream>>(shared, nullptr, std::move(socket));
         net::post(executor, [connection] { connection->start(); });
       }
       accept();
@@ -336,28 +360,32 @@ struct HttpServer::Impl {
   std::vector<std::unique_ptr<net::io_context>> loops;
   std::vector<net::executor_work_guard<net::io_context::executor_type>> keep_running;
   std::size_t next_loop = 0;
+  std::shared_ptr<ssl::context> tls_context() {
+    std::lock_guard lock(tls_mutex);
+    return tls;
+  }
+
   Shared shared;
-  std::optional<ssl::context> tls;
+  std::mutex tls_mutex;
+  std::shared_ptr<ssl::context> tls;  // none for plain HTTP
   std::optional<tcp::acceptor> acceptor;
   std::optional<net::steady_timer> retry;
 };
 
 HttpServer::HttpServer(HttpLimits limits, Router router, const TlsFiles* tls, int threads)
     : impl_(std::make_unique<Impl>(limits, std::move(router), threads)) {
-  if (!tls) return;
-  auto& context = impl_->tls.emplace(ssl::context::tls_server);
-  context.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 |
-                      ssl::context::no_sslv3 | ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1 |
-                      ssl::context::single_dh_use);
-  load_tls_file("tls_cert", tls->cert, [&](beast::error_code& error) {
-    context.use_certificate_chain_file(tls->cert, error);
-  });
-  load_tls_file("tls_key", tls->key, [&](beast::error_code& error) {
-    context.use_private_key_file(tls->key, ssl::context::pem, error);
-  });
-  if (SSL_CTX_check_private_key(context.native_handle()) != 1) {
-    throw std::runtime_error("tls_key: " + tls->key + " is not the key of the certificate in " +
-                             tls->cert);
+  if (tls) impl_->tls = tls_context_of(*tls);
+}
+
+std::string HttpServer::reload_tls(const TlsFiles& tls) {
+  if (!impl_->tls_context()) return "";
+  try {
+    auto context = tls_context_of(tls);
+    std::lock_guard lock(impl_->tls_mutex);
+    impl_->tls = std::move(context);
+    return "";
+  } catch (const std::runtime_error& error) {
+    return error.what();
   }
 }
 

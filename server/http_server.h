@@ -32,6 +32,9 @@ class HttpServer {
   void run();
   // Stops accepting and closes every connection; a request being handled still gets its reply.
   void stop();
+  // Loads the TLS files again for the connections from now on (after a certificate's renewal);
+  // on an error, which it returns, the files in use stay. Nothing for plain HTTP.
+  std::string reload_tls(const TlsFiles& tls);
   // What the HTTP layer refused or cut off so far.
   const RefusalCounts& refusals() const;
 

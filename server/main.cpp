@@ -115,7 +115,8 @@ void handle_signals(sigset_t signals, int argc, char** argv, bv::server::ServerA
     auto errors = read_settings(argc, argv, settings, options, command);
     if (errors.empty()) errors = app.reload(options);
     for (const auto& error : errors) Log::error("reload: " + error);
-    Log::info(errors.empty() ? "reloaded: the access log reopened, the server message read again"
+    Log::info(errors.empty() ? "reloaded: the access log reopened, the TLS files and the server "
+                               "message read again"
                              : "reload incomplete: still serving");
     server::notify_service("READY=1");
   }

@@ -123,6 +123,8 @@ void ServerApp::run() {
 std::vector<std::string> ServerApp::reload(const ServerOptions& options) {
   std::vector<std::string> errors;
   if (auto error = access_log_.reopen(); !error.empty()) errors.push_back(error);
+  if (auto error = http_.reload_tls({options.tls_cert, options.tls_key}); !error.empty())
+    errors.push_back(error);
   pots_.set_message(options.message);
   return errors;
 }

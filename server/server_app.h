@@ -35,8 +35,9 @@ class ServerApp {
   // Serves until stop() is called from another thread.
   void run();
   void stop();
-  // On SIGHUP, from any thread: reopens the access log and takes the server message from
-  // `options`; whatever else changed waits for the next start. Returns what failed.
+  // On SIGHUP, from any thread: reopens the access log, loads the TLS certificate and key again
+  // and takes the server message from `options`; whatever else changed waits for the next
+  // start. Returns what failed.
   std::vector<std::string> reload(const ServerOptions& options);
   bool uses_tls() const { return tls_; }
 

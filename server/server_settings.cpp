@@ -141,8 +141,9 @@ const ProgramHelp& server_help() {
        "[--config FILE] [--set KEY=VALUE]... backup FILE"},
       {"Serves the pot script and the score scripts of Brightvault over HTTP(S), keeping the "
        "pots and the scores in one SQLite file. Once listening it prints the address it serves; "
-       "SIGTERM or SIGINT stop it cleanly, SIGHUP reopens the access log and reads the server "
-       "message again. backup FILE copies the SQLite database, while it serves, to FILE.",
+       "SIGTERM or SIGINT stop it cleanly, SIGHUP reopens the access log and reads the TLS files "
+       "and the server message again. backup FILE copies the SQLite database, while it serves, to "
+       "FILE.",
        "Settings come from their defaults, then FILE (JSON), then each --set in order. A wrong "
        "key, type or value stops the start with a message naming it."},
       with_settings_options({})};

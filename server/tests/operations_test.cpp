@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -69,6 +70,44 @@ TEST_F(OperationsTest, SighupReopensTheAccessLogReadsTheMessageAgainAndLeavesThe
       EXPECT_TRUE(std::regex_match(entry, line)) << entry;
     }
   }
+}
+
+// The SHA-256 fingerprint of a PEM certificate, or of the one the server presents.
+std::string fingerprint(const std::string& source) {
+  const std::string command = source + " 2>/dev/null | openssl x509 -noout -fingerprint -sha256";
+  std::string text;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
+    ::pclose(pipe);
+  }
+  return text;
+}
+
+TEST_F(OperationsTest, SighupLoadsARenewedCertificateAndKeepsTheOldOneWhenTheNewIsBroken) {
+  auto settings = tls_settings();
+  start(settings);
+  const auto cert = dir_.path() / "cert.pem", key = dir_.path() / "key.pem";
+  const std::string served =
+      "openssl s_client -connect 127.0.0.1:" + std::to_string(server().port()) + " </dev/null";
+  const std::string first = fingerprint("cat " + cert.string());
+  ASSERT_THAT(first, HasSubstr("Fingerprint"));
+  EXPECT_EQ(fingerprint(served), first);
+
+  tls_settings();  // a renewed certificate, in the same files
+  const std::string renewed = fingerprint("cat " + cert.string());
+  ASSERT_NE(renewed, first);
+  server().signal(SIGHUP);
+  std::string now;
+  for (int i = 0; i < 50 && (now = fingerprint(served)) != renewed; ++i)
+    std::this_thread::sleep_for(20ms);
+  EXPECT_EQ(now, renewed);
+
+  std::ofstream(key) << "not a key\n";
+  server().signal(SIGHUP);
+  std::this_thread::sleep_for(200ms);
+  EXPECT_EQ(fingerprint(served), renewed) << "a broken renewal keeps the files in use";
+  EXPECT_EQ(stop(), 0);
 }
 
 // systemd's notification socket: one datagram per state.
