@@ -11,11 +11,14 @@
 namespace bv::game {
 namespace {
 
-constexpr const char* kUsage = "usage: brightvault par [--lines 0|1] [--json FILE] [--plot DIR]\n";
+constexpr const char* kUsage =
+    "usage: brightvault par [--variant NAME] [--lines 0|1] [--json FILE] [--plot DIR] "
+    "[--sheet DIR]\n";
 
 struct ParOptions {
   std::vector<int> modes{0, 1};
-  std::string json_file, plot_dir;
+  const MathVariant* variant = &MathVariants::Default();
+  std::string json_file, plot_dir, sheet_dir;
   std::string error;
 };
 
@@ -31,6 +34,15 @@ ParOptions parse(int argc, const char* const* argv) {
       o.json_file = argv[++i];
     } else if (a == "--plot" && has_value) {
       o.plot_dir = argv[++i];
+    } else if (a == "--sheet" && has_value) {
+      o.sheet_dir = argv[++i];
+    } else if (a == "--variant" && has_value) {
+      o.variant = MathVariants::Find(argv[++i]);
+      if (!o.variant) {
+        o.error = "brightvault par: no variant " + std::string(argv[i]) + " (there are " +
+                  MathVariants::Names() + ")";
+        break;
+      }
     } else {
       o.error = "brightvault par: unknown or incomplete argument " + std::string(a);
       break;
@@ -47,7 +59,7 @@ int run_par(int argc, const char* const* argv) {
     std::cerr << o.error << '\n' << kUsage;
     return 2;
   }
-  const par::ParReport report = par::make_report(o.modes);
+  const par::ParReport report = par::make_report(o.modes, *o.variant);
   std::cout << par::report_text(report);
   if (!o.json_file.empty()) {
     std::ofstream out(o.json_file);
@@ -59,6 +71,15 @@ int run_par(int argc, const char* const* argv) {
   }
   if (!o.plot_dir.empty()) {
     if (const std::string error = par::write_plots(report, o.plot_dir); !error.empty()) {
+      std::cerr << "brightvault par: " << error << '\n';
+      return 1;
+    }
+  }
+  if (!o.sheet_dir.empty()) {
+    // Every variant in both modes: the sheet is what an operator chooses among.
+    std::vector<par::ParReport> reports;
+    for (const MathVariant& v : MathVariants::All()) reports.push_back(par::make_report({0, 1}, v));
+    if (const std::string error = par::write_sheet(reports, o.sheet_dir); !error.empty()) {
       std::cerr << "brightvault par: " << error << '\n';
       return 1;
     }

@@ -1,5 +1,6 @@
 #pragma once
-// `brightvault par [--lines 0|1] [--json FILE] [--plot DIR]`: the machine's exact report.
+// `brightvault par [--variant NAME] [--lines 0|1] [--json FILE] [--plot DIR] [--sheet DIR]`: the
+// machine's exact report, and with --sheet the PAR sheet of every variant.
 namespace bv::game {
 
 int run_par(int argc, const char* const* argv);

@@ -1,0 +1,125 @@
+#include "src/basegame/rules/math_variant.h"
+
+#include <algorithm>
+
+namespace bv::game {
+namespace {
+
+using B = BaseData;
+
+constexpr std::array<TABLEDEC_TAB, MathVariant::kSeedEntries> kDesignSeeds{{
+    {6, 150},
+    {7, 150},
+    {8, 150},
+    {9, 150},
+    {10, 100},
+    {11, 100},
+    {12, 50},
+    {13, 50},
+    {14, 20},
+    {15, 20},
+    {16, 20},
+    {17, 20},
+    {18, 20},
+    {6, 1000},
+}};
+
+MathVariant design() {
+  MathVariant v{MathVariants::kDefault,
+                "the design's tables: 93.39 % with twenty lines, 113.01 % with the sixth reel",
+                {},
+                {},
+                kDesignSeeds};
+  for (size_t j = 0; j < v.win_values.size(); ++j) v.win_values[j] = B::Wintable[j].WinValue;
+  std::copy(B::basegame_band6.begin(), B::basegame_band6.end(), v.gc_strip.begin());
+  return v;
+}
+
+// The sixth reel with GC kept at 0, 10, 20 and 30 only: four GC in 36 instead of nine.
+void four_gc(MathVariant& v) {
+  for (size_t pos : {5, 12, 15, 25, 35}) v.gc_strip[pos] = B::SYM_BLANK;
+}
+
+// Twenty lines 92 %: three tens pay 8. The sixth reel: four GC, and the 15 % seed of 6 is 36.
+MathVariant rtp92() {
+  MathVariant v = design();
+  v.name = "92";
+  v.summary =
+      "about 92 % in both modes: three tens pay 8, four GC on the sixth reel, seed 36 for 6";
+  v.win_values[29] = 8;
+  four_gc(v);
+  v.seed_table[0] = {36, 150};
+  return v;
+}
+
+// Twenty lines 96 %: three lemons pay 26. The sixth reel: four GC, and the 15 % seed of 6 is 35.
+MathVariant rtp96() {
+  MathVariant v = design();
+  v.name = "96";
+  v.summary =
+      "about 96 % in both modes: three lemons pay 26, four GC on the sixth reel, seed 35 for 6";
+  v.win_values[23] = 26;
+  four_gc(v);
+  v.seed_table[0] = {35, 150};
+  return v;
+}
+
+}  // namespace
+
+std::string_view symbol_name(int32_t symbol) {
+  static constexpr std::array<std::string_view, 16> kNames{
+      "RED7", "MELON", "ORANGE", "LEMON",   "CHERRY", "ACE", "KING",  "QUEEN",
+      "JACK", "TEN",   "WILD",   "TOPGAME", "FEAT",   "GC",  "BLANK", "FREE"};
+  return kNames[size_t(B::image_of(symbol)) % kNames.size()];
+}
+
+std::span<const int32_t> MathVariant::strip(int32_t reel) const {
+  if (reel == B::MAXGAMEREELS_COUNT - 1) return gc_strip;
+  return B::basegame_bands[size_t(reel)];
+}
+
+std::vector<std::string> MathVariant::changes() const {
+  const MathVariant& d = MathVariants::Default();
+  std::vector<std::string> out;
+  for (size_t j = 0; j < win_values.size(); ++j) {
+    if (win_values[j] == d.win_values[j]) continue;
+    const auto& row = B::Wintable[j];
+    const int length = row.WinMask == B::WIN5OAK ? 5 : row.WinMask == B::WIN4OAK ? 4 : 3;
+    out.push_back("win table row " + std::to_string(j) + " (" + std::to_string(length) + " " +
+                  std::string(symbol_name(row.Symbol)) + "): " + std::to_string(d.win_values[j]) +
+                  " -> " + std::to_string(win_values[j]));
+  }
+  for (size_t p = 0; p < gc_strip.size(); ++p)
+    if (gc_strip[p] != d.gc_strip[p])
+      out.push_back("sixth reel position " + std::to_string(p) + ": " +
+                    std::string(symbol_name(d.gc_strip[p])) + " -> " +
+                    std::string(symbol_name(gc_strip[p])));
+  for (size_t e = 0; e < seed_table.size(); ++e) {
+    const TABLEDEC_TAB &a = d.seed_table[e], &b = seed_table[e];
+    if (a.retval != b.retval || a.percent != b.percent)
+      out.push_back("GC seed entry " + std::to_string(e) + ": (" + std::to_string(a.retval) + ", " +
+                    std::to_string(a.percent) + ") -> (" + std::to_string(b.retval) + ", " +
+                    std::to_string(b.percent) + ")");
+  }
+  return out;
+}
+
+std::span<const MathVariant> MathVariants::All() {
+  // Built on first use: the default copies the win table, another file's static.
+  static const std::array<MathVariant, 3> variants{design(), rtp92(), rtp96()};
+  return variants;
+}
+
+const MathVariant* MathVariants::Find(std::string_view name) {
+  for (const MathVariant& v : All())
+    if (v.name == name) return &v;
+  return nullptr;
+}
+
+std::string MathVariants::Names() {
+  std::string out;
+  for (const MathVariant& v : All()) out += (out.empty() ? "" : ", ") + std::string(v.name);
+  return out;
+}
+
+}  // namespace bv::game
