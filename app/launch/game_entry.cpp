@@ -12,6 +12,7 @@
 #include "engine/platform/platform.h"
 #include "src/adverts/console_state_adverts.h"
 #include "src/basegame/console_state.h"
+#include "src/basegame/rules/math_variant.h"
 #include "src/cabinet/console_state_alert.h"
 #include "src/cabinet/console_state_cabinet.h"
 #include "src/cabinet/console_state_glass.h"
@@ -167,6 +168,15 @@ std::vector<config::Spec> game_setting_specs() {
       config::string_key("server_ca_file", "",
                          "PEM certificates trusted for an https server_url instead of the "
                          "system's (make play's local server has its own)"),
+      config::string_key(
+          "math_variant", std::string(game::MathVariants::kDefault),
+          "the return variant new games are played with: " + game::MathVariants::Names() +
+              " (their exact sheets: brightvault par --sheet DIR)")
+          .check([](const nlohmann::json& v) -> std::string {
+            return game::MathVariants::Find(v.get_ref<const std::string&>())
+                       ? ""
+                       : "one of " + game::MathVariants::Names();
+          }),
       config::bool_key("frig", false, "enable the test placement of the reels (console: frig)"),
   };
   // The player's limits, 0 for off; a choice made in the options panel replaces them.
@@ -197,6 +207,7 @@ void register_scenes(const config::Settings& settings) {
   game::GameSettings::score_secret = settings.get_string("score_secret");
   game::GameSettings::server_protocol = settings.get_string("server_protocol");
   game::GameSettings::hmac_secret = settings.get_string("hmac_secret");
+  game::GameSettings::math_variant = settings.get_string("math_variant");
   if (game::GameSettings::hmac_secret.empty())
     game::GameSettings::hmac_secret =
         read_secret_file(settings.get_string("hmac_secret_file")).secret;

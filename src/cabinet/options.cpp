@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/settings/settings_store.h"
+#include "src/basegame/rules/math_variant.h"
 #include "src/cabinet/session.h"
 #include "src/cabinet/sounds.h"
 #include "src/core/gen.h"
@@ -69,6 +70,7 @@ void Options::show_values() {
   for (size_t i = 0; i < LimitLabels.size(); ++i) {
     if (auto* label = LimitLabels[i].get()) label->text = PlayLimits::Text(static_cast<Limit>(i));
   }
+  if (auto* label = InfoLabel.get()) label->text = MathVariants::InForce().information();
 }
 
 int Options::percent(float value) {

@@ -1,6 +1,7 @@
 #include "src/basegame/rules/math_variant.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace bv::game {
 namespace {
@@ -26,7 +27,9 @@ constexpr std::array<TABLEDEC_TAB, MathVariant::kSeedEntries> kDesignSeeds{{
 
 MathVariant design() {
   MathVariant v{MathVariants::kDefault,
-                "the design's tables: 93.39 % with twenty lines, 113.01 % with the sixth reel",
+                "the design's tables",
+                0.9339103371,
+                1.1300503621,
                 {},
                 {},
                 kDesignSeeds};
@@ -56,8 +59,9 @@ MathVariant rtp92() {
 MathVariant rtp96() {
   MathVariant v = design();
   v.name = "96";
-  v.summary =
-      "about 96 % in both modes: three lemons pay 26, four GC on the sixth reel, seed 35 for 6";
+  v.summary = "three lemons pay 26, four GC on the sixth reel, a seed of 35 for 6";
+  v.twenty_lines_return = 0.9615126097;
+  v.sixth_reel_return = 0.9616153190;
   v.win_values[23] = 26;
   four_gc(v);
   v.seed_table[0] = {35, 150};
@@ -102,6 +106,14 @@ std::vector<std::string> MathVariant::changes() const {
                     std::to_string(b.percent) + ")");
   }
   return out;
+}
+
+std::string MathVariant::information() const {
+  char text[120];
+  std::snprintf(text, sizeof text,
+                "Math %.*s: returns %.2f %% (twenty lines), %.2f %% (sixth reel)", int(name.size()),
+                name.data(), twenty_lines_return * 100, sixth_reel_return * 100);
+  return text;
 }
 
 std::span<const MathVariant> MathVariants::All() {

@@ -20,8 +20,11 @@ namespace bv::game {
 
 struct MathVariant {
   static constexpr size_t kSeedEntries = 14;
-  std::string_view name;                                      // the value of `math_variant`
-  std::string_view summary;                                   // one line for the operator
+  std::string_view name;     // the value of `math_variant`
+  std::string_view summary;  // one line for the operator: what it changes
+  // The exact return `brightvault par` gives (line wins, features as fast auto-play plays them,
+  // free games), with twenty lines and with the sixth reel.
+  double twenty_lines_return = 0, sixth_reel_return = 0;
   std::array<int32_t, BaseData::kWinTableRows> win_values{};  // WinValue of each win-table row
   std::array<int32_t, BaseData::kGCStripLength> gc_strip{};   // the sixth reel
   std::array<TABLEDEC_TAB, kSeedEntries> seed_table;          // the GC multiplier's seeds
@@ -30,6 +33,10 @@ struct MathVariant {
   std::span<const int32_t> strip(int32_t reel) const;
   // The entries that differ from the default, one line each ("win table row 29 (3 TEN): 10 -> 8").
   std::vector<std::string> changes() const;
+  // "Math 92: returns 92.02 % (twenty lines), 91.99 % (sixth reel)".
+  std::string information() const;
+  // "Math 92: returns 92.02 % (twenty lines), 91.99 % (sixth reel)".
+  std::string information() const;
 };
 
 // The symbol's name by its image: "RED7" … "TEN", "WILD", "TOPGAME", "FEAT", "GC", "BLANK".

@@ -22,29 +22,24 @@ const std::vector<ParReport>& all_reports() {
   return reports;
 }
 
-// The returns the README and docs/PERFORMANCE.md publish (fast auto-play, features and free games
-// in), twenty lines and the sixth reel.
+// The returns each variant documents (shown in the options, published in the README and
+// docs/PERFORMANCE.md): fast auto-play, features and free games in.
 TEST(ParSheet, EachVariantsExactReturnIsTheDocumentedOne) {
-  struct Documented {
-    std::string_view variant;
-    double twenty, sixth;
-  };
-  const Documented documented[] = {{"default", 0.9339103371, 1.1300503621},
-                                   {"92", 0.9202348943, 0.9198643147},
-                                   {"96", 0.9615126097, 0.9616153190}};
-  ASSERT_EQ(all_reports().size(), std::size(documented));
   for (size_t k = 0; k < all_reports().size(); ++k) {
     const ParReport& r = all_reports()[k];
-    EXPECT_EQ(r.variant, documented[k].variant);
-    EXPECT_NEAR(r.modes[0].return_with_features_and_free_games, documented[k].twenty, 1e-9)
+    const MathVariant& v = MathVariants::All()[k];
+    EXPECT_EQ(r.variant, v.name);
+    EXPECT_NEAR(r.modes[0].return_with_features_and_free_games, v.twenty_lines_return, 1e-9)
         << r.variant;
-    EXPECT_NEAR(r.modes[1].return_with_features_and_free_games, documented[k].sixth, 1e-9)
+    EXPECT_NEAR(r.modes[1].return_with_features_and_free_games, v.sixth_reel_return, 1e-9)
         << r.variant;
     for (const ModeReport& m : r.modes)
       EXPECT_EQ(return_warning(m).empty(), m.return_with_features_and_free_games < 1) << r.variant;
   }
-  EXPECT_LT(all_reports()[1].modes[1].return_with_features_and_free_games, 1);
-  EXPECT_LT(all_reports()[2].modes[1].return_with_features_and_free_games, 1);
+  // The variants an operator can choose instead: about 92 % and 96 % in both modes.
+  for (const auto& [k, target] : {std::pair{1, 0.92}, std::pair{2, 0.96}})
+    for (const ModeReport& m : all_reports()[size_t(k)].modes)
+      EXPECT_NEAR(m.return_with_features_and_free_games, target, 0.003) << k;
 }
 
 TEST(ParSheet, TheCombinationTableAddsUpToTheLineReturn) {
