@@ -5,26 +5,22 @@
 #include "engine/console/command_text.h"
 #include "src/basegame/base_game.h"
 #include "src/basegame/base_reels.h"
-#include "src/basegame/rules/base_data.h"
 #include "src/cabinet/bank.h"
 #include "src/cabinet/bet.h"
 #include "src/cabinet/buttons.h"
 #include "src/cabinet/credit.h"
-#include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/lines.h"
 #include "src/cabinet/total_bet.h"
 #include "src/cabinet/win.h"
 #include "src/extras/free_games.h"
 #include "src/extras/gc_multiplier.h"
+#include "src/record/game_in_progress.h"
+#include "src/rules/base_data.h"
 
 namespace bv::game {
 namespace {
 
 using nlohmann::json;
-
-constexpr std::array<const char*, 16> kSymbolNames{
-    "RED7", "MELON", "ORANGE", "LEMON",   "CHERRY", "ACE", "KING",  "QUEEN",
-    "JACK", "TEN",   "WILD",   "TOPGAME", "FEAT",   "GC",  "BLANK", "FREE"};
 
 // A field of the running game, null while no game scene runs.
 template <class F>
@@ -72,10 +68,6 @@ std::string frig(const Console::Args& args) {
 }
 
 }  // namespace
-
-std::string symbol_name(int32_t symbol) {
-  return kSymbolNames[static_cast<size_t>(BaseData::image_of(symbol))];
-}
 
 void register_game_console(Console& console) {
   console.add_state("flow", [] { return json(flow_state_name(Gen::Flow)); });

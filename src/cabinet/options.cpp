@@ -5,10 +5,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/settings/settings_store.h"
-#include "src/basegame/rules/math_variant.h"
-#include "src/cabinet/session.h"
 #include "src/cabinet/sounds.h"
 #include "src/core/gen.h"
+#include "src/record/session.h"
+#include "src/rules/math_variant.h"
 
 namespace bv::game {
 

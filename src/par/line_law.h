@@ -10,8 +10,8 @@
 #include <span>
 #include <vector>
 
-#include "src/basegame/rules/base_data.h"
-#include "src/basegame/rules/math_variant.h"
+#include "src/rules/base_data.h"
+#include "src/rules/math_variant.h"
 
 namespace bv::game::par {
 

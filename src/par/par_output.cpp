@@ -175,7 +175,7 @@ void combinations_text(std::ostringstream& out, const ParReport& r) {
   out << "\n";
   std::vector<double> sum(r.modes.size(), 0.0);
   for (const Combination& c : r.combinations) {
-    const std::string name = std::to_string(c.length) + " " + std::string(symbol_name(c.symbol));
+    const std::string name = std::to_string(c.length) + " " + symbol_name(c.symbol);
     out << number(c.row, "  %3.0f") << "  " << name << std::string(13 - name.size(), ' ')
         << number(c.pays, "%6.0f") << number(double(c.hits), "%12.0f")
         << number(double(c.wild_hits), "%12.0f") << number(c.probability, "%15.6e");

@@ -100,8 +100,7 @@ void combinations_section(std::ostringstream& h, const ParReport& r, const ModeR
   for (const Combination& c : r.combinations) {
     const double share = c.probability * c.pays * m.line_weight;
     sum += share;
-    h << row({std::to_string(c.row),
-              std::to_string(c.length) + " &times; " + std::string(symbol_name(c.symbol)),
+    h << row({std::to_string(c.row), std::to_string(c.length) + " &times; " + symbol_name(c.symbol),
               std::to_string(c.pays), std::to_string(c.hits), std::to_string(c.wild_hits),
               fmt(c.probability, "%.6e"), pc(share)});
   }

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "src/basegame/rules/line_return.h"
+#include "src/rules/line_return.h"
 #include "src/par/par_report.h"
 
 namespace bv::game::par {

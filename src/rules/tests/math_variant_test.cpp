@@ -1,4 +1,4 @@
-#include "src/basegame/rules/math_variant.h"
+#include "src/rules/math_variant.h"
 
 #include <gtest/gtest.h>
 

@@ -1,29 +1,14 @@
-#include "src/basegame/rules/math_variant.h"
+#include "src/rules/math_variant.h"
 
 #include <algorithm>
 #include <cstdio>
+
+#include "src/rules/gc_seed_table.h"
 
 namespace bv::game {
 namespace {
 
 using B = BaseData;
-
-constexpr std::array<TABLEDEC_TAB, MathVariant::kSeedEntries> kDesignSeeds{{
-    {6, 150},
-    {7, 150},
-    {8, 150},
-    {9, 150},
-    {10, 100},
-    {11, 100},
-    {12, 50},
-    {13, 50},
-    {14, 20},
-    {15, 20},
-    {16, 20},
-    {17, 20},
-    {18, 20},
-    {6, 1000},
-}};
 
 MathVariant design() {
   MathVariant v{MathVariants::kDefault,
@@ -32,7 +17,7 @@ MathVariant design() {
                 1.1300503621,
                 {},
                 {},
-                kDesignSeeds};
+                GoldenCherryTables::goldencherry_seedtbl};
   for (size_t j = 0; j < v.win_values.size(); ++j) v.win_values[j] = B::Wintable[j].WinValue;
   std::copy(B::basegame_band6.begin(), B::basegame_band6.end(), v.gc_strip.begin());
   return v;
@@ -70,13 +55,6 @@ MathVariant rtp96() {
 
 }  // namespace
 
-std::string_view symbol_name(int32_t symbol) {
-  static constexpr std::array<std::string_view, 16> kNames{
-      "RED7", "MELON", "ORANGE", "LEMON",   "CHERRY", "ACE", "KING",  "QUEEN",
-      "JACK", "TEN",   "WILD",   "TOPGAME", "FEAT",   "GC",  "BLANK", "FREE"};
-  return kNames[size_t(B::image_of(symbol)) % kNames.size()];
-}
-
 std::span<const int32_t> MathVariant::strip(int32_t reel) const {
   if (reel == B::MAXGAMEREELS_COUNT - 1) return gc_strip;
   return B::basegame_bands[size_t(reel)];
@@ -90,14 +68,13 @@ std::vector<std::string> MathVariant::changes() const {
     const auto& row = B::Wintable[j];
     const int length = row.WinMask == B::WIN5OAK ? 5 : row.WinMask == B::WIN4OAK ? 4 : 3;
     out.push_back("win table row " + std::to_string(j) + " (" + std::to_string(length) + " " +
-                  std::string(symbol_name(row.Symbol)) + "): " + std::to_string(d.win_values[j]) +
-                  " -> " + std::to_string(win_values[j]));
+                  symbol_name(row.Symbol) + "): " + std::to_string(d.win_values[j]) + " -> " +
+                  std::to_string(win_values[j]));
   }
   for (size_t p = 0; p < gc_strip.size(); ++p)
     if (gc_strip[p] != d.gc_strip[p])
-      out.push_back("sixth reel position " + std::to_string(p) + ": " +
-                    std::string(symbol_name(d.gc_strip[p])) + " -> " +
-                    std::string(symbol_name(gc_strip[p])));
+      out.push_back("sixth reel position " + std::to_string(p) + ": " + symbol_name(d.gc_strip[p]) +
+                    " -> " + symbol_name(gc_strip[p]));
   for (size_t e = 0; e < seed_table.size(); ++e) {
     const TABLEDEC_TAB &a = d.seed_table[e], &b = seed_table[e];
     if (a.retval != b.retval || a.percent != b.percent)

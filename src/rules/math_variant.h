@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "src/basegame/rules/base_data.h"
 #include "src/core/control.h"
+#include "src/rules/base_data.h"
 
 namespace bv::game {
 
@@ -35,12 +35,7 @@ struct MathVariant {
   std::vector<std::string> changes() const;
   // "Math 92: returns 92.02 % (twenty lines), 91.99 % (sixth reel)".
   std::string information() const;
-  // "Math 92: returns 92.02 % (twenty lines), 91.99 % (sixth reel)".
-  std::string information() const;
 };
-
-// The symbol's name by its image: "RED7" … "TEN", "WILD", "TOPGAME", "FEAT", "GC", "BLANK".
-std::string_view symbol_name(int32_t symbol);
 
 class MathVariants {
  public:

@@ -1,4 +1,4 @@
-#include "src/basegame/rules/base_data.h"
+#include "src/rules/base_data.h"
 
 namespace bv::game {
 namespace {
@@ -94,7 +94,13 @@ const std::array<std::string, 16> BaseData::symbols_text{" R7", " ME", " OR", " 
 
 void BaseData::reset() {
   for (auto& row : Wintable) row.Count = 0;
-  Inputs.fill(false);
+}
+
+std::string symbol_name(int32_t symbol) {
+  static constexpr std::array<const char*, 16> kNames{
+      "RED7", "MELON", "ORANGE", "LEMON",   "CHERRY", "ACE", "KING",  "QUEEN",
+      "JACK", "TEN",   "WILD",   "TOPGAME", "FEAT",   "GC",  "BLANK", "FREE"};
+  return kNames[static_cast<size_t>(BaseData::image_of(symbol)) % kNames.size()];
 }
 
 }  // namespace bv::game
