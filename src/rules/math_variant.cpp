@@ -32,8 +32,9 @@ void four_gc(MathVariant& v) {
 MathVariant rtp92() {
   MathVariant v = design();
   v.name = "92";
-  v.summary =
-      "about 92 % in both modes: three tens pay 8, four GC on the sixth reel, seed 36 for 6";
+  v.summary = "three tens pay 8, four GC on the sixth reel, a seed of 36 for 6";
+  v.twenty_lines_return = 0.9202348943;
+  v.sixth_reel_return = 0.9198643147;
   v.win_values[29] = 8;
   four_gc(v);
   v.seed_table[0] = {36, 150};

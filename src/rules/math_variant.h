@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/statics.h"
 #include "src/core/control.h"
 #include "src/rules/base_data.h"
 
@@ -50,6 +51,14 @@ class MathVariants {
   // The variant the game in play uses: the record's while a game is resumed, else the setting's.
   static const MathVariant& InForce() { return in_force_ ? *in_force_ : Default(); }
   static void SetInForce(const MathVariant& v) { in_force_ = &v; }
+  // The variant a record names, the default for one from before the variants (or unknown here).
+  static const MathVariant& Named(std::string_view name) {
+    const MathVariant* v = Find(name);
+    return v ? *v : Default();
+  }
+
+  static void reset() { in_force_ = nullptr; }
+  static inline const StaticReset registered_reset{&reset};
 
  private:
   static inline const MathVariant* in_force_ = nullptr;

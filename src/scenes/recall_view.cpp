@@ -145,7 +145,7 @@ std::string played_text(const GameRecord& r) {
   const std::string stake = r.free_game ? "Free game" : "Stake " + std::to_string(r.stake);
   return stake + "   Bet " + std::to_string(r.bet) + " per line, 20 lines, sixth reel " +
          (r.sixth_reel ? "on" : "off") + "   GC multiplier at the start " +
-         std::to_string(r.gc_multiplier);
+         std::to_string(r.gc_multiplier) + "   Math " + r.math_variant;
 }
 
 std::string steps_text(const RecalledGame& g) {
