@@ -16,7 +16,7 @@ void write_at_least(const ModeReport& m, const std::filesystem::path& file) {
 
 std::string at_least_plot_commands(const std::string& title) {
   return "set title '" + title +
-         "'\nset logscale xy\nset xrange [0.1:10000]\nset format y '10^{%L}'\n"
+         "'\nset logscale xy\nset xrange [0.1:10000]\nset yrange [1e-8:1]\nset format y '10^{%L}'\n"
          "set xlabel 'line pay, multiples of the total stake'\nset ylabel 'chance of this or "
          "more'\nset grid\nset key top right\n";
 }

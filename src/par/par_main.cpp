@@ -12,12 +12,14 @@ namespace bv::game {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: brightvault par [--variant NAME] [--lines 0|1] [--json FILE] [--plot DIR] "
-    "[--sheet DIR]\n";
+    "usage: brightvault par [--variant NAME]... [--lines 0|1] [--json FILE] [--plot DIR] "
+    "[--sheet DIR]\n"
+    "  the report is of the first variant named (default: default); --sheet writes both modes of "
+    "every variant named, or of all of them\n";
 
 struct ParOptions {
   std::vector<int> modes{0, 1};
-  const MathVariant* variant = &MathVariants::Default();
+  std::vector<const MathVariant*> variants;  // named with --variant; the report is the first's
   std::string json_file, plot_dir, sheet_dir;
   std::string error;
 };
@@ -37,8 +39,8 @@ ParOptions parse(int argc, const char* const* argv) {
     } else if (a == "--sheet" && has_value) {
       o.sheet_dir = argv[++i];
     } else if (a == "--variant" && has_value) {
-      o.variant = MathVariants::Find(argv[++i]);
-      if (!o.variant) {
+      o.variants.push_back(MathVariants::Find(argv[++i]));
+      if (!o.variants.back()) {
         o.error = "brightvault par: no variant " + std::string(argv[i]) + " (there are " +
                   MathVariants::Names() + ")";
         break;
@@ -59,7 +61,8 @@ int run_par(int argc, const char* const* argv) {
     std::cerr << o.error << '\n' << kUsage;
     return 2;
   }
-  const par::ParReport report = par::make_report(o.modes, *o.variant);
+  const MathVariant& first = o.variants.empty() ? MathVariants::Default() : *o.variants[0];
+  const par::ParReport report = par::make_report(o.modes, first);
   std::cout << par::report_text(report);
   if (!o.json_file.empty()) {
     std::ofstream out(o.json_file);
@@ -76,9 +79,12 @@ int run_par(int argc, const char* const* argv) {
     }
   }
   if (!o.sheet_dir.empty()) {
-    // Every variant in both modes: the sheet is what an operator chooses among.
+    // Both modes of the variants named, or of every variant: what an operator chooses among.
     std::vector<par::ParReport> reports;
-    for (const MathVariant& v : MathVariants::All()) reports.push_back(par::make_report({0, 1}, v));
+    if (o.variants.empty())
+      for (const MathVariant& v : MathVariants::All())
+        reports.push_back(par::make_report({0, 1}, v));
+    for (const MathVariant* v : o.variants) reports.push_back(par::make_report({0, 1}, *v));
     if (const std::string error = par::write_sheet(reports, o.sheet_dir); !error.empty()) {
       std::cerr << "brightvault par: " << error << '\n';
       return 1;

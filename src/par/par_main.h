@@ -1,6 +1,6 @@
 #pragma once
-// `brightvault par [--variant NAME] [--lines 0|1] [--json FILE] [--plot DIR] [--sheet DIR]`: the
-// machine's exact report, and with --sheet the PAR sheet of every variant.
+// `brightvault par [--variant NAME]... [--lines 0|1] [--json FILE] [--plot DIR] [--sheet DIR]`:
+// the machine's exact report, and with --sheet the PAR sheet of the variants named (or all).
 namespace bv::game {
 
 int run_par(int argc, const char* const* argv);

@@ -84,8 +84,11 @@ json funnel_json(const ModeReport& m) {
 json combinations_json(const ParReport& r) {
   json out = json::array();
   for (const Combination& c : r.combinations) {
-    json by_mode = json::array();
-    for (const auto& m : r.modes) by_mode.push_back(c.probability * c.pays * m.line_weight);
+    json by_mode = json::array(), share = json::array();
+    for (const auto& m : r.modes) {
+      by_mode.push_back(c.probability * c.pays * m.line_weight);
+      share.push_back(c.probability * c.pays * m.line_weight / m.line_return);
+    }
     out.push_back({{"row", c.row},
                    {"length", c.length},
                    {"symbol", symbol_name(c.symbol)},
@@ -93,7 +96,8 @@ json combinations_json(const ParReport& r) {
                    {"hits", c.hits},
                    {"wild_hits", c.wild_hits},
                    {"probability", c.probability},
-                   {"return_by_mode", by_mode}});
+                   {"return_by_mode", by_mode},
+                   {"share_of_line_return_by_mode", share}});
   }
   return out;
 }
@@ -367,12 +371,12 @@ std::string write_plots(const ParReport& r, const std::string& dir) {
   script << "set terminal pngcairo size 900,600\n"
             "set output '"
          << (d / "win_law.png").string() << "'\n"
-         << at_least_plot_commands("A game's line pay: the chance of x stakes or more") << "plot '"
-         << (d / "win_law_mode0.dat").string()
+         << at_least_plot_commands("The line pay of one game: the chance of x stakes or more")
+         << "plot '" << (d / "win_law_mode0.dat").string()
          << "' with steps lw 2 lc rgb '#1f5fbf' title 'twenty lines'";
   if (r.modes.size() > 1)
     script << ", '" << (d / "win_law_mode1.dat").string()
-           << "' with steps lw 2 dt 2 lc rgb '#d0402a' title 'sixth reel (line 1 multiplied)'";
+           << "' with steps lw 3 lc rgb '#d0402a' title 'sixth reel (line 1 multiplied)'";
   script
       << "\nunset logscale\nset format y '%g'\nset autoscale x\nset output '"
       << (d / "return_by_component.png").string()

@@ -94,7 +94,7 @@ void combinations_section(std::ostringstream& h, const ParReport& r, const ModeR
     << (m.lines_mode == 1 ? " Line 1 counts at its mean factor with the multiplier." : "")
     << "</p>\n<table>\n"
     << row({"row", "combination", "pays", "hits per cycle", "with a wild", "probability",
-            "share of the return"},
+            "return, of every stake", "share of the line return"},
            "th");
   double sum = 0;
   for (const Combination& c : r.combinations) {
@@ -102,7 +102,7 @@ void combinations_section(std::ostringstream& h, const ParReport& r, const ModeR
     sum += share;
     h << row({std::to_string(c.row), std::to_string(c.length) + " &times; " + symbol_name(c.symbol),
               std::to_string(c.pays), std::to_string(c.hits), std::to_string(c.wild_hits),
-              fmt(c.probability, "%.6e"), pc(share)});
+              fmt(c.probability, "%.6e"), pc(share), pc(share / m.line_return)});
   }
   h << row({"", "<b>all</b>", "", "", "", "",
             "<b>" + pc(sum) + "</b> (the line return " + pc(m.line_return) + ")"})
