@@ -88,9 +88,8 @@ std::vector<std::string> MathVariant::changes() const {
 
 std::string MathVariant::information() const {
   char text[120];
-  std::snprintf(text, sizeof text,
-                "Math %.*s: returns %.2f %% (twenty lines), %.2f %% (sixth reel)", int(name.size()),
-                name.data(), twenty_lines_return * 100, sixth_reel_return * 100);
+  std::snprintf(text, sizeof text, "Math %.*s: return %.2f %% (20 lines), %.2f %% (GC reel)",
+                int(name.size()), name.data(), twenty_lines_return * 100, sixth_reel_return * 100);
   return text;
 }
 

@@ -34,7 +34,7 @@ struct MathVariant {
   std::span<const int32_t> strip(int32_t reel) const;
   // The entries that differ from the default, one line each ("win table row 29 (3 TEN): 10 -> 8").
   std::vector<std::string> changes() const;
-  // "Math 92: returns 92.02 % (twenty lines), 91.99 % (sixth reel)".
+  // "Math 92: return 92.02 % (20 lines), 91.99 % (GC reel)".
   std::string information() const;
 };
 
