@@ -23,34 +23,25 @@ MathVariant design() {
   return v;
 }
 
-// The sixth reel with GC kept at 0, 10, 20 and 30 only: four GC in 36 instead of nine.
-void four_gc(MathVariant& v) {
+// The lower variants: one win-table value sets the twenty lines' return; the sixth reel keeps GC
+// at 0, 10, 20 and 30 only (four in 36 instead of nine: what line 1's multiplier adds goes with
+// the GC's chance) and the 15 % seed of 6 is raised to set its return.
+struct FourGC {
+  std::string_view name, summary;
+  double twenty_lines_return, sixth_reel_return;
+  size_t row;
+  int32_t pays, seed_of_six;
+};
+
+MathVariant four_gc(const FourGC& f) {
+  MathVariant v = design();
+  v.name = f.name;
+  v.summary = f.summary;
+  v.twenty_lines_return = f.twenty_lines_return;
+  v.sixth_reel_return = f.sixth_reel_return;
+  v.win_values[f.row] = f.pays;
   for (size_t pos : {5, 12, 15, 25, 35}) v.gc_strip[pos] = B::SYM_BLANK;
-}
-
-// Twenty lines 92 %: three tens pay 8. The sixth reel: four GC, and the 15 % seed of 6 is 36.
-MathVariant rtp92() {
-  MathVariant v = design();
-  v.name = "92";
-  v.summary = "three tens pay 8, four GC on the sixth reel, a seed of 36 for 6";
-  v.twenty_lines_return = 0.9202348943;
-  v.sixth_reel_return = 0.9198643147;
-  v.win_values[29] = 8;
-  four_gc(v);
-  v.seed_table[0] = {36, 150};
-  return v;
-}
-
-// Twenty lines 96 %: three lemons pay 26. The sixth reel: four GC, and the 15 % seed of 6 is 35.
-MathVariant rtp96() {
-  MathVariant v = design();
-  v.name = "96";
-  v.summary = "three lemons pay 26, four GC on the sixth reel, a seed of 35 for 6";
-  v.twenty_lines_return = 0.9615126097;
-  v.sixth_reel_return = 0.9616153190;
-  v.win_values[23] = 26;
-  four_gc(v);
-  v.seed_table[0] = {35, 150};
+  v.seed_table[0] = {f.seed_of_six, v.seed_table[0].percent};
   return v;
 }
 
@@ -95,7 +86,12 @@ std::string MathVariant::information() const {
 
 std::span<const MathVariant> MathVariants::All() {
   // Built on first use: the default copies the win table, another file's static.
-  static const std::array<MathVariant, 3> variants{design(), rtp92(), rtp96()};
+  static const std::array<MathVariant, 3> variants{
+      design(),
+      four_gc({"92", "three tens pay 8, four GC on the sixth reel, a seed of 36 for 6",
+               0.9202348943, 0.9198643147, 29, 8, 36}),
+      four_gc({"96", "three lemons pay 26, four GC on the sixth reel, a seed of 35 for 6",
+               0.9615126097, 0.9616153190, 23, 26, 35})};
   return variants;
 }
 
