@@ -175,7 +175,7 @@ void combinations_text(std::ostringstream& out, const ParReport& r) {
   out << "\nPaying combinations of one line (hits in a cycle of " << r.cycle
       << " stops; return per unit staked by mode)\n";
   out << "  row  combination    pays        hits   with wild    probability";
-  for (const auto& m : r.modes) out << (m.lines_mode == 0 ? "  twenty lines" : "   sixth reel");
+  for (const auto& m : r.modes) out << (m.lines_mode == 0 ? "  twenty lines" : "    sixth reel");
   out << "\n";
   std::vector<double> sum(r.modes.size(), 0.0);
   for (const Combination& c : r.combinations) {
@@ -186,12 +186,12 @@ void combinations_text(std::ostringstream& out, const ParReport& r) {
     for (size_t k = 0; k < r.modes.size(); ++k) {
       const double share = c.probability * c.pays * r.modes[k].line_weight;
       sum[k] += share;
-      out << "  " << percent(share);
+      out << number(share * 100, "%12.4f %%");
     }
     out << "\n";
   }
-  out << "  all" << std::string(62, ' ');
-  for (double s : sum) out << "  " << percent(s);
+  out << "  all" << std::string(60, ' ');
+  for (double s : sum) out << number(s * 100, "%12.4f %%");
   out << "  (the line return)\n";
 }
 
