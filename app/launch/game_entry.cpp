@@ -209,6 +209,8 @@ void register_scenes(const config::Settings& settings) {
   game::GameSettings::server_protocol = settings.get_string("server_protocol");
   game::GameSettings::hmac_secret = settings.get_string("hmac_secret");
   game::GameSettings::math_variant = settings.get_string("math_variant");
+  // Until the game scene reads the record (a resumed game keeps its own), the setting's.
+  game::MathVariants::SetInForce(game::MathVariants::Named(game::GameSettings::math_variant));
   if (game::GameSettings::hmac_secret.empty())
     game::GameSettings::hmac_secret =
         read_secret_file(settings.get_string("hmac_secret_file")).secret;

@@ -16,6 +16,7 @@
 #include "src/extras/gc_multiplier.h"
 #include "src/record/game_in_progress.h"
 #include "src/rules/base_data.h"
+#include "src/rules/math_variant.h"
 
 namespace bv::game {
 namespace {
@@ -88,6 +89,7 @@ void register_game_console(Console& console) {
   console.add_state("lines_idx",
                     [] { return Lines::instance ? json(Lines::instance->idx) : json(); });
   console.add_state("reel6_active", [] { return json(Lines::Reel6Active); });
+  console.add_state("math_variant", [] { return json(MathVariants::InForce().name); });
   console.add_state("in_autoplay", of_game([](const BaseGame& g) { return g.InAutoPlay; }));
   console.add_state("autoplay_games", of_game([](const BaseGame& g) { return g.AutoGames; }));
   console.add_state("autoplay_stopped",
