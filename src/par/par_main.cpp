@@ -1,5 +1,6 @@
 #include "src/par/par_main.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -13,14 +14,15 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: brightvault par [--variant NAME]... [--lines 0|1] [--json FILE] [--plot DIR] "
-    "[--sheet DIR]\n"
+    "[--sheet DIR] [--pot-share FRACTION]\n"
     "  the report is of the first variant named (default: default); --sheet writes both modes of "
-    "every variant named, or of all of them\n";
+    "every variant named, or of all of them; --pot-share is the game server's pot_share (0.01)\n";
 
 struct ParOptions {
   std::vector<int> modes{0, 1};
   std::vector<const MathVariant*> variants;  // named with --variant; the report is the first's
   std::string json_file, plot_dir, sheet_dir;
+  double pot_share = par::kDefaultPotShare;  // of every stake, to each pot
   std::string error;
 };
 
@@ -36,6 +38,13 @@ ParOptions parse(int argc, const char* const* argv) {
       o.json_file = argv[++i];
     } else if (a == "--plot" && has_value) {
       o.plot_dir = argv[++i];
+    } else if (a == "--pot-share" && has_value) {
+      char* end = nullptr;
+      o.pot_share = std::strtod(argv[++i], &end);
+      if (*end != '\0' || !(o.pot_share >= 0 && o.pot_share <= 0.25)) {
+        o.error = "brightvault par: --pot-share needs the server's pot_share, 0 to 0.25";
+        break;
+      }
     } else if (a == "--sheet" && has_value) {
       o.sheet_dir = argv[++i];
     } else if (a == "--variant" && has_value) {
@@ -62,7 +71,7 @@ int run_par(int argc, const char* const* argv) {
     return 2;
   }
   const MathVariant& first = o.variants.empty() ? MathVariants::Default() : *o.variants[0];
-  const par::ParReport report = par::make_report(o.modes, first);
+  const par::ParReport report = par::make_report(o.modes, first, 0, o.pot_share);
   std::cout << par::report_text(report);
   if (!o.json_file.empty()) {
     std::ofstream out(o.json_file);
@@ -83,8 +92,9 @@ int run_par(int argc, const char* const* argv) {
     std::vector<par::ParReport> reports;
     if (o.variants.empty())
       for (const MathVariant& v : MathVariants::All())
-        reports.push_back(par::make_report({0, 1}, v));
-    for (const MathVariant* v : o.variants) reports.push_back(par::make_report({0, 1}, *v));
+        reports.push_back(par::make_report({0, 1}, v, 0, o.pot_share));
+    for (const MathVariant* v : o.variants)
+      reports.push_back(par::make_report({0, 1}, *v, 0, o.pot_share));
     if (const std::string error = par::write_sheet(reports, o.sheet_dir); !error.empty()) {
       std::cerr << "brightvault par: " << error << '\n';
       return 1;
