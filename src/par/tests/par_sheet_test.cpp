@@ -3,10 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "src/rules/line_return.h"
 #include "src/par/par_report.h"
+#include "src/rules/line_return.h"
 
 namespace bv::game::par {
 namespace {
@@ -104,6 +105,28 @@ TEST(ParSheet, StripCountsAreTheStripsOwn) {
   EXPECT_EQ(count(all_reports()[0], "WILD"), (std::array<int32_t, 6>{2, 2, 2, 0, 1, 0}));
   EXPECT_EQ(count(all_reports()[0], "GC"), (std::array<int32_t, 6>{0, 0, 0, 0, 0, 9}));
   EXPECT_EQ(count(all_reports()[1], "GC"), (std::array<int32_t, 6>{0, 0, 0, 0, 0, 4}));
+}
+
+// The text and JSON reports carry the sheet's figures.
+TEST(ParSheet, TheTextAndJsonReportsCarryTheSheetsFigures) {
+  const ParReport& r = all_reports()[0];
+  const auto j = nlohmann::json::parse(report_json(r));
+  EXPECT_EQ(j["variant"], "default");
+  ASSERT_EQ(j["combinations"].size(), r.combinations.size());
+  for (size_t k = 0; k < r.modes.size(); ++k) {
+    double sum = 0;
+    for (const auto& c : j["combinations"]) sum += c["return_by_mode"][k].get<double>();
+    EXPECT_NEAR(sum, r.modes[k].line_return, 1e-9);
+    EXPECT_EQ(j["modes"][k]["win_bands"].size(), r.modes[k].bands.size());
+    EXPECT_EQ(j["modes"][k]["funnel"].size(), 6u);
+    EXPECT_EQ(j["modes"][k]["warning"], return_warning(r.modes[k]));
+  }
+  EXPECT_EQ(j["strips"]["GC"][5], 9);
+  const std::string text = report_text(r);
+  for (const char* part : {"Paying combinations", "Strips", "volatility index", "win bands",
+                           "95 % of the time", "the pots' share", "WARNING: the sixth reel"})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+  EXPECT_EQ(report_text(all_reports()[1]).find("WARNING"), std::string::npos);
 }
 
 std::string read(const fs::path& p) {
