@@ -166,8 +166,8 @@ void build_options(GameObject& root) {
   limit_switches(box, options);
   // The machine's return variant, on its own plate under the switch.
   auto& info = kit::node("OptionsInfo", &box, {0, -kOptionsPanel.y / 2 - 56, 0});
-  kit::panel(info, {540, 28}, kOptionsDepth + 2, {0.12f, 0.14f, 0.22f, 0.97f});
-  options.InfoLabel = &kit::label(kit::node("OptionsInfoLabel", &info), "", {530, 24}, 16,
+  kit::panel(info, {610, 28}, kOptionsDepth + 2, {0.12f, 0.14f, 0.22f, 0.97f});
+  options.InfoLabel = &kit::label(kit::node("OptionsInfoLabel", &info), "", {600, 24}, 16,
                                   kOptionsDepth + 3, {0.85f, 0.87f, 0.95f, 1});
 
   // At the right end of the hold row, clear of its last button (Collect in a gamble).
