@@ -145,7 +145,7 @@ std::string played_text(const GameRecord& r) {
   const std::string stake = r.free_game ? "Free game" : "Stake " + std::to_string(r.stake);
   return stake + "   Bet " + std::to_string(r.bet) + " per line, 20 lines, sixth reel " +
          (r.sixth_reel ? "on" : "off") + "   GC multiplier at the start " +
-         std::to_string(r.gc_multiplier) + "   Math " + r.math_variant;
+         std::to_string(r.gc_multiplier);
 }
 
 std::string steps_text(const RecalledGame& g) {
@@ -255,7 +255,7 @@ void RecallView::show() {
   const auto count = GameHistory::Games().size();
   set_text(Which, "Game " + std::to_string(r.game) + "   " + utc_text(r.started) + "   " +
                       std::to_string(Recalled) + " of " + std::to_string(count) +
-                      (Recalled == 1 ? ", the latest" : ""));
+                      (Recalled == 1 ? ", the latest" : "") + "   Math " + r.math_variant);
   set_text(Played, played_text(r));
   std::vector<int> paid;
   for (int reel = 0; reel < kReels; ++reel) {
