@@ -152,8 +152,8 @@ void GameInProgress::log_operator_variant() {
   if (before == now || !MathVariants::Find(now)) return;
   D::log("GameInProgress: math variant changed from {0} to {1} by the operator's setting", before,
          now);
+  // Saved with the next save: Load may run inside a money move, which must stay one save.
   SecuredPlayerPrefs::SetString(kMathVariantKey, now);
-  SecuredPlayerPrefs::Save();
 }
 
 void GameInProgress::apply_math_variant() {
