@@ -5,6 +5,7 @@
 #include "src/core/developer_switches.h"
 #include "src/core/feature_statistics.h"
 #include "src/rules/base_data.h"
+#include "src/rules/math_variant.h"
 
 namespace bv::game {
 namespace {
@@ -26,7 +27,15 @@ std::string right(int32_t value, size_t width) {
 // Every 1000 games of fast auto-play: the win table's counts and the features'.
 std::string statistics_summary(int32_t freegames) {
   std::string out = "**************Summary**************\n\n";
-  for (const auto& row : BaseData::Wintable) out += format("{0}= {1}\n", row.Text, row.Count);
+  // Each row by the value it pays in the variant in force, padded as the table's own text.
+  const auto& values = MathVariants::InForce().win_values;
+  for (const auto& row : BaseData::Wintable) {
+    std::string text = row.Type == BaseData::NONE
+                           ? row.Text
+                           : std::to_string(values[static_cast<size_t>(row.Index)]);
+    if (text.size() < row.Text.size()) text.resize(row.Text.size(), ' ');
+    out += format("{0}= {1}\n", text, row.Count);
+  }
   feature_block(out, "Kockouts   {0} H= {1} W= {2} A= {3}\n", FS::auto_KnockoutH,
                 FS::auto_KnockoutW, FS::auto_KnockoutA);
   out += "\n";

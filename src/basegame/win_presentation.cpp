@@ -18,6 +18,7 @@
 #include "src/core/cycle_flags.h"
 #include "src/core/developer_switches.h"
 #include "src/extras/gc_multiplier.h"
+#include "src/rules/math_variant.h"
 
 namespace bv::game {
 namespace {
@@ -177,7 +178,7 @@ Routine BaseGame::GCMultiplierBump() {
 
 Routine BaseGame::ReseedGCMultiplier() {
   FlowHold hold("gc_reseed");
-  const int32_t v = Control::tabledec(goldencherry_seedtbl);
+  const int32_t v = Control::tabledec(MathVariants::InForce().seed_table);
   GCMultiplier::ValueSetNOSHOW(v);
   Sounds::PlaySFX(Sfx_reseed);
   // Fast auto-play runs without waits: the count on the display is skipped.
