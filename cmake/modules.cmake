@@ -16,7 +16,7 @@ function(bv_module name dir)
     target_link_libraries(${name} INTERFACE ${deps})
   endif()
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/tests/*.cpp)
-  if(tests)
+  if(tests AND BV_WITH_TESTS)
     add_executable(test_${name} ${tests})
     target_link_libraries(test_${name} PRIVATE ${name} ${MOD_TEST_DEPS} bv_testing
       GTest::gtest_main GTest::gmock)

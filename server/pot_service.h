@@ -15,8 +15,9 @@ namespace bv::server {
 class PotService {
  public:
   // "AskPotWin" is limited to `asks_per_minute` per device (per NAME for posts without one); 0 is
-  // no limit.
-  PotService(Writer& writer, PostCheck check, Message message, int asks_per_minute);
+  // no limit. `seed` seeds the pot draws.
+  PotService(Writer& writer, PostCheck check, Message message, int asks_per_minute,
+             std::uint64_t seed = std::random_device{}());
 
   Reply handle(const Fields& fields);
 

@@ -1,5 +1,6 @@
 #include "server/server_app.h"
 
+#include "server/assembly.h"
 #include "server/monitoring_routes.h"
 #include "server/routes.h"
 
@@ -13,12 +14,6 @@ HttpServer make_listener(const ServerOptions& options, Router router) {
   return HttpServer(options.http, std::move(router), &files, options.threads);
 }
 
-Database prepared_database(const ServerOptions& options) {
-  Database db = open_database(options.db, options.db_connections);
-  db.writes->prepare_pots(options.pot_seeds);
-  return db;
-}
-
 // The monitoring listener's threads: scrapes and probes are few.
 constexpr int kMetricsThreads = 2;
 
@@ -27,18 +22,6 @@ Metrics make_metrics() {
                   {kPostScorePath, "post_score"},
                   {kTablePath, "table"},
                   {kHealthPath, "healthz"}});
-}
-
-std::int64_t unix_now() {
-  return std::chrono::duration_cast<std::chrono::seconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
-
-PostCheck check_for(const ServerOptions& options, const char* path, ReplayGuard& replays,
-                    PostCheck md5_check) {
-  if (options.protocol == Protocol::Md5) return md5_check;
-  return hmac_check(path, options.hmac_secret, replays, unix_now);
 }
 
 Router make_router(Services services, Metrics& metrics, ReadStore& reads) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/launch/advert_entry.h"
+#include "app/launch/local_server.h"
 #include "app/launch/secret_file.h"
 #include "engine/core/world.h"
 #include "engine/http/http_client.h"
@@ -146,7 +147,8 @@ std::vector<config::Spec> game_setting_specs() {
           .masked()
           .check(exact_length(persist::kDefaultStoreSuffix.size())),
       config::string_key("server_url", "",
-                         "the game server for pots and scores (make play starts a local one)"),
+                         "the shared game server for pots and scores (https://host:port); empty "
+                         "for the machine's own, kept in the data folder"),
       config::string_key("pot_secret", game::GameSettings::kDefaultPotSecret,
                          "the secret shared with the game server's pot script")
           .masked(),
@@ -182,6 +184,7 @@ std::vector<config::Spec> game_setting_specs() {
     specs.push_back(config::int_key(game::PlayLimits::Name(limit), 0, help)
                         .check(config::int_range(0, game::StoredMeter::kMoneyLimit)));
   }
+  for (auto& spec : local_server_specs()) specs.push_back(std::move(spec));
   for (auto& spec : advert_setting_specs()) specs.push_back(std::move(spec));
   return specs;
 }
@@ -204,6 +207,7 @@ void register_scenes(const config::Settings& settings) {
     const char* name = game::PlayLimits::Name(static_cast<game::Limit>(i));
     game::PlayLimits::configured[i] = static_cast<int32_t>(settings.get_int(name));
   }
+  start_local_server(settings);
   if (auto ca_file = settings.get_string("server_ca_file"); !ca_file.empty()) {
     HttpClient::get().set_ca_file(ca_file);
   }

@@ -6,6 +6,7 @@
 
 #include "app/launch/app_settings.h"
 #include "app/launch/front_ends.h"
+#include "app/launch/local_server.h"
 #include "app/launch/options.h"
 #include "engine/core/world.h"
 #include "src/par/par_main.h"
@@ -24,6 +25,7 @@ const std::vector<ToolEntry>& tools() {
 // destruction rather than being dropped with the static state.
 int ended(int status) {
   World::reset();
+  stop_local_server();
   return status;
 }
 
