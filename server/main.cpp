@@ -43,6 +43,10 @@ std::optional<int> configure(int argc, char** argv, bv::server::ServerOptions& o
       std::cout << config::usage_text(server::server_help()) << settings.help();
       return 0;
     }
+    if (arg == "--version") {
+      std::cout << config::version_text(server::server_help());
+      return 0;
+    }
     if (arg == "--print-config") {
       print_config = true;
     } else {

@@ -106,7 +106,7 @@ const ProgramHelp& server_help() {
   static const ProgramHelp help = {
       "brightvault-server",
       "the game server for Brightvault's progressive pots and global high scores",
-      {"[--config FILE] [--set KEY=VALUE]... [--print-config]"},
+      {"[--config FILE] [--set KEY=VALUE]... [--print-config] [--help] [--version]"},
       {"Serves the pot script and the score scripts of Brightvault over HTTP(S), keeping the "
        "pots and the scores in one SQLite file. Once listening it prints the address it serves; "
        "SIGTERM or SIGINT stop it cleanly.",

@@ -25,6 +25,11 @@ int run_headless(const Options& options, const config::Settings& settings) {
   std::istream& in = options.script.empty() ? std::cin : file;
 
   apply_engine_settings(settings);
+  const DataFolderHold hold = options.demo ? DataFolderHold{} : hold_data_folder();
+  if (!options.demo && !hold.lock) {
+    Log::error(hold.message);
+    return 2;
+  }
   // Frames take no real time here: the machine's own pots answer within the frame they are
   // asked in, so a seeded run is the same every time.
   HttpClient::get().set_wait_for_local(true);

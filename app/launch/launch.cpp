@@ -9,16 +9,28 @@
 #include "app/launch/local_server.h"
 #include "app/launch/options.h"
 #include "engine/core/world.h"
+#include "src/par/par_help.h"
 #include "src/par/par_main.h"
 #include "src/sim/sim.h"
+#include "src/sim/sim_help.h"
 
 namespace bv::app {
 namespace {
 
-// The game's tools (the fast auto-play simulator "sim", the exact report "par") go here.
-const std::vector<ToolEntry>& tools() {
-  static const std::vector<ToolEntry> list = {{"sim", &game::run_sim}, {"par", &game::run_par}};
-  return list;
+// The tool's own help for --help; else the tool on its arguments, "--key=value" split.
+int run_tool(const ToolEntry& tool, int argc, const char* const* argv) {
+  const config::ProgramHelp& help = tool.help();
+  std::vector<std::string> args = config::expanded_args(argc, argv);
+  for (const std::string& arg : args) {
+    if (arg == "--help" || arg == "-h") {
+      std::cout << config::usage_text({"brightvault " + help.name, help.summary, help.synopsis,
+                                       help.description, help.options, {}, false});
+      return 0;
+    }
+  }
+  std::vector<const char*> pointers{argv[0]};
+  for (const std::string& arg : args) pointers.push_back(arg.c_str());
+  return tool.run(static_cast<int>(pointers.size()), pointers.data());
 }
 
 // The world is emptied before the process ends, so objects and routines end through their own
@@ -42,6 +54,9 @@ int play(int argc, const char* const* argv) {
     case Options::Mode::Help:
       std::cout << usage() << settings.help();
       return 0;
+    case Options::Mode::Version:
+      std::cout << config::version_text(program_help());
+      return 0;
     case Options::Mode::PrintConfig:
       std::cout << settings.print() << '\n';
       return 0;
@@ -55,11 +70,18 @@ int play(int argc, const char* const* argv) {
 
 }  // namespace
 
+// The game's tools: the fast auto-play simulator "sim" and the exact report "par".
+const std::vector<ToolEntry>& tools() {
+  static const std::vector<ToolEntry> list = {{&game::par_help, &game::run_par},
+                                              {&game::sim_help, &game::run_sim}};
+  return list;
+}
+
 int launch(int argc, const char* const* argv) {
   if (argc > 1) {
     const std::string_view first = argv[1];
     for (const auto& tool : tools()) {
-      if (first == tool.name) return tool.run(argc - 1, argv + 1);
+      if (first == tool.help().name) return run_tool(tool, argc - 1, argv + 1);
     }
   }
   return play(argc, argv);

@@ -19,6 +19,7 @@ LogLevel& min_level() {
 
 const char* prefix(LogLevel level) {
   switch (level) {
+    case LogLevel::Debug:
     case LogLevel::Info:
       return "";
     case LogLevel::Warning:

@@ -41,6 +41,11 @@ SdlFrontEnd::~SdlFrontEnd() {
 std::string SdlFrontEnd::open() {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return std::string("SDL: ") + SDL_GetError();
   sdl_started_ = true;
+  // Without a display SDL falls back to drawing nowhere, and the game would run unseen.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER"))
+    return "no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY reaches one); "
+           "--headless plays without a window";
   if (TTF_Init() != 0) return std::string("SDL_ttf: ") + TTF_GetError();
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -66,6 +71,10 @@ std::string SdlFrontEnd::open() {
   return {};
 }
 
+void SdlFrontEnd::alert(const std::string& text) const {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, options_.title.c_str(), text.c_str(), window_);
+}
+
 void SdlFrontEnd::set_key_handler(KeyHandler handler) {
   events_->on_key = std::move(handler);
 }
@@ -73,6 +82,9 @@ void SdlFrontEnd::set_key_handler(KeyHandler handler) {
 void SdlFrontEnd::update_screen_size() {
   int w = 1, h = 1;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (w == output_width_ && h == output_height_) return;
+  output_width_ = w;
+  output_height_ = h;
   Screen::set_size(w, h);
   Platform::get().set_screen_size(Screen::width(), Screen::height());
 }
@@ -88,6 +100,9 @@ int SdlFrontEnd::run() {
   while (!Platform::get().quit_requested()) {
     events_->poll();
     if (Platform::get().quit_requested()) break;
+    // A window made full screen at its start gets its size after the first frames, and not
+    // every renderer reports that as a resize.
+    update_screen_size();
     const uint64_t now = SDL_GetPerformanceCounter();
     const double real_dt = static_cast<double>(now - last) / ticks_per_second;
     last = now;

@@ -1,0 +1,25 @@
+#include "src/sim/sim_help.h"
+
+namespace bv::game {
+
+const config::ProgramHelp& sim_help() {
+  static const config::ProgramHelp help = {
+      "sim",
+      "play the game fast, headless, and print the results",
+      {"--games N [--lines 0|1] [--bet INDEX] [--seed S] [--print FILE] [--quiet]"},
+      {"Runs the real game scene under fast auto-play in a fresh temporary data folder (never "
+       "the player's save) until N games have ended, then prints one JSON line: games, stake, "
+       "won, return, free games and the rate."},
+      {{"--games", "N", "games to play (default 1000)"},
+       {"--lines", "0|1", "twenty lines (0, the default) or with the sixth reel (1)"},
+       {"--bet", "INDEX", "the bet index, 0 to 5 (default 0)"},
+       {"--seed", "S", "seed the random draws"},
+       {"--print", "FILE", "copy the game's statistics file there"},
+       {"--quiet", "", "no progress line"},
+       {"--help", "", "print this and exit"}},
+      {},
+      false};
+  return help;
+}
+
+}  // namespace bv::game
