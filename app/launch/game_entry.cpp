@@ -8,9 +8,11 @@
 #include "app/launch/advert_entry.h"
 #include "app/launch/local_server.h"
 #include "app/launch/secret_file.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/http/http_client.h"
 #include "engine/platform/platform.h"
+#include "engine/settings/settings_store.h"
 #include "src/adverts/console_state_adverts.h"
 #include "src/basegame/console_state.h"
 #include "src/cabinet/console_state_alert.h"
@@ -18,6 +20,7 @@
 #include "src/cabinet/console_state_glass.h"
 #include "src/cabinet/meter.h"
 #include "src/cabinet/play_limits.h"
+#include "src/cabinet/quit_question.h"
 #include "src/core/game_settings.h"
 #include "src/extras/console_state_extras.h"
 #include "src/features/console_state_features.h"
@@ -49,13 +52,23 @@ config::Validator exact_length(std::size_t n) {
 // one line of the help scene's keys page. While the recall view is up its keys come first (over
 // the help's), then while the gamble waits for a pick its keys (A and B mean something else
 // then), and while a feature's dashboard is up T takes and L knocks out (L is the line choice
-// otherwise). F11 (full screen) is the window's own.
+// otherwise). F11 (full screen) is the window's own. Escape quits (asking first while a game is
+// under way) once neither the recall nor the help takes it.
 struct KeyRow {
   std::vector<std::string> keys;
   std::string button;
   std::string action;
   KeyBindings::Condition when = {};
+  KeyBindings::Action run = {};  // instead of a button
 };
+
+constexpr const char* kSoundOff = "SoundOff";
+
+void switch_sound() {
+  const bool off = !AudioListener::muted();
+  AudioListener::set_muted(off);
+  SettingsStore::get().set_int(kSoundOff, off ? 1 : 0);
+}
 
 std::vector<KeyRow> key_rows() {
   const auto in_gamble = [] { return game::gamble_lamps_on(); };
@@ -97,6 +110,13 @@ std::vector<KeyRow> key_rows() {
                     "Hold reel " + std::to_string(reel)});
   rows.push_back({{"Right", "N"}, "HelpNext", "Help: next page"});
   rows.push_back({{"Escape", "Backspace"}, "HelpBack", "Help: back to the game"});
+  rows.push_back({{"O"}, "Button_Options", "Options: volumes, quick play, play limits"});
+  rows.push_back({{"V"}, "", "Sound off / on", {}, &switch_sound});
+  rows.push_back({{"Escape", "Q"},
+                  "",
+                  "Quit (asks first while a game is under way)",
+                  {},
+                  &game::QuitQuestion::Ask});
   // Under the recall view only its keys work: a panel press would wait for the view to close
   // and then act.
   for (KeyRow& row : rows)
@@ -212,6 +232,7 @@ void register_scenes(const config::Settings& settings) {
     HttpClient::get().set_ca_file(ca_file);
   }
   apply_advert_settings(settings);
+  AudioListener::set_muted(SettingsStore::get().get_int(kSoundOff, 0) == 1);
   // Replies to form posts complete when the client is polled, once per frame.
   World::add_frame_end_hook([] { HttpClient::get().poll(); });
   game::register_game_scenes(key_help());
@@ -235,8 +256,15 @@ void add_console_commands(Console& console) {
 
 void bind_keys(KeyBindings& keys) {
   bind_name_entry(keys);
-  for (const KeyRow& row : key_rows())
-    for (const std::string& key : row.keys) keys.bind(key, row.button, row.when);
+  for (const KeyRow& row : key_rows()) {
+    for (const std::string& key : row.keys) {
+      if (row.run) {
+        keys.bind_action(key, row.run, row.when);
+      } else {
+        keys.bind(key, row.button, row.when);
+      }
+    }
+  }
 }
 
 }  // namespace bv::app
