@@ -124,16 +124,6 @@ std::vector<KeyRow> key_rows() {
   return rows;
 }
 
-game::KeyHelp key_help() {
-  game::KeyHelp lines;
-  for (const KeyRow& row : key_rows()) {
-    std::string keys;
-    for (const std::string& key : row.keys) keys += (keys.empty() ? "" : " / ") + key;
-    lines.push_back({keys, row.action});
-  }
-  lines.push_back({"F11", "Full screen"});
-  return lines;
-}
 
 // Letters, digits, space, Backspace and Enter type on the high-score keyboard while it is up.
 void bind_name_entry(KeyBindings& keys) {
@@ -265,6 +255,17 @@ void bind_keys(KeyBindings& keys) {
       }
     }
   }
+}
+
+game::KeyHelp key_help() {
+  game::KeyHelp lines;
+  for (const KeyRow& row : key_rows()) {
+    std::string keys;
+    for (const std::string& key : row.keys) keys += (keys.empty() ? "" : " / ") + key;
+    lines.push_back({keys, row.action});
+  }
+  lines.push_back({"F11", "Full screen"});
+  return lines;
 }
 
 }  // namespace bv::app
