@@ -19,7 +19,6 @@
 #include "src/cabinet/console_state_cabinet.h"
 #include "src/cabinet/console_state_glass.h"
 #include "src/cabinet/meter.h"
-#include "src/cabinet/play_limits.h"
 #include "src/cabinet/quit_question.h"
 #include "src/core/game_settings.h"
 #include "src/extras/console_state_extras.h"
@@ -29,6 +28,7 @@
 #include "src/highscores/high_scores.h"
 #include "src/persist/secured_player_prefs.h"
 #include "src/pots/console_state_pots.h"
+#include "src/record/play_limits.h"
 #include "src/scenes/console_state_map.h"
 #include "src/scenes/console_state_recall.h"
 #include "src/scenes/gamble_lamps.h"
@@ -192,7 +192,7 @@ std::vector<config::Spec> game_setting_specs() {
   }};
   for (const auto& [limit, help] : limits) {
     specs.push_back(config::int_key(game::PlayLimits::Name(limit), 0, help)
-                        .check(config::int_range(0, game::StoredMeter::kMoneyLimit)));
+                        .check(config::int_range(0, game::GameMeters::kMoneyLimit)));
   }
   for (auto& spec : local_server_specs()) specs.push_back(std::move(spec));
   for (auto& spec : advert_setting_specs()) specs.push_back(std::move(spec));

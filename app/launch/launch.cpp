@@ -8,11 +8,10 @@
 #include "app/launch/front_ends.h"
 #include "app/launch/local_server.h"
 #include "app/launch/options.h"
+#include "app/launch/tool_help.h"
 #include "engine/core/world.h"
-#include "src/par/par_help.h"
 #include "src/par/par_main.h"
 #include "src/sim/sim.h"
-#include "src/sim/sim_help.h"
 
 namespace bv::app {
 namespace {
@@ -23,8 +22,13 @@ int run_tool(const ToolEntry& tool, int argc, const char* const* argv) {
   std::vector<std::string> args = config::expanded_args(argc, argv);
   for (const std::string& arg : args) {
     if (arg == "--help" || arg == "-h") {
-      std::cout << config::usage_text({"brightvault " + help.name, help.summary, help.synopsis,
-                                       help.description, help.options, {}, false});
+      std::cout << config::usage_text({"brightvault " + help.name,
+                                       help.summary,
+                                       help.synopsis,
+                                       help.description,
+                                       help.options,
+                                       {},
+                                       false});
       return 0;
     }
   }
@@ -72,8 +76,8 @@ int play(int argc, const char* const* argv) {
 
 // The game's tools: the fast auto-play simulator "sim" and the exact report "par".
 const std::vector<ToolEntry>& tools() {
-  static const std::vector<ToolEntry> list = {{&game::par_help, &game::run_par},
-                                              {&game::sim_help, &game::run_sim}};
+  static const std::vector<ToolEntry> list = {{&par_help, &game::run_par},
+                                              {&sim_help, &game::run_sim}};
   return list;
 }
 

@@ -3,7 +3,7 @@
 #include "engine/core/routine.h"
 #include "engine/platform/platform.h"
 #include "src/cabinet/alert.h"
-#include "src/cabinet/game_in_progress.h"
+#include "src/record/game_in_progress.h"
 #include "src/cabinet/win.h"
 
 namespace bv::game {

@@ -8,7 +8,7 @@
 #include "engine/platform/platform.h"
 #include "engine/settings/settings_store.h"
 #include "src/cabinet/alert.h"
-#include "src/cabinet/game_in_progress.h"
+#include "src/record/game_in_progress.h"
 #include "src/cabinet/options.h"
 #include "src/cabinet/quit_question.h"
 #include "src/core/gen.h"
