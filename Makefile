@@ -32,9 +32,12 @@ test-sanitize: deps
 # The game in a window; pass options with ARGS="--seed 7". Only the game and the server are
 # built. Without a server_url the pots and the global table are the machine's own, in the data
 # folder; scripts/play starts a separate brightvault-server beside the game instead.
+# A build folder made here is made for playing: optimised as the default build but without
+# debug information, and with the common headers precompiled (BV_PCH).
 PLAYED = brightvault brightvault-server
+PLAY_CONFIG = -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DBV_PCH=ON
 play: deps-play
-	cmake -S . -B $(BUILD) -G Ninja
+	cmake -S . -B $(BUILD) -G Ninja $(if $(wildcard $(BUILD)/CMakeCache.txt),,$(PLAY_CONFIG))
 	ninja -C $(BUILD) -j$(JOBS) $(PLAYED)
 	$(BUILD)/app/brightvault $(ARGS)
 

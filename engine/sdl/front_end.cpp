@@ -48,9 +48,17 @@ std::string SdlFrontEnd::open() {
            "--headless plays without a window";
   if (TTF_Init() != 0) return std::string("SDL_ttf: ") + TTF_GetError();
   Uint32 flags = SDL_WINDOW_RESIZABLE;
-  if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  int width = options_.width, height = options_.height;
+  SDL_DisplayMode desktop{};
+  if (options_.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    // Made at the screen's size: where no window manager enlarges it (a bare X server), a
+    // full-screen window made at the windowed size stays that size and shows only a corner.
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    width = desktop.w;
+    height = desktop.h;
+  }
   window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options_.width, options_.height, flags);
+                             width, height, flags);
   if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) {
@@ -100,8 +108,8 @@ int SdlFrontEnd::run() {
   while (!Platform::get().quit_requested()) {
     events_->poll();
     if (Platform::get().quit_requested()) break;
-    // A window made full screen at its start gets its size after the first frames, and not
-    // every renderer reports that as a resize.
+    // A window made full screen gets its size a few frames later, and not every renderer
+    // reports that as a resize.
     update_screen_size();
     const uint64_t now = SDL_GetPerformanceCounter();
     const double real_dt = static_cast<double>(now - last) / ticks_per_second;
