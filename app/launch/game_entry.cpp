@@ -174,11 +174,11 @@ std::vector<config::Spec> game_setting_specs() {
           .masked(),
       config::string_key("hmac_secret_file", "",
                          "a file whose first line is the game server's hmac_secret, read when "
-                         "hmac_secret is empty (make play gives its local server's)")
+                         "hmac_secret is empty (scripts/play gives its local server's)")
           .check(secret_file()),
       config::string_key("server_ca_file", "",
                          "PEM certificates trusted for an https server_url instead of the "
-                         "system's (make play's local server has its own)"),
+                         "system's (scripts/play's local server has its own)"),
       config::bool_key("frig", false, "enable the test placement of the reels (console: frig)"),
   };
   // The player's limits, 0 for off; a choice made in the options panel replaces them.
