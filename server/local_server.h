@@ -18,8 +18,7 @@ class LocalServer {
   // `settings` are brightvault-server's own keys and values ("db", "protocol", "hmac_secret",
   // "pot_win_chance", ...); `seed` seeds the pot draws, so a seeded game is repeatable. Throws
   // std::runtime_error naming the problem when the settings or the database cannot be used.
-  LocalServer(const std::vector<std::pair<std::string, std::string>>& settings,
-              std::uint64_t seed);
+  LocalServer(const std::vector<std::pair<std::string, std::string>>& settings, std::uint64_t seed);
   ~LocalServer();
   LocalServer(const LocalServer&) = delete;
   LocalServer& operator=(const LocalServer&) = delete;

@@ -124,7 +124,6 @@ std::vector<KeyRow> key_rows() {
   return rows;
 }
 
-
 // Letters, digits, space, Backspace and Enter type on the high-score keyboard while it is up.
 void bind_name_entry(KeyBindings& keys) {
   const auto typing = [] {

@@ -16,8 +16,9 @@ namespace {
 
 constexpr const char* kDatabaseName = "local-server.sqlite";
 
-std::vector<std::pair<std::string, std::string>> server_settings(
-    const config::Settings& settings, const std::string& db, const std::string& hmac_secret) {
+std::vector<std::pair<std::string, std::string>> server_settings(const config::Settings& settings,
+                                                                 const std::string& db,
+                                                                 const std::string& hmac_secret) {
   return {{"db", db},
           {"protocol", settings.get_string("server_protocol")},
           {"hmac_secret", hmac_secret},

@@ -109,8 +109,7 @@ std::string usage_text(const ProgramHelp& program) {
     out << "  " << command.name << " " << command.synopsis.front() << "\n"
         << std::string(kFlagColumn, ' ')
         << wrapped(command.summary + " (" + program.name + " " + command.name + " --help)",
-                   kFlagColumn,
-                   kFlagColumn)
+                   kFlagColumn, kFlagColumn)
         << "\n";
   }
   if (program.has_settings) out << "\nSettings:\n";

@@ -100,10 +100,10 @@ std::shared_ptr<HttpRequest> HttpClient::post_locally(const std::string& target,
                                                       const FormFields& fields) {
   auto request = std::make_shared<HttpRequest>();
   // The call owns the handler, so a service ended meanwhile still answers it.
-  auto reply = std::async(std::launch::async, [handler = local_handler_, target,
-                                                body = encode_form(fields)] {
-    return (*handler)(target, body);
-  });
+  auto reply = std::async(std::launch::async,
+                          [handler = local_handler_, target, body = encode_form(fields)] {
+                            return (*handler)(target, body);
+                          });
   local_calls_.push_back({request, std::move(reply)});
   return request;
 }

@@ -47,7 +47,8 @@ class HttpClient {
     std::string body;
   };
   // Answers a post to `target` (the URL's path and query) with its encoded form.
-  using LocalHandler = std::function<LocalReply(const std::string& target, const std::string& body)>;
+  using LocalHandler =
+      std::function<LocalReply(const std::string& target, const std::string& body)>;
   // Serves the URLs starting with `origin` inside this process: each post goes to `handler` on a
   // thread of its own and completes at a later poll(), as a network one does. An empty handler
   // ends the service; posts under way still complete.

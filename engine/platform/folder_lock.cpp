@@ -20,7 +20,8 @@ FolderLock::~FolderLock() {
 FolderTake FolderLock::take(const std::filesystem::path& folder, const std::string& name) {
   const std::filesystem::path file = folder / name;
   const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return {std::nullopt, false, "cannot make " + file.string() + ": " + std::strerror(errno)};
+  if (fd < 0)
+    return {std::nullopt, false, "cannot make " + file.string() + ": " + std::strerror(errno)};
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     ::close(fd);

@@ -158,7 +158,8 @@ bool SdlFrontEnd::save_screenshot() {
     Log::error("screenshot: " + error);
     return false;
   }
-  Log::info("screenshot saved to " + options_.screenshot_path + " (scene " + World::scene_name() + ")");
+  Log::info("screenshot saved to " + options_.screenshot_path + " (scene " + World::scene_name() +
+            ")");
   return true;
 }
 

@@ -77,8 +77,9 @@ std::string server_page(const std::string& version, const std::string& sysconfdi
       {"Exit status",
        {},
        {{"0", "stopped by SIGTERM or SIGINT, or --help, --version or --print-config answered"},
-        {"2", "the settings could not be used, the database or the TLS files could not be "
-              "opened, or the address could not be listened on"}}},
+        {"2",
+         "the settings could not be used, the database or the TLS files could not be "
+         "opened, or the address could not be listened on"}}},
       {"Files",
        {},
        {{sysconfdir + "/brightvault/server.json",

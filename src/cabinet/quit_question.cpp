@@ -3,8 +3,8 @@
 #include "engine/core/routine.h"
 #include "engine/platform/platform.h"
 #include "src/cabinet/alert.h"
-#include "src/record/game_in_progress.h"
 #include "src/cabinet/win.h"
+#include "src/record/game_in_progress.h"
 
 namespace bv::game {
 namespace {

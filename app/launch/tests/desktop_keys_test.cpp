@@ -8,11 +8,11 @@
 #include "engine/platform/platform.h"
 #include "engine/settings/settings_store.h"
 #include "src/cabinet/alert.h"
-#include "src/record/game_in_progress.h"
 #include "src/cabinet/options.h"
 #include "src/cabinet/quit_question.h"
 #include "src/core/gen.h"
 #include "src/persist/secured_player_prefs.h"
+#include "src/record/game_in_progress.h"
 #include "src/scenes/game_scene.h"
 
 namespace bv::app {
