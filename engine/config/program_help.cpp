@@ -134,7 +134,7 @@ std::string man_page(const ProgramHelp& program, const std::vector<Spec>& settin
   if (!program.commands.empty()) out << ".SH COMMANDS\n";
   for (const auto& command : program.commands) {
     out << ".SS " << roff(command.name) << "\n"
-        << ".B " << roff(command.name) << "\n"
+        << ".B " << roff(program.name + " " + command.name) << "\n"
         << roff(command.synopsis.front()) << "\n.PP\n";
     man_paragraphs(out, {command.summary + "."});
     for (const auto& paragraph : command.description) out << ".PP\n" << roff(paragraph) << "\n";

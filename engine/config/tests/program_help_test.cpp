@@ -65,7 +65,7 @@ TEST(ProgramHelp, SubcommandsAreListedInTheUsageAndTheManPage) {
   EXPECT_THAT(text, HasSubstr("\nCommands:\n  run [--fast]\n                        run a thing "
                               "(bv-tool run --help)\n"));
   const std::string page = man_page(with_commands(), sample_specs(), {6, "1.2", {}});
-  EXPECT_THAT(page, HasSubstr(".SH COMMANDS\n.SS run\n.B run\n[\\-\\-fast]\n"));
+  EXPECT_THAT(page, HasSubstr(".SH COMMANDS\n.SS run\n.B bv\\-tool run\n[\\-\\-fast]\n"));
   EXPECT_THAT(page, HasSubstr("Runs it."));
   EXPECT_THAT(page, HasSubstr("\\fB\\-\\-fast\\fR\nquickly\n"));
 }
