@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "server/device_keys.h"
+
 namespace bv::server {
 
 std::int64_t unix_now() {
@@ -16,10 +18,15 @@ Database prepared_database(const ServerOptions& options) {
   return db;
 }
 
+PotAskRules earned_asks(const ServerOptions& options) {
+  if (options.protocol == Protocol::Hmac) return options.pot_asks;
+  return {0, 0};
+}
+
 PostCheck check_for(const ServerOptions& options, const char* path, ReplayGuard& replays,
                     PostCheck md5_check) {
   if (options.protocol == Protocol::Md5) return md5_check;
-  return hmac_check(path, options.hmac_secret, replays, unix_now);
+  return hmac_check(path, device_signing_key(options.device_master_key), replays, unix_now);
 }
 
 }  // namespace bv::server

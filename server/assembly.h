@@ -15,7 +15,12 @@ std::int64_t unix_now();
 // The database of `options.db`, its pots created at their seeds on first use.
 Database prepared_database(const ServerOptions& options);
 
-// The check of one script's posts: the signed protocol's over `path`, or `md5_check`.
+// Questions are earned per device, which only the hmac protocol knows for sure; under md5 anyone
+// can sign for any NAME, and the original game reports no stake with its questions.
+PotAskRules earned_asks(const ServerOptions& options);
+
+// The check of one script's posts: under hmac each post signed with the key of the device it
+// names (over `path`), else `md5_check`.
 PostCheck check_for(const ServerOptions& options, const char* path, ReplayGuard& replays,
                     PostCheck md5_check);
 

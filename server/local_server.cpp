@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "server/assembly.h"
+#include "server/device_keys.h"
 #include "server/pot_service.h"
 #include "server/rate_limiter.h"
 #include "server/replay_guard.h"
@@ -35,18 +36,23 @@ struct LocalServer::Parts {
       : db(prepared_database(options)),
         writer(*db.writes, options.pot_rules),
         replays(options.replay_window, unix_now()),
+        registration(options.device_master_key,
+                     hmac_check(kRegisterPath, fixed_key(options.hmac_secret), replays, unix_now),
+                     options.registrations_per_hour),
         pots(writer, check_for(options, kPotPath, replays, md5_pot_check(options.pot_secret)),
-             options.message, options.pot_asks_per_minute, seed),
+             options.message, options.pot_asks_per_minute, earned_asks(options), seed),
         scores(writer, *db.reads,
                check_for(options, kPostScorePath, replays, md5_score_check(options.score_secret))),
         limiter(options.rate_limit),
         max_field_bytes(options.max_field_bytes) {
-    install_routes(router, {pots, scores, limiter, max_field_bytes});
+    install_routes(router,
+                   {pots, scores, registration, options.protocol, limiter, max_field_bytes});
   }
 
   Database db;
   Writer writer;
   ReplayGuard replays;
+  DeviceRegistration registration;
   PotService pots;
   ScoreService scores;
   RateLimiter limiter;

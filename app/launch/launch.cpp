@@ -22,13 +22,7 @@ int run_tool(const ToolEntry& tool, int argc, const char* const* argv) {
   std::vector<std::string> args = config::expanded_args(argc, argv);
   for (const std::string& arg : args) {
     if (arg == "--help" || arg == "-h") {
-      std::cout << config::usage_text({"brightvault " + help.name,
-                                       help.summary,
-                                       help.synopsis,
-                                       help.description,
-                                       help.options,
-                                       {},
-                                       false});
+      std::cout << config::usage_text(config::command_help(program_help(), help.name));
       return 0;
     }
   }

@@ -22,6 +22,7 @@ std::vector<std::pair<std::string, std::string>> server_settings(const config::S
   return {{"db", db},
           {"protocol", settings.get_string("server_protocol")},
           {"hmac_secret", hmac_secret},
+          {"device_master_key", server::stored_secret(server::device_master_key_file(db)).secret},
           {"pot_secret", settings.get_string("pot_secret")},
           {"score_secret", settings.get_string("score_secret")},
           {"pot_win_chance", std::to_string(settings.get_real("local_pot_win_chance"))},
@@ -47,7 +48,7 @@ void start_local_server(const config::Settings& settings) {
   if (!settings.get_string("server_url").empty()) return;
   const std::string db = (Platform::get().data_dir() / kDatabaseName).string();
   try {
-    const std::string secret = server::stored_hmac_secret(server::hmac_secret_file(db)).secret;
+    const std::string secret = server::stored_secret(server::hmac_secret_file(db)).secret;
     auto local = std::make_shared<server::LocalServer>(server_settings(settings, db, secret),
                                                        pot_seed(settings));
     HttpClient::get().serve_locally(

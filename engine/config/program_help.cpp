@@ -91,6 +91,16 @@ std::string version_text(const ProgramHelp& program) {
   return program.name + " " + BV_VERSION + "\n";
 }
 
+ProgramHelp command_help(const ProgramHelp& program, const std::string& name) {
+  for (const ProgramHelp& command : program.commands) {
+    if (command.name != name) continue;
+    ProgramHelp named = command;
+    named.name = program.name + " " + command.name;
+    return named;
+  }
+  return program;
+}
+
 std::string usage_text(const ProgramHelp& program) {
   std::ostringstream out;
   for (std::size_t i = 0; i < program.synopsis.size(); ++i) {

@@ -27,6 +27,9 @@ struct ProgramHelp {
 
 // "NAME VERSION", the line --version prints.
 std::string version_text(const ProgramHelp& program);
+// The help of the subcommand `name` for its own --help, named "PROGRAM NAME"; `program` itself
+// when it has no such subcommand (or `name` is empty).
+ProgramHelp command_help(const ProgramHelp& program, const std::string& name);
 
 // `own` followed by the options of every program with settings: --config, --set (both read by
 // parse_args), --print-config, --help and --version.
