@@ -47,7 +47,9 @@ SoundStats make_game_sounds() {
   std::vector<std::jthread> pool;
   for (unsigned w = 0; w < workers; ++w)
     pool.emplace_back([&] {
-      for (size_t i = next++; i < recipes.size(); i = next++) made[i] = recipes[i].make();
+      for (size_t i = next++; i < recipes.size(); i = next++) {
+        if (GameSounds::samples_wanted()) made[i] = recipes[i].make();
+      }
     });
   pool.clear();  // joins them
   SoundStats stats;

@@ -23,9 +23,9 @@ bool valid_phase(int32_t phase) {
 }  // namespace
 
 GameMeters GameMeters::Stored() {
-  return {SecuredPlayerPrefs::GetInt("Credit", 0), SecuredPlayerPrefs::GetInt("Bank", 0),
-          SecuredPlayerPrefs::GetInt("Win", 0), SecuredPlayerPrefs::GetInt("FreeGames", 0),
-          SecuredPlayerPrefs::GetInt("GCMultiplier", 0)};
+  return {StoredMeter::StoredValue("Credit"), StoredMeter::StoredValue("Bank"),
+          StoredMeter::StoredValue("Win"), StoredMeter::StoredValue("FreeGames"),
+          StoredMeter::StoredValue("GCMultiplier")};
 }
 
 json meters_json(const GameMeters& m) {

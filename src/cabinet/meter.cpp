@@ -1,8 +1,11 @@
 #include "src/cabinet/meter.h"
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 #include "engine/core/clock.h"
+#include "engine/core/world.h"
 #include "src/core/d.h"
 #include "src/persist/secured_player_prefs.h"
 
@@ -25,6 +28,7 @@ void save_store() {
 void Meter::flash(float speed, bool on) {
   blinker.restart(speed);
   flashing = on;
+  if (on) set_idle(false);
   if (!on) show_value();
 }
 
@@ -33,8 +37,28 @@ void Meter::blink() {
   if (flashphase) {
     show_value();
   } else {
-    show_text("");
+    show_blank();
   }
+}
+
+void Meter::show(int32_t value) {
+  shown_ = value;
+  blank_ = false;
+  refresh_label();
+}
+
+void Meter::show_blank() {
+  blank_ = true;
+  refresh_label();
+}
+
+void Meter::refresh_label() {
+  unshown_ = !World::drawn();
+  if (!unshown_) show_text(blank_ ? std::string() : std::to_string(shown_));
+}
+
+void Meter::on_drawn() {
+  if (unshown_) refresh_label();
 }
 
 void Meter::show_text(const std::string& text) {
@@ -53,9 +77,30 @@ void StoredMeter::load() {
 
 void StoredMeter::write(int32_t value, bool show_it) {
   Value = value;
-  SecuredPlayerPrefs::SetInt(key(), Value);
+  if (!DeferSaves) {
+    SecuredPlayerPrefs::SetInt(key(), Value);
+  } else if (!std::exchange(unwritten_, true)) {
+    unwritten_meters_.emplace_back(this);
+  }
   if (show_it) show_value();
   stored();
+}
+
+void StoredMeter::FlushDeferred() {
+  for (const auto& held : std::exchange(unwritten_meters_, {})) {
+    if (StoredMeter* meter = held.get()) {
+      SecuredPlayerPrefs::SetInt(meter->key(), meter->Value);
+      meter->unwritten_ = false;
+    }
+  }
+}
+
+int32_t StoredMeter::StoredValue(const char* key) {
+  for (const auto& held : unwritten_meters_) {
+    const StoredMeter* meter = held.get();
+    if (meter && std::strcmp(meter->key(), key) == 0) return meter->Value;
+  }
+  return SecuredPlayerPrefs::GetInt(key, 0);
 }
 
 void StoredMeter::set(int32_t value, bool show_it) {

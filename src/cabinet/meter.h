@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/entity.h"
@@ -38,12 +39,25 @@ class Meter : public Component {
   virtual void flash(float speed, bool on);
   // The per-frame blink step (update() runs it).
   void blink();
-  void update() override { blink(); }
+  // A meter that is not blinking has nothing to do each frame until flash() starts it.
+  void update() override {
+    blink();
+    if (!flashing) set_idle(true);
+  }
 
-  // The label shows `Value`, or `value`, or an empty text.
+  // The label shows `Value`, or `value`, or an empty text. While nothing is drawn the label is
+  // left alone and what it should show is kept for when drawing resumes (on_drawn).
   void show_value() { show(Value); }
-  void show(int32_t value) { show_text(std::to_string(value)); }
+  void show(int32_t value);
+  void show_blank();
   virtual void show_text(const std::string& text);
+  void on_drawn() override;
+
+ private:
+  int32_t shown_ = 0;
+  bool blank_ = false;
+  bool unshown_ = false;  // a change of the label waits for drawing to resume
+  void refresh_label();
 };
 
 class MeterChange;
@@ -53,10 +67,18 @@ class MeterChange;
 class StoredMeter : public Meter {
  public:
   static constexpr int32_t kMoneyLimit = 100000000;
-  // Only for the fast auto-play simulator, whose store is a throwaway folder: changes are
-  // stored but not saved (the run saves once at its end).
+  // Only for the fast auto-play simulator, whose store is a throwaway folder: changes are held
+  // in the meters and neither stored nor saved until the run writes them (FlushDeferred, at its
+  // end and at each progress report). A game saves every change.
   static inline bool DeferSaves = false;
-  static inline const StaticReset registered_reset{[] { DeferSaves = false; }};
+  static void FlushDeferred();
+  // The value under `key` as the store holds it, or with saves deferred as it will once written.
+  static int32_t StoredValue(const char* key);
+  static void reset() {
+    DeferSaves = false;
+    unwritten_meters_.clear();
+  }
+  static inline const StaticReset registered_reset{&reset};
 
   // Reads `Value` from the store (default 0), clamped to 0 … limit() with a log line, and shows
   // it: a stored value outside the meter's range is damage, whatever the file's signature says.
@@ -84,6 +106,8 @@ class StoredMeter : public Meter {
   friend class MeterChange;
   // Value, store and label, without saving.
   void write(int32_t value, bool show_it);
+  static inline std::vector<Weak<StoredMeter>> unwritten_meters_;  // with saves deferred
+  bool unwritten_ = false;
 };
 
 // Several meter changes as one write of the secured store. Changes are applied and stored as
