@@ -16,8 +16,8 @@
 #include "src/cabinet/console_state_cabinet.h"
 #include "src/cabinet/console_state_glass.h"
 #include "src/cabinet/meter.h"
-#include "src/cabinet/play_limits.h"
 #include "src/core/game_settings.h"
+#include "src/core/scene_names.h"
 #include "src/extras/console_state_extras.h"
 #include "src/features/console_state_features.h"
 #include "src/features/console_state_top_game.h"
@@ -25,6 +25,7 @@
 #include "src/highscores/high_scores.h"
 #include "src/persist/secured_player_prefs.h"
 #include "src/pots/console_state_pots.h"
+#include "src/record/play_limits.h"
 #include "src/scenes/console_state_map.h"
 #include "src/scenes/console_state_recall.h"
 #include "src/scenes/gamble_lamps.h"
@@ -180,7 +181,7 @@ std::vector<config::Spec> game_setting_specs() {
   }};
   for (const auto& [limit, help] : limits) {
     specs.push_back(config::int_key(game::PlayLimits::Name(limit), 0, help)
-                        .check(config::int_range(0, game::StoredMeter::kMoneyLimit)));
+                        .check(config::int_range(0, game::GameMeters::kMoneyLimit)));
   }
   for (auto& spec : advert_setting_specs()) specs.push_back(std::move(spec));
   return specs;
@@ -211,7 +212,7 @@ void register_scenes(const config::Settings& settings) {
   // Replies to form posts complete when the client is polled, once per frame.
   World::add_frame_end_hook([] { HttpClient::get().poll(); });
   game::register_game_scenes(key_help());
-  World::load_scene(game::kStartSceneName);
+  game::change_scene(game::kStartSceneName, game::SceneLoad::at_once);
 }
 
 void add_console_commands(Console& console) {

@@ -7,11 +7,12 @@
 #include "src/cabinet/buttons.h"
 #include "src/cabinet/comms_line.h"
 #include "src/cabinet/credit.h"
-#include "src/cabinet/game_in_progress.h"
-#include "src/cabinet/meter_audit.h"
 #include "src/cabinet/sounds.h"
 #include "src/core/cs_format.h"
+#include "src/core/scene_names.h"
 #include "src/persist/secured_player_prefs.h"
+#include "src/record/game_in_progress.h"
+#include "src/record/meter_audit.h"
 
 namespace bv::game {
 namespace {
@@ -72,7 +73,7 @@ Routine BaseGame::TransferBank2Credit() {
   Sounds::PlaySFX(Sfx_till);
   co_await seconds(kTillSeconds);
   Credit::Flash(0, false);
-  start_routine(LoadScene("HighScoresScene"));
+  start_routine(LoadScene(kHighScoresSceneName));
   co_await seconds(kBeforeScoresSeconds);
   LightAllowedButtons();
 }

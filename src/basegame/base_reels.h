@@ -16,7 +16,7 @@
 #include "engine/core/message.h"
 #include "engine/core/statics.h"
 #include "engine/widgets/sprite.h"
-#include "src/basegame/rules/base_data.h"
+#include "src/rules/base_data.h"
 
 namespace bv::game {
 
@@ -120,6 +120,7 @@ class BaseReels : public Component {
   void update() override;
   void on_destroy() override { release_singleton(instance, this); }
   bool receive(std::string_view name, const MessageArg& arg) override;
+  bool answers(std::string_view name) const override;
 
   static void reset();
   static inline const StaticReset registered_reset{&reset};

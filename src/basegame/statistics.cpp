@@ -2,8 +2,8 @@
 
 #include "engine/settings/settings_store.h"
 #include "src/basegame/base_game.h"
-#include "src/basegame/rules/base_data.h"
-#include "src/cabinet/meter.h"
+#include "src/record/store_change.h"
+#include "src/rules/base_data.h"
 
 namespace bv::game {
 namespace {
@@ -42,7 +42,7 @@ void record_game_end(BaseGame& game, int32_t win) {
         right(BaseGame::auto_featwin, 4), right(BaseGame::auto_features, 4),
         right(BaseGame::auto_TopGames, 4), pc / 100, pc % 100);
   }
-  if (!StoredMeter::DeferSaves) store_statistics(game);
+  if (!StoreChange::DeferSaves) store_statistics(game);
   if (DeveloperSwitches::InPrint && BaseGame::InFastAuto &&
       game.auto_gamenum % BaseGame::kSummaryEvery == 0) {
     statistic("{0}", BaseGame::StatisticsSummary());

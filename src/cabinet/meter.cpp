@@ -1,7 +1,6 @@
 #include "src/cabinet/meter.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 #include "engine/core/clock.h"
@@ -17,10 +16,6 @@ using persist::SecuredPlayerPrefs;
 int32_t clamped_sum(int32_t value, int32_t adj, int32_t limit) {
   const int64_t sum = static_cast<int64_t>(value) + adj;
   return static_cast<int32_t>(std::clamp<int64_t>(sum, 0, limit));
-}
-
-void save_store() {
-  if (!StoredMeter::DeferSaves) SecuredPlayerPrefs::Save();
 }
 
 }  // namespace
@@ -77,35 +72,14 @@ void StoredMeter::load() {
 
 void StoredMeter::write(int32_t value, bool show_it) {
   Value = value;
-  if (!DeferSaves) {
-    SecuredPlayerPrefs::SetInt(key(), Value);
-  } else if (!std::exchange(unwritten_, true)) {
-    unwritten_meters_.emplace_back(this);
-  }
+  StoreChange::SetInt(key(), Value);
   if (show_it) show_value();
   stored();
 }
 
-void StoredMeter::FlushDeferred() {
-  for (const auto& held : std::exchange(unwritten_meters_, {})) {
-    if (StoredMeter* meter = held.get()) {
-      SecuredPlayerPrefs::SetInt(meter->key(), meter->Value);
-      meter->unwritten_ = false;
-    }
-  }
-}
-
-int32_t StoredMeter::StoredValue(const char* key) {
-  for (const auto& held : unwritten_meters_) {
-    const StoredMeter* meter = held.get();
-    if (meter && std::strcmp(meter->key(), key) == 0) return meter->Value;
-  }
-  return SecuredPlayerPrefs::GetInt(key, 0);
-}
-
 void StoredMeter::set(int32_t value, bool show_it) {
-  write(value, show_it);
-  save_store();
+  MeterChange change;
+  change.set(*this, value, show_it);
 }
 
 int32_t StoredMeter::adjust(int32_t adj, bool show_it) {
@@ -128,18 +102,12 @@ int32_t StoredMeter::Move(MeterChange& change, StoredMeter& from, StoredMeter& t
 
 void MeterChange::set(StoredMeter& meter, int32_t value, bool show_it) {
   meter.write(value, show_it);
-  dirty_ = true;
+  wrote_store();
 }
 
 int32_t MeterChange::adjust(StoredMeter& meter, int32_t adj, bool show_it) {
   set(meter, clamped_sum(meter.Value, adj, meter.limit()), show_it);
   return meter.Value;
-}
-
-void MeterChange::commit() {
-  if (!dirty_) return;
-  dirty_ = false;
-  save_store();
 }
 
 }  // namespace bv::game

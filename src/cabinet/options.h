@@ -13,8 +13,8 @@
 #include "engine/core/message.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/tweens.h"
-#include "src/cabinet/play_limits.h"
 #include "src/cabinet/ui_volume_knob.h"
+#include "src/record/play_limits.h"
 
 namespace bv::game {
 
@@ -51,6 +51,7 @@ class Options : public Component {
 
   void start() override;
   bool receive(std::string_view name, const MessageArg& arg) override;
+  bool answers(std::string_view name) const override;
 
  private:
   void chose_volume();

@@ -17,14 +17,17 @@
 #include "src/assets/game_sounds.h"
 #include "src/basegame/base_game.h"
 #include "src/basegame/statistics.h"
-#include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/meter.h"
 #include "src/cabinet/plain_copy.h"
 #include "src/cabinet/total_bet.h"
 #include "src/core/developer_switches.h"
 #include "src/core/first.h"
 #include "src/core/gen.h"
+#include "src/core/scene_names.h"
 #include "src/persist/secured_player_prefs.h"
+#include "src/record/game_in_progress.h"
+#include "src/record/store_change.h"
+#include "src/rules/base_data.h"
 #include "src/scenes/game_scene.h"
 
 namespace bv::game {
@@ -49,7 +52,7 @@ void set_up(const SimOptions& o, const fs::path& folder, std::optional<uint64_t>
   First::SetKey();
   persist::SecuredPlayerPrefs::SetInt("FirstRun", 1);  // no welcome gift
   persist::SecuredPlayerPrefs::Save();
-  StoredMeter::DeferSaves = true;
+  StoreChange::DeferSaves = true;
   DeveloperSwitches::InFastAuto = true;
   DeveloperSwitches::InPrint = !o.print_file.empty();
   if (seed) Random::seed(*seed);
@@ -57,7 +60,7 @@ void set_up(const SimOptions& o, const fs::path& folder, std::optional<uint64_t>
   GameSounds::set_samples_wanted(false);
   World::set_drawn(false);
   World::register_scene(kGameSceneName, build_game_scene);
-  World::load_scene(kGameSceneName);
+  change_scene(kGameSceneName, SceneLoad::at_once);
   World::step_fixed();  // builds the scene
   World::step_fixed();  // starts it
 }
@@ -104,7 +107,7 @@ void SimGame::Step() {
 }
 
 void SimGame::WriteFigures() {
-  StoredMeter::FlushDeferred();
+  StoreChange::WriteHeld();
   GameInProgress::Flush();
   flush_plain_copies();
   if (game_) store_statistics(*game_);
