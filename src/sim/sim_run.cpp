@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/log/log.h"
 #include "engine/widgets/image.h"
 #include "src/assets/game_sounds.h"
 #include "src/scenes/scene_art.h"
@@ -104,6 +105,7 @@ bool write_all(int fd, const Report& report) {
 // The child's side: its job, every batch reported; it stops once `stop` is set.
 [[noreturn]] void run_child(const SimOptions& o, int jobs, int job, uint64_t seed, int fd,
                             const std::atomic<bool>& stop) {
+  Log::set_min_level(LogLevel::Warning);  // the start and quit lines, once per job, say nothing
   Report report;
   const auto line = simulate_job(
       o, share(o.games, jobs, job), job_seed(seed, job),
