@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/mixer.h"
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
@@ -62,6 +63,7 @@ std::string SdlFrontEnd::open() {
   events_ = std::make_unique<EventPump>(window_);
   events_->on_resize = [this] { update_screen_size(); };
   if (options_.audio) audio_ = std::make_unique<AudioOutput>();
+  Mixer::set_heard(audio_ && audio_->open());
   update_screen_size();
   return {};
 }
@@ -135,7 +137,8 @@ bool SdlFrontEnd::save_screenshot() {
     Log::error("screenshot: " + error);
     return false;
   }
-  Log::info("screenshot saved to " + options_.screenshot_path + " (scene " + World::scene_name() + ")");
+  Log::info("screenshot saved to " + options_.screenshot_path + " (scene " + World::scene_name() +
+            ")");
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/audio/mixer.h"
 #include "src/assets/sound_catalogue.h"
 
 namespace bv::game {
@@ -48,7 +49,9 @@ SoundStats make_game_sounds() {
   for (unsigned w = 0; w < workers; ++w)
     pool.emplace_back([&] {
       for (size_t i = next++; i < recipes.size(); i = next++) {
-        if (GameSounds::samples_wanted()) made[i] = recipes[i].make();
+        made[i] = recipes[i].make();
+        // Dropped as each is made, so the samples never pile up.
+        if (!Mixer::heard()) made[i].drop_samples();
       }
     });
   pool.clear();  // joins them

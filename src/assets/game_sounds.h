@@ -21,18 +21,12 @@ class GameSounds {
   static void add(std::string name, ClipRef clip, bool music = false);
   static void reset();
 
-  // Whether anything will play the samples. A run that is never heard (the simulator) turns it
-  // off before the sounds are made: each clip is then registered empty, nothing synthesised.
-  static bool samples_wanted() { return samples_wanted_; }
-  static void set_samples_wanted(bool wanted) { samples_wanted_ = wanted; }
-
  private:
   struct Registry {
     std::map<std::string, ClipRef, std::less<>> clips;
     std::map<std::string, bool, std::less<>> music;
   };
   static Registry& registry();
-  static inline bool samples_wanted_ = true;
 };
 
 struct SoundStats {

@@ -8,13 +8,13 @@
 #include <limits>
 #include <utility>
 
+#include "engine/audio/mixer.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "engine/random/random.h"
 #include "engine/settings/settings_store.h"
 #include "engine/widgets/image.h"
-#include "src/assets/game_sounds.h"
 #include "src/basegame/base_game.h"
 #include "src/basegame/statistics.h"
 #include "src/cabinet/meter.h"
@@ -57,7 +57,7 @@ void set_up(const SimOptions& o, const fs::path& folder, std::optional<uint64_t>
   DeveloperSwitches::InPrint = !o.print_file.empty();
   if (seed) Random::seed(*seed);
   Atlases::set_pixels_wanted(false);
-  GameSounds::set_samples_wanted(false);
+  Mixer::set_heard(false);
   World::set_drawn(false);
   World::register_scene(kGameSceneName, build_game_scene);
   change_scene(kGameSceneName, SceneLoad::at_once);

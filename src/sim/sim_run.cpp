@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/mixer.h"
 #include "engine/log/log.h"
 #include "engine/widgets/image.h"
 #include "src/assets/game_sounds.h"
@@ -153,8 +154,9 @@ nlohmann::ordered_json simulate_forked(const SimOptions& o, int jobs, uint64_t s
                                        bool progress) {
   // The art and the sounds once, before the fork: every job shares them.
   Atlases::set_pixels_wanted(false);
-  GameSounds::set_samples_wanted(false);
+  Mixer::set_heard(false);
   SceneArt::Register();
+  if (GameSounds::all().empty()) make_game_sounds();
   auto* stop = static_cast<std::atomic<bool>*>(::mmap(nullptr, sizeof(std::atomic<bool>),
                                                       PROT_READ | PROT_WRITE,
                                                       MAP_SHARED | MAP_ANONYMOUS, -1, 0));
