@@ -22,6 +22,7 @@
 #include "src/cabinet/total_bet.h"
 #include "src/core/developer_switches.h"
 #include "src/core/first.h"
+#include "src/core/game_settings.h"
 #include "src/core/gen.h"
 #include "src/core/scene_names.h"
 #include "src/persist/secured_player_prefs.h"
@@ -54,6 +55,7 @@ void set_up(const SimOptions& o, const fs::path& folder, std::optional<uint64_t>
   persist::SecuredPlayerPrefs::Save();
   StoreChange::DeferSaves = true;
   DeveloperSwitches::InFastAuto = true;
+  GameSettings::math_variant = o.variant;
   DeveloperSwitches::InPrint = !o.print_file.empty();
   if (seed) Random::seed(*seed);
   Atlases::set_pixels_wanted(false);

@@ -2,8 +2,8 @@
 // `brightvault sim`: the developer fast auto-play. The real game scene runs headless in a fresh
 // temporary data folder (never the player's save) with BaseGame::InFastAuto on, frame by frame
 // and drawing nothing, until the asked number of games has ended; then one JSON line of results.
-//   brightvault sim [--games N] [--lines 0|1] [--bet INDEX] [--seed S] [--jobs N]
-//                   [--precision P] [--print FILE] [--quiet]
+//   brightvault sim [--games N] [--lines 0|1] [--bet INDEX] [--variant NAME] [--seed S]
+//                   [--jobs N] [--precision P] [--print FILE] [--quiet]
 // With several jobs each is a process of its own on its own seed stream (job 0 plays `--seed`
 // itself), their counts summed exactly; the same seed and jobs give the same figures. The run
 // stops at `--games` or once the return's 95 % interval is within ±P, whichever comes first.
@@ -20,9 +20,10 @@
 namespace bv::game {
 
 struct SimOptions {
-  std::optional<int64_t> games;  // 1000 unless a precision is asked for
-  int32_t lines = 0;             // the line choice: 0 twenty lines, 1 with the sixth reel
-  int32_t bet = 0;               // the bet index, 0 to 5
+  std::optional<int64_t> games;    // 1000 unless a precision is asked for
+  int32_t lines = 0;               // the line choice: 0 twenty lines, 1 with the sixth reel
+  int32_t bet = 0;                 // the bet index, 0 to 5
+  std::string variant{"default"};  // the return variant (math_variant) the games play
   std::optional<uint64_t> seed;
   int jobs = 0;                     // 0: one per core
   std::optional<double> precision;  // the interval's half-width to stop at, a fraction (0.001)

@@ -71,9 +71,10 @@ std::optional<int64_t> share(std::optional<int64_t> games, int jobs, int job) {
   return *games / jobs + (job < *games % jobs ? 1 : 0);
 }
 
-nlohmann::ordered_json finish(nlohmann::ordered_json line, const SimTally& figures, int jobs,
-                              uint64_t seed, double seconds) {
-  nlohmann::ordered_json out = figures.Results();
+nlohmann::ordered_json finish(const SimOptions& o, nlohmann::ordered_json line,
+                              const SimTally& figures, int jobs, uint64_t seed, double seconds) {
+  nlohmann::ordered_json out{{"math_variant", o.variant}};
+  out.update(figures.Results());
   out["jobs"] = jobs;
   out["seed"] = seed;
   out["seconds"] = std::round(seconds * 1000.0) / 1000.0;
@@ -219,7 +220,7 @@ nlohmann::ordered_json simulate_forked(const SimOptions& o, int jobs, uint64_t s
   }
   ::munmap(stop, sizeof(std::atomic<bool>));
   shown.End();
-  return finish(line, rounds.Figures(), jobs, seed, seconds_since(start));
+  return finish(o, line, rounds.Figures(), jobs, seed, seconds_since(start));
 }
 
 nlohmann::ordered_json simulate_here(const SimOptions& o, uint64_t seed, bool progress) {
@@ -237,7 +238,7 @@ nlohmann::ordered_json simulate_here(const SimOptions& o, uint64_t seed, bool pr
       figures);
   rounds.End(0);
   shown.End();
-  return finish(line, rounds.Figures(), 1, seed, seconds_since(start));
+  return finish(o, line, rounds.Figures(), 1, seed, seconds_since(start));
 }
 
 uint64_t run_seed(const SimOptions& o) {
@@ -258,8 +259,8 @@ int run_sim(int argc, const char* const* argv) {
   SimOptions options = parse_sim_options(argc, argv);
   if (!options.errors.empty()) {
     for (const auto& e : options.errors) std::cerr << "brightvault sim: " << e << '\n';
-    std::cerr << "usage: brightvault sim [--games N] [--lines 0|1] [--bet INDEX] [--seed S] "
-                 "[--jobs N] [--precision P] [--print FILE] [--quiet]\n";
+    std::cerr << "usage: brightvault sim [--games N] [--lines 0|1] [--bet INDEX] [--variant NAME] "
+                 "[--seed S] [--jobs N] [--precision P] [--print FILE] [--quiet]\n";
     return 2;
   }
   const bool progress = !options.quiet && ::isatty(STDERR_FILENO);
