@@ -6,12 +6,9 @@
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
 #include "src/core/d.h"
-#include "src/persist/secured_player_prefs.h"
 
 namespace bv::game {
 namespace {
-
-using persist::SecuredPlayerPrefs;
 
 int32_t clamped_sum(int32_t value, int32_t adj, int32_t limit) {
   const int64_t sum = static_cast<int64_t>(value) + adj;
@@ -61,7 +58,7 @@ void Meter::show_text(const std::string& text) {
 }
 
 void StoredMeter::load() {
-  const int32_t stored = SecuredPlayerPrefs::GetInt(key(), 0);
+  const int32_t stored = StoreChange::GetInt(key(), 0);
   Value = std::clamp(stored, 0, limit());
   if (Value != stored) {
     D::warn("{0}: the stored {1} is outside 0 to {2}; the meter starts at {3}", key(), stored,

@@ -178,8 +178,7 @@ void GameInProgress::apply_math_variant() {
 
 void GameInProgress::AdoptMissingLedger() {
   if (!std::exchange(ledger_missing_, false)) return;
-  const int64_t held =
-      int64_t{SecuredPlayerPrefs::GetInt("Credit", 0)} + SecuredPlayerPrefs::GetInt("Bank", 0);
+  const int64_t held = int64_t{StoreChange::GetInt("Credit", 0)} + StoreChange::GetInt("Bank", 0);
   record_.paid_in = held + record_.staked - record_.banked;
   StoreChange change;
   store(change);
