@@ -148,11 +148,14 @@ void World::enlist(std::vector<Component*>& list, Component* c) {
   if (s.walking == &list && index <= s.cursor) ++s.cursor;
 }
 
-// Drops the components that are no longer active and enabled from both lists at once (their
-// `walked_` flag covers both).
+// Whether a phase calls `c`: active, enabled, not idle, and not one that only shows while
+// nothing is drawn.
 inline bool World::walks(const Component& c, bool drawn) {
   return c.is_active_and_enabled() && !c.idle_ && (drawn || !c.only_shows_);
 }
+
+// Drops the components that are no longer active and enabled from both lists at once (their
+// `walked_` flag covers both).
 
 void World::drop_stale() {
   auto& s = S();
