@@ -12,6 +12,7 @@
 #include "src/cabinet/win.h"
 #include "src/core/cycle_flags.h"
 #include "src/core/d.h"
+#include "src/core/developer_switches.h"
 #include "src/core/gen.h"
 #include "src/extras/gc_multiplier.h"
 #include "src/record/game_in_progress.h"
@@ -52,7 +53,8 @@ GameRecord GameRecovery::SpinRecord() {
   game.gc_multiplier = GCMultiplier::ValueGet();
   game.gc_applied = pending_line1_multiplier();
   game.drawn_win = pending_spin_win(game.gc_applied);
-  game.started = static_cast<int64_t>(Time::utc_seconds());
+  // The wall clock is for the recall of finished games, which fast auto-play's are not.
+  game.started = DeveloperSwitches::InFastAuto ? 0 : static_cast<int64_t>(Time::utc_seconds());
   game.before = GameMeters::Stored();
   return game;
 }

@@ -4,6 +4,7 @@
 #include "src/basegame/base_game.h"
 #include "src/core/developer_switches.h"
 #include "src/core/feature_statistics.h"
+#include "src/record/store_change.h"
 #include "src/rules/base_data.h"
 #include "src/rules/math_variant.h"
 
@@ -75,18 +76,20 @@ void record_game_end(BaseGame& game, int32_t win) {
         right(FeatureStatistics::auto_featwin, 4), right(FeatureStatistics::auto_features, 4),
         right(FeatureStatistics::auto_TopGames, 4), pc / 100, pc % 100);
   }
-  {
-    auto& settings = SettingsStore::get();
-    SettingsStore::Batch batch(settings);
-    settings.set_int("AUTO_PC", pc);
-    settings.set_int("AUTO_VTP", game.auto_vtp);
-    settings.set_int("AUTO_WON", game.auto_won);
-    settings.set_int("AUTO_GAMENUM", game.auto_gamenum);
-  }
+  if (!StoreChange::DeferSaves) store_statistics(game);
   if (DeveloperSwitches::InPrint && DeveloperSwitches::InFastAuto &&
       game.auto_gamenum % kSummaryEvery == 0) {
     statistic("{0}", statistics_summary(game.auto_freegames));
   }
+}
+
+void store_statistics(const BaseGame& game) {
+  auto& settings = SettingsStore::get();
+  SettingsStore::Batch batch(settings);
+  settings.set_int("AUTO_PC", Gen::calc_pc(game.auto_vtp, game.auto_won));
+  settings.set_int("AUTO_VTP", game.auto_vtp);
+  settings.set_int("AUTO_WON", game.auto_won);
+  settings.set_int("AUTO_GAMENUM", game.auto_gamenum);
 }
 
 }  // namespace bv::game
