@@ -38,6 +38,9 @@ struct PgParam {
 
   static PgParam integer(std::int64_t value) { return {std::to_string(value), false}; }
   static PgParam bytes(std::string_view value) { return {std::string(value), true}; }
+  // Arrays, for statements that take a whole batch of rows at once (unnest).
+  static PgParam integers(const std::vector<std::int64_t>& values);
+  static PgParam byte_strings(const std::vector<std::string>& values);
 };
 
 struct PgStatement {

@@ -11,8 +11,12 @@ ReplayGuard::Verdict ReplayGuard::admit(std::int64_t post_time, std::uint64_t ke
     return Verdict::Stale;
   }
   std::lock_guard lock(mutex_);
-  seen_.erase(seen_.begin(), seen_.lower_bound(window_start(now)));
   return seen_[post_time].insert(key).second ? Verdict::Fresh : Verdict::Replayed;
+}
+
+void ReplayGuard::forget_stale(std::int64_t now) {
+  std::lock_guard lock(mutex_);
+  seen_.erase(seen_.begin(), seen_.lower_bound(window_start(now)));
 }
 
 }  // namespace bv::server

@@ -29,6 +29,8 @@ class ReplayGuard {
   Verdict admit(std::int64_t post_time, std::uint64_t key, std::int64_t now);
   // The oldest post time admitted at `now`.
   std::int64_t window_start(std::int64_t now) const { return now - window_; }
+  // Forgets the posts older than the window at `now` (the pruner's job, once a second).
+  void forget_stale(std::int64_t now);
 
  private:
   std::int64_t window_;

@@ -23,7 +23,7 @@ Reply ScoreService::post(const Fields& fields) {
       .submit([&](Transaction& transaction) {
         replayed = checked.post && !transaction.first_sight(*checked.post);
         if (!replayed) transaction.add_score(entry);
-      })
+      }, Writer::UsesPots::No, checked.post)
       .get();
   return replayed ? replayed_reply() : Reply{200, "done"};
 }

@@ -15,7 +15,7 @@ HttpServer make_listener(const ServerOptions& options, Router router) {
 
 Database prepared_database(const ServerOptions& options) {
   Database db = open_database(options.db, options.db_connections);
-  db.writes->prepare_pots(options.pot_seeds);
+  db.writes->prepare_pots(options.pot_seeds, options.pot_rules.share_millionths);
   return db;
 }
 
@@ -70,6 +70,7 @@ ServerApp::ServerApp(const ServerOptions& options)
                 metrics_.record_commit(jobs, took);
               }),
       replays_(options.replay_window, unix_now()),
+      pruner_(replays_, writer_, unix_now),
       pots_(writer_, check_for(options, kPotPath, replays_, md5_pot_check(options.pot_secret)),
             options.message, options.pot_asks_per_minute),
       scores_(writer_, *db_.reads,

@@ -35,14 +35,14 @@ TEST_F(WriterTest, AFailedBatchIsRolledBackWholeAndLaterBatchesCommit) {
 // A collision with another server's transaction runs the whole batch again; any other database
 // error fails it at once.
 TEST_F(WriterTest, ABatchRolledBackForAConflictRunsAgainAndCommitsOnce) {
-  store_.prepare_pots({100, 100, 100, 100});
+  store_.prepare_pots({100, 100, 100, 100}, kShareScale);
   Writer writer(store_, {.share_millionths = kShareScale, .win_chance = 0});
   int runs = 0;
   writer
       .submit([&](Transaction& t) {
-        t.pots().contribute(5);
+        t.contribute(5);
         t.add_score({"retried", 10, 0, "dev"});
-        if (++runs == 1) throw DatabaseError("could not serialize access", true);
+        if (++runs == 1) throw DatabaseError("could not serialize access", DatabaseError::Kind::Conflict);
       })
       .get();
   EXPECT_EQ(runs, 2);
