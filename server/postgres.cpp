@@ -4,6 +4,7 @@
 #include <libpq-fe.h>
 
 #include <cstring>
+#include <optional>
 
 namespace bv::server {
 namespace {
@@ -141,6 +142,41 @@ PgResult PgConnection::checked(pg_result* result, std::string_view what) {
     throw DatabaseError(std::string(what) + ": " + message, kind_of(result, db_));
   }
   return owned;
+}
+
+std::vector<PgResult> PgConnection::pipeline(const std::vector<PgCall>& calls) {
+  auto lost = [this](std::string_view what) {
+    return DatabaseError(std::string(what) + ": " + trimmed(PQerrorMessage(db_)),
+                         kind_of(nullptr, db_));
+  };
+  if (PQenterPipelineMode(db_) != 1) throw lost("pipeline");
+  for (const PgCall& call : calls) {
+    ParamArrays arrays(call.params);
+    int sent = call.prepared
+                   ? PQsendQueryPrepared(db_, call.statement.c_str(), arrays.count(),
+                                         arrays.values.data(), arrays.lengths.data(),
+                                         arrays.formats.data(), kBinaryResults)
+                   : PQsendQueryParams(db_, call.statement.c_str(), 0, nullptr, nullptr, nullptr,
+                                       nullptr, kBinaryResults);
+    if (sent != 1) throw lost("send " + call.statement);
+  }
+  if (PQpipelineSync(db_) != 1) throw lost("pipeline sync");
+  std::vector<PgResult> results;
+  std::optional<DatabaseError> failure;
+  for (const PgCall& call : calls) {
+    pg_result* result = PQgetResult(db_);
+    if (!result) throw lost(call.statement);  // the connection is gone
+    while (pg_result* more = PQgetResult(db_)) PQclear(more);  // up to the call's end
+    try {
+      results.push_back(checked(result, call.statement));
+    } catch (const DatabaseError& error) {
+      if (!failure) failure = error;  // what follows was skipped
+    }
+  }
+  PgResult sync(PQgetResult(db_));
+  PQexitPipelineMode(db_);
+  if (failure) throw *failure;
+  return results;
 }
 
 PgResult PgConnection::run(const std::string& name, const std::vector<PgParam>& params) {

@@ -48,6 +48,15 @@ struct PgStatement {
   std::string sql;
 };
 
+// One statement of a pipeline: a prepared statement by name, or SQL text without parameters.
+struct PgCall {
+  std::string statement;
+  std::vector<PgParam> params;
+  bool prepared = true;
+
+  static PgCall text(std::string sql) { return {std::move(sql), {}, false}; }
+};
+
 // One connection. Not shared between threads at the same time.
 class PgConnection {
  public:
@@ -63,6 +72,9 @@ class PgConnection {
   PgResult query(const std::string& sql, const std::vector<PgParam>& params = {});
   // Runs SQL text of any number of statements, without parameters or rows.
   void exec(const std::string& sql);
+  // Sends every call in one round trip (libpq's pipeline mode) and returns their results in
+  // order. After a failure the database skips the rest; the first failure is thrown.
+  std::vector<PgResult> pipeline(const std::vector<PgCall>& calls);
 
   // True once the connection to the server is lost (a restart, a network fault).
   bool broken() const;

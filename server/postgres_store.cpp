@@ -1,5 +1,7 @@
 #include "server/postgres_store.h"
 
+#include <utility>
+
 #include "server/clock.h"
 #include "server/store_rows.h"
 
@@ -123,7 +125,11 @@ std::vector<PgStatement> writer_statements() {
       {"set_pot_terms", "UPDATE pots SET seed = $2, share_millionths = $3 WHERE id = $1"},
       {"save_pot", "UPDATE pots SET value = $2, residue = $3, stake_total = $4 WHERE id = $1"},
       {"record_win", "INSERT INTO pot_wins (pot, value, name, won_at_ms) VALUES ($1, $2, $3, $4)"},
-      {"add_stake", "UPDATE pot_stakes SET total = total + $2 WHERE server = $1 RETURNING 1"},
+      // Sent with the COMMIT: fails (a division by zero) when the counter is gone, so the COMMIT
+      // is skipped rather than a stake lost unseen.
+      {"add_stake",
+       "WITH counted AS (UPDATE pot_stakes SET total = total + $2 WHERE server = $1 RETURNING 1)"
+       " SELECT 1 / count(*) FROM counted"},
       // One statement per batch, whatever its size.
       {"add_scores",
        "INSERT INTO scores (name, score, score2, device, posted_at_ms)"
@@ -175,10 +181,10 @@ void PostgresWriteStore::prepare_pots(const std::array<std::int64_t, kPotCount>&
     for (int i = 0; i < kPotCount; ++i) {
       std::vector<PgParam> terms{PgParam::integer(i), PgParam::integer(seeds[i]),
                                  PgParam::integer(share_millionths)};
-      db_.run("insert_pot", terms);
+      run_now("insert_pot", terms);
       // The stake so far counts at the share it was reported under.
       save_pot(i, lock_pot(i));
-      db_.run("set_pot_terms", terms);
+      run_now("set_pot_terms", terms);
     }
     commit();
   } catch (...) {
@@ -187,16 +193,28 @@ void PostgresWriteStore::prepare_pots(const std::array<std::int64_t, kPotCount>&
   }
 }
 
+// The BEGIN goes with the transaction's first statement, the writes nobody waits for with the
+// COMMIT: a batch takes a round trip for each statement that answers, and one to commit.
 void PostgresWriteStore::begin() {
   if (db_.broken()) db_.reconnect();
-  db_.exec("BEGIN");
+  begin_unsent_ = true;
+  unsent_.clear();
 }
 
 void PostgresWriteStore::commit() {
-  db_.exec("COMMIT");
+  if (begin_unsent_ && unsent_.empty()) return;  // nothing was written
+  std::vector<PgCall> calls;
+  if (begin_unsent_) calls.push_back(PgCall::text("BEGIN"));
+  calls.insert(calls.end(), unsent_.begin(), unsent_.end());
+  calls.push_back(PgCall::text("COMMIT"));
+  begin_unsent_ = false;
+  unsent_.clear();
+  db_.pipeline(calls);
 }
 
 void PostgresWriteStore::rollback() noexcept {
+  unsent_.clear();
+  if (std::exchange(begin_unsent_, false)) return;  // nothing reached the database
   try {
     if (!db_.broken()) db_.exec("ROLLBACK");
   } catch (const DatabaseError&) {
@@ -204,29 +222,36 @@ void PostgresWriteStore::rollback() noexcept {
   }
 }
 
+PgResult PostgresWriteStore::run_now(const std::string& name, std::vector<PgParam> params) {
+  std::vector<PgCall> calls;
+  if (begin_unsent_) calls.push_back(PgCall::text("BEGIN"));
+  calls.push_back({name, std::move(params)});
+  begin_unsent_ = false;
+  std::vector<PgResult> results = db_.pipeline(calls);
+  return std::move(results.back());
+}
+
 Pots PostgresWriteStore::pots() {
-  return read_pots(db_.run("pots"));
+  return read_pots(run_now("pots"));
 }
 
 Pot PostgresWriteStore::lock_pot(int pot) {
-  PotRow row = pot_row(db_.run("lock_pot", {PgParam::integer(pot)}), 0);
-  return counted_up_to(row, db_.run("stake_total").int_at(0, 0));
+  PotRow row = pot_row(run_now("lock_pot", {PgParam::integer(pot)}), 0);
+  return counted_up_to(row, run_now("stake_total").int_at(0, 0));
 }
 
 void PostgresWriteStore::save_pot(int pot, const Pot& saved) {
-  db_.run("save_pot", {PgParam::integer(pot), PgParam::integer(saved.value),
-                       PgParam::integer(saved.residue), PgParam::integer(saved.stake_total)});
+  unsent_.push_back({"save_pot", {PgParam::integer(pot), PgParam::integer(saved.value),
+                       PgParam::integer(saved.residue), PgParam::integer(saved.stake_total)}});
 }
 
 void PostgresWriteStore::record_win(int pot, std::int64_t value, const std::string& name) {
-  db_.run("record_win", {PgParam::integer(pot), PgParam::integer(value), PgParam::bytes(name),
-                         PgParam::integer(now_ms())});
+  unsent_.push_back({"record_win", {PgParam::integer(pot), PgParam::integer(value), PgParam::bytes(name),
+                         PgParam::integer(now_ms())}});
 }
 
 void PostgresWriteStore::add_stake(std::int64_t stake) {
-  if (db_.run("add_stake", {PgParam::integer(server_), PgParam::integer(stake)}).rows() != 1) {
-    throw DatabaseError("this server's stake counter is gone");
-  }
+  unsent_.push_back({"add_stake", {PgParam::integer(server_), PgParam::integer(stake)}});
 }
 
 void PostgresWriteStore::add_scores(const std::vector<ScoreEntry>& entries) {
@@ -238,9 +263,10 @@ void PostgresWriteStore::add_scores(const std::vector<ScoreEntry>& entries) {
     scores2.push_back(entry.score2);
     devices.push_back(entry.device);
   }
-  db_.run("add_scores", {PgParam::byte_strings(names), PgParam::integers(scores),
-                         PgParam::integers(scores2), PgParam::byte_strings(devices),
-                         PgParam::integer(now_ms())});
+  unsent_.push_back({"add_scores",
+                     {PgParam::byte_strings(names), PgParam::integers(scores),
+                      PgParam::integers(scores2), PgParam::byte_strings(devices),
+                      PgParam::integer(now_ms())}});
 }
 
 std::vector<bool> PostgresWriteStore::note_posts(const std::vector<SeenPost>& posts) {
@@ -250,7 +276,7 @@ std::vector<bool> PostgresWriteStore::note_posts(const std::vector<SeenPost>& po
     keys.push_back(static_cast<std::int64_t>(post.key));
   }
   PgResult result =
-      db_.run("note_posts", {PgParam::integers(times), PgParam::integers(keys)});
+      run_now("note_posts", {PgParam::integers(times), PgParam::integers(keys)});
   std::vector<SeenPost> taken;
   for (int row = 0; row < result.rows(); ++row) {
     taken.push_back({result.int_at(row, 0), static_cast<std::uint64_t>(result.int_at(row, 1))});
@@ -259,7 +285,7 @@ std::vector<bool> PostgresWriteStore::note_posts(const std::vector<SeenPost>& po
 }
 
 void PostgresWriteStore::forget_posts(std::int64_t post_time) {
-  db_.run("forget_posts", {PgParam::integer(post_time)});
+  run_now("forget_posts", {PgParam::integer(post_time)});
 }
 
 PostgresReadStore::PostgresReadStore(std::string uri, int readers)

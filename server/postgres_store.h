@@ -4,6 +4,7 @@
 // its pot's row (SELECT ... FOR UPDATE) to its commit, so a pot is paid and reset by exactly one
 // server. A connection lost to a database restart is opened again by the next batch or query.
 #include <string>
+#include <vector>
 
 #include "server/connection_pool.h"
 #include "server/postgres.h"
@@ -31,8 +32,13 @@ class PostgresWriteStore : public WriteStore {
   void forget_posts(std::int64_t post_time) override;
 
  private:
+  // Runs a statement now, after the transaction's BEGIN when that is still to be sent.
+  PgResult run_now(const std::string& name, std::vector<PgParam> params = {});
+
   PgConnection db_;
   std::int64_t server_;  // this server's row of pot_stakes
+  bool begin_unsent_ = false;
+  std::vector<PgCall> unsent_;  // writes whose answer nobody waits for, sent with the COMMIT
 };
 
 class PostgresReadStore : public ReadStore {
