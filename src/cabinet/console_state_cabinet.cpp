@@ -4,11 +4,11 @@
 #include "engine/settings/settings_store.h"
 #include "src/cabinet/comms_line.h"
 #include "src/cabinet/message_banner.h"
-#include "src/cabinet/meter_audit.h"
 #include "src/cabinet/options.h"
-#include "src/cabinet/play_limits.h"
-#include "src/cabinet/session.h"
 #include "src/core/gen.h"
+#include "src/record/meter_audit.h"
+#include "src/record/play_limits.h"
+#include "src/record/session.h"
 
 namespace bv::game {
 namespace {

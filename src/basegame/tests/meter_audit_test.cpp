@@ -1,15 +1,15 @@
 // The meter audit: the money meters checked against the ledger kept in the same save. Damage that
 // the store's signature cannot see (a meter or the ledger rewritten through the store itself)
 // stops play at the next launch; honest play and an honest relaunch never do.
-#include "src/cabinet/meter_audit.h"
+#include "src/record/meter_audit.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "src/basegame/tests/flow_fixture.h"
-#include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/message_banner.h"
+#include "src/record/game_in_progress.h"
 
 namespace bv::game {
 namespace {

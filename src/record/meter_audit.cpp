@@ -1,12 +1,11 @@
-#include "src/cabinet/meter_audit.h"
+#include "src/record/meter_audit.h"
 
 #include <utility>
 
-#include "src/cabinet/game_in_progress.h"
-#include "src/cabinet/message_banner.h"
 #include "src/core/d.h"
 #include "src/core/developer_switches.h"
 #include "src/persist/secured_player_prefs.h"
+#include "src/record/game_in_progress.h"
 
 namespace bv::game {
 
@@ -27,7 +26,7 @@ bool MeterAudit::Check() {
       ledger.banked, ledger.staked, ledger.collected);
   D::error("MeterAudit: the meters do not match the ledger: {0}", fault_);
   if (!hold_) hold_ = new FlowHold("meter_audit");
-  MessageBanner::OpenScroll(kStoppedText);
+  if (announce_stop) announce_stop(kStoppedText);
   return false;
 }
 

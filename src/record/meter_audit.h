@@ -23,6 +23,10 @@ class MeterAudit {
   // The amounts of the failed check, for the console ("" while play goes on).
   static const std::string& Fault() { return fault_; }
 
+  // Shows the stop to the player: the cabinet's banner sets it as the program starts (the
+  // audit sits below the cabinet); without one the stop is only logged.
+  static inline void (*announce_stop)(const std::string& text) = nullptr;
+
   static void reset();
   static inline const StaticReset registered_reset{&reset};
 
