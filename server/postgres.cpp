@@ -15,8 +15,8 @@ DatabaseError::Kind kind_of(const PGresult* result, const PGconn* db) {
   // 40001 serialization_failure, 40P01 deadlock_detected: rolled back, safe to run again.
   if (code == "40001" || code == "40P01") return DatabaseError::Kind::Conflict;
   // Class 08 is a connection exception, 57P a server shutting down, starting or crashed.
-  bool gone = PQstatus(db) != CONNECTION_OK || code.rfind("08", 0) == 0 ||
-              code.rfind("57P", 0) == 0;
+  bool gone =
+      PQstatus(db) != CONNECTION_OK || code.rfind("08", 0) == 0 || code.rfind("57P", 0) == 0;
   return gone ? DatabaseError::Kind::Unavailable : DatabaseError::Kind::Failed;
 }
 
@@ -152,12 +152,11 @@ std::vector<PgResult> PgConnection::pipeline(const std::vector<PgCall>& calls) {
   if (PQenterPipelineMode(db_) != 1) throw lost("pipeline");
   for (const PgCall& call : calls) {
     ParamArrays arrays(call.params);
-    int sent = call.prepared
-                   ? PQsendQueryPrepared(db_, call.statement.c_str(), arrays.count(),
-                                         arrays.values.data(), arrays.lengths.data(),
-                                         arrays.formats.data(), kBinaryResults)
-                   : PQsendQueryParams(db_, call.statement.c_str(), 0, nullptr, nullptr, nullptr,
-                                       nullptr, kBinaryResults);
+    int sent = call.prepared ? PQsendQueryPrepared(db_, call.statement.c_str(), arrays.count(),
+                                                   arrays.values.data(), arrays.lengths.data(),
+                                                   arrays.formats.data(), kBinaryResults)
+                             : PQsendQueryParams(db_, call.statement.c_str(), 0, nullptr, nullptr,
+                                                 nullptr, nullptr, kBinaryResults);
     if (sent != 1) throw lost("send " + call.statement);
   }
   if (PQpipelineSync(db_) != 1) throw lost("pipeline sync");
@@ -165,7 +164,7 @@ std::vector<PgResult> PgConnection::pipeline(const std::vector<PgCall>& calls) {
   std::optional<DatabaseError> failure;
   for (const PgCall& call : calls) {
     pg_result* result = PQgetResult(db_);
-    if (!result) throw lost(call.statement);  // the connection is gone
+    if (!result) throw lost(call.statement);                   // the connection is gone
     while (pg_result* more = PQgetResult(db_)) PQclear(more);  // up to the call's end
     try {
       results.push_back(checked(result, call.statement));

@@ -60,7 +60,8 @@ constexpr const char* kSchemaSteps[kSchemaVersion] = {kSchema, kSeenPosts, kTime
 
 // Held while a server checks or creates the schema, so servers starting together create it once.
 constexpr const char* kSchemaLock = "SELECT pg_advisory_xact_lock(2718281828)";
-constexpr const char* kPotColumns = "SELECT id, seed, value, residue, stake_total, share_millionths";
+constexpr const char* kPotColumns =
+    "SELECT id, seed, value, residue, stake_total, share_millionths";
 constexpr const char* kStakeTotal = "(SELECT coalesce(sum(total), 0)::bigint FROM pot_stakes)";
 const std::string kSelectPots = std::string(kPotColumns) + ", " + kStakeTotal + " FROM pots";
 
@@ -241,13 +242,15 @@ Pot PostgresWriteStore::lock_pot(int pot) {
 }
 
 void PostgresWriteStore::save_pot(int pot, const Pot& saved) {
-  unsent_.push_back({"save_pot", {PgParam::integer(pot), PgParam::integer(saved.value),
-                       PgParam::integer(saved.residue), PgParam::integer(saved.stake_total)}});
+  unsent_.push_back({"save_pot",
+                     {PgParam::integer(pot), PgParam::integer(saved.value),
+                      PgParam::integer(saved.residue), PgParam::integer(saved.stake_total)}});
 }
 
 void PostgresWriteStore::record_win(int pot, std::int64_t value, const std::string& name) {
-  unsent_.push_back({"record_win", {PgParam::integer(pot), PgParam::integer(value), PgParam::bytes(name),
-                         PgParam::integer(now_ms())}});
+  unsent_.push_back({"record_win",
+                     {PgParam::integer(pot), PgParam::integer(value), PgParam::bytes(name),
+                      PgParam::integer(now_ms())}});
 }
 
 void PostgresWriteStore::add_stake(std::int64_t stake) {
@@ -263,10 +266,10 @@ void PostgresWriteStore::add_scores(const std::vector<ScoreEntry>& entries) {
     scores2.push_back(entry.score2);
     devices.push_back(entry.device);
   }
-  unsent_.push_back({"add_scores",
-                     {PgParam::byte_strings(names), PgParam::integers(scores),
-                      PgParam::integers(scores2), PgParam::byte_strings(devices),
-                      PgParam::integer(now_ms())}});
+  unsent_.push_back(
+      {"add_scores",
+       {PgParam::byte_strings(names), PgParam::integers(scores), PgParam::integers(scores2),
+        PgParam::byte_strings(devices), PgParam::integer(now_ms())}});
 }
 
 std::vector<bool> PostgresWriteStore::note_posts(const std::vector<SeenPost>& posts) {
@@ -275,8 +278,7 @@ std::vector<bool> PostgresWriteStore::note_posts(const std::vector<SeenPost>& po
     times.push_back(post.time);
     keys.push_back(static_cast<std::int64_t>(post.key));
   }
-  PgResult result =
-      run_now("note_posts", {PgParam::integers(times), PgParam::integers(keys)});
+  PgResult result = run_now("note_posts", {PgParam::integers(times), PgParam::integers(keys)});
   std::vector<SeenPost> taken;
   for (int row = 0; row < result.rows(); ++row) {
     taken.push_back({result.int_at(row, 0), static_cast<std::uint64_t>(result.int_at(row, 1))});

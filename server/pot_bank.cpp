@@ -7,7 +7,8 @@ namespace bv::server {
 Pot grown(Pot pot, std::int64_t stake, std::int64_t share_millionths) {
   // A pot written long ago may have a lifetime's stake to count in: 128 bits never overflow.
   __int128 growth = static_cast<__int128>(stake) * share_millionths + pot.residue;
-  pot.value = static_cast<std::int64_t>(std::min<__int128>(kPotMax, pot.value + growth / kShareScale));
+  pot.value =
+      static_cast<std::int64_t>(std::min<__int128>(kPotMax, pot.value + growth / kShareScale));
   pot.residue = static_cast<std::int64_t>(growth % kShareScale);
   pot.stake_total += stake;
   return pot;

@@ -151,14 +151,16 @@ SqliteWriteStore::SqliteWriteStore(const std::filesystem::path& path)
                   "INSERT INTO pots (id, seed, value, residue, stake_total, share_millionths)"
                   " VALUES (?1, ?2, ?2, 0, (SELECT coalesce(sum(total), 0) FROM pot_stakes), ?3)"
                   " ON CONFLICT (id) DO NOTHING"),
-      set_pot_terms_(db_.handle(), "UPDATE pots SET seed = ?2, share_millionths = ?3 WHERE id = ?1"),
+      set_pot_terms_(db_.handle(),
+                     "UPDATE pots SET seed = ?2, share_millionths = ?3 WHERE id = ?1"),
       save_pot_(db_.handle(),
                 "UPDATE pots SET value = ?2, residue = ?3, stake_total = ?4 WHERE id = ?1"),
       record_win_(db_.handle(),
                   "INSERT INTO pot_wins (pot, value, name, won_at_ms) VALUES (?, ?, ?, ?)"),
       add_stake_(db_.handle(),
                  "UPDATE pot_stakes SET total = total + ?2 WHERE server = ?1 RETURNING 1"),
-      add_scores_(db_.handle(), "INSERT INTO scores (name, score, score2, device, posted_at_ms) VALUES",
+      add_scores_(db_.handle(),
+                  "INSERT INTO scores (name, score, score2, device, posted_at_ms) VALUES",
                   "(?, ?, ?, ?, ?)", ""),
       note_posts_(db_.handle(), "INSERT INTO seen_posts (post_time, key) VALUES", "(?, ?)",
                   " ON CONFLICT DO NOTHING RETURNING post_time, key"),
@@ -169,10 +171,11 @@ SqliteWriteStore::SqliteWriteStore(const std::filesystem::path& path)
 // The counter is folded into the shared one, so the table keeps a row per running server.
 SqliteWriteStore::~SqliteWriteStore() {
   try {
-    db_.exec("BEGIN IMMEDIATE;"
-             " UPDATE pot_stakes SET total = total + (SELECT total FROM pot_stakes WHERE server = " +
-             std::to_string(server_) + ") WHERE server = 0; DELETE FROM pot_stakes WHERE server = " +
-             std::to_string(server_) + "; COMMIT");
+    db_.exec(
+        "BEGIN IMMEDIATE;"
+        " UPDATE pot_stakes SET total = total + (SELECT total FROM pot_stakes WHERE server = " +
+        std::to_string(server_) + ") WHERE server = 0; DELETE FROM pot_stakes WHERE server = " +
+        std::to_string(server_) + "; COMMIT");
   } catch (const SqliteError&) {
     rollback();  // the counter stays and still counts: nothing is lost
   }

@@ -15,9 +15,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
-#include <stdexcept>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -216,24 +216,26 @@ bool measure(const Run& run, const std::string& db, testkit::PostgresCluster* cl
   std::vector<std::thread> threads;
   std::vector<std::vector<std::size_t>> minute_starts(run.connections);
   auto start = Clock::now();
-  auto deadline = run.seconds > 0 ? start + std::chrono::seconds(run.seconds) : Clock::time_point::max();
+  auto deadline =
+      run.seconds > 0 ? start + std::chrono::seconds(run.seconds) : Clock::time_point::max();
   for (int c = 0; c < run.connections; ++c) {
-    int share = run.seconds > 0 ? std::numeric_limits<int>::max()
-                                : run.requests / run.connections + (c < run.requests % run.connections ? 1 : 0);
-    threads.emplace_back([&client = clients[c], &starts = minute_starts[c], share, &steps, start,
-                          deadline] {
-      auto next_minute = start;
-      for (int i = 0; i < share; ++i) {
-        auto now = Clock::now();
-        if (now >= deadline) break;
-        if (now >= next_minute) {
-          starts.push_back(client.latencies_us.size());
-          next_minute += std::chrono::minutes(1);
-        }
-        if (!client.step()) break;  // its server is gone; the others go on
-        ++steps;
-      }
-    });
+    int share = run.seconds > 0
+                    ? std::numeric_limits<int>::max()
+                    : run.requests / run.connections + (c < run.requests % run.connections ? 1 : 0);
+    threads.emplace_back(
+        [&client = clients[c], &starts = minute_starts[c], share, &steps, start, deadline] {
+          auto next_minute = start;
+          for (int i = 0; i < share; ++i) {
+            auto now = Clock::now();
+            if (now >= deadline) break;
+            if (now >= next_minute) {
+              starts.push_back(client.latencies_us.size());
+              next_minute += std::chrono::minutes(1);
+            }
+            if (!client.step()) break;  // its server is gone; the others go on
+            ++steps;
+          }
+        });
   }
   Clock::time_point fault{};
   if (run.fault != "none") fault = inject(run, steps, *servers[0], cluster);
@@ -270,8 +272,8 @@ bool measure(const Run& run, const std::string& db, testkit::PostgresCluster* cl
   double per_second = latencies.sorted.size() / wall.count();
   const char* storage = run.postgres ? "PostgreSQL" : "SQLite";
   std::printf("requests: %zu over %d connections to %d %s server(s) in %.2f s, %d failed (%s)\n",
-              latencies.sorted.size(), run.connections, run.servers, storage, wall.count(),
-              errors, run.protocol.c_str());
+              latencies.sorted.size(), run.connections, run.servers, storage, wall.count(), errors,
+              run.protocol.c_str());
   std::printf("throughput: %.0f requests/s (half GetMaxPots with stake, half NEWSCORE)\n",
               per_second);
   std::printf("latency us: p50 %.0f  p90 %.0f  p99 %.0f  p99.9 %.0f  max %.0f\n",

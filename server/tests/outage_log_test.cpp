@@ -15,8 +15,10 @@ namespace {
 // However many requests find the database down, the log says so at most once a second.
 TEST(OutageLogTest, AnOutageIsLoggedAtMostOnceASecondWithTheFailuresNotNamed) {
   std::vector<std::string> lines;
-  auto previous = Log::set_sink([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
-  const DatabaseError down("cannot connect to PostgreSQL: refused", DatabaseError::Kind::Unavailable);
+  auto previous =
+      Log::set_sink([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  const DatabaseError down("cannot connect to PostgreSQL: refused",
+                           DatabaseError::Kind::Unavailable);
   for (int i = 0; i < 500; ++i) log_unavailable(down);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], "database unavailable: cannot connect to PostgreSQL: refused");

@@ -92,10 +92,10 @@ class SchemaMigrationTest : public OnBothDatabases {
     EXPECT_THAT(body(client().get_max_pots(75)), ::testing::StartsWith("OK,1401,501,651,501,"));
     EXPECT_EQ(stop(), 0);
 
-    EXPECT_EQ(query_int(backend_ == testkit::Backend::Sqlite
-                            ? "PRAGMA user_version"
-                            : "SELECT max(version) FROM schema_version"),
-              kSchemaVersion);
+    EXPECT_EQ(
+        query_int(backend_ == testkit::Backend::Sqlite ? "PRAGMA user_version"
+                                                       : "SELECT max(version) FROM schema_version"),
+        kSchemaVersion);
     EXPECT_EQ(query_int("SELECT count(*) FROM seen_posts WHERE post_time >= 4000000000"),
               version >= 2 ? 2 : 0);
     auto reads = stored();

@@ -43,7 +43,8 @@ TEST_F(WriterTest, ABatchRolledBackForAConflictRunsAgainAndCommitsOnce) {
       .submit([&](Transaction& t) {
         t.contribute(5);
         t.add_score({"retried", 10, 0, "dev"});
-        if (++runs == 1) throw DatabaseError("could not serialize access", DatabaseError::Kind::Conflict);
+        if (++runs == 1)
+          throw DatabaseError("could not serialize access", DatabaseError::Kind::Conflict);
       })
       .get();
   EXPECT_EQ(runs, 2);
@@ -65,9 +66,9 @@ TEST_F(WriterTest, APostTwiceInOneBatchOrNotedBeforeIsSeenOnce) {
   std::vector<bool> fresh(3);
   std::vector<std::future<void>> jobs;
   for (int i = 0; i < 2; ++i) {
-    jobs.push_back(writer.submit(
-        [&fresh, i, post](Transaction& t) { fresh[i] = t.first_sight(post); },
-        Writer::UsesPots::No, post));
+    jobs.push_back(
+        writer.submit([&fresh, i, post](Transaction& t) { fresh[i] = t.first_sight(post); },
+                      Writer::UsesPots::No, post));
   }
   release.set_value();
   held.get();
