@@ -23,13 +23,16 @@ if [ $# -ge 2 ]; then
 else
   requests="${1:-100000}"
   rows="$(mktemp)"
+  status=0
   trap 'rm -f "$rows"' EXIT
   for connections in 8 32; do
     for protocol in md5 hmac hmac md5; do
       echo "== $protocol, $connections connections"
-      "$build/server/bench_server" "$requests" "$connections" "$protocol" 1 sqlite none \
-        "${cores[@]}" | tee /dev/stderr | grep '^| ' >>"$rows"
-    done 2>&1
+      out="$("$build/server/bench_server" "$requests" "$connections" "$protocol" 1 sqlite none \
+        "${cores[@]}" 2>&1)" || status=1
+      echo "$out"
+      grep '^| ' <<<"$out" >>"$rows" || true
+    done
   done
   echo
   echo "| database | protocol | servers | connections | requests/s | p50 | p99 | failed | books balance |"
@@ -43,4 +46,5 @@ else
 fi
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
-"$build/server/bench_slow_clients" 64 900 10
+"$build/server/bench_slow_clients" 64 900 10 || status=1
+exit "${status:-0}"

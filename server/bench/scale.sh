@@ -16,21 +16,22 @@ connections="${2:-16}"
 cores=(--db-cpus="${DB_CPUS:-0-3}" --server-cpus="${SERVER_CPUS:-4/5/6/7}"
   --client-cpus="${CLIENT_CPUS:-8-14}")
 rows="$(mktemp)"
+status=0
 trap 'rm -f "$rows"' EXIT
 run() {
   local servers="$1"
   shift
   echo "== $servers server(s), $*"
-  "$build/server/bench_server" "$((requests * servers))" "$((connections * servers))" hmac \
-    "$servers" "$@" "${cores[@]}" | tee /dev/stderr | grep '^| ' >>"$rows"
+  out="$("$build/server/bench_server" "$((requests * servers))" "$((connections * servers))" hmac \
+    "$servers" "$@" "${cores[@]}" 2>&1)" || status=1
+  echo "$out"
+  grep '^| ' <<<"$out" >>"$rows" || true
 }
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
-{
-  run 1 sqlite
-  for servers in 1 2 4; do run "$servers" postgres; done
-  run 2 postgres kill
-  run 2 postgres db-restart
-} 2>&1
+run 1 sqlite
+for servers in 1 2 4; do run "$servers" postgres; done
+run 2 postgres kill
+run 2 postgres db-restart
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 echo "| database | protocol | servers | connections | requests/s | p50 | p99 | failed | books balance |"
@@ -39,3 +40,4 @@ cat "$rows"
 # The PostgreSQL rows without a fault are the second to the fourth.
 awk -F'|' 'NR >= 2 && NR <= 4 { rate[$4 + 0] = $6 }
   END { printf "two servers: %.2fx one server'"'"'s requests/s, four: %.2fx\n", rate[2] / rate[1], rate[4] / rate[1] }' "$rows"
+exit "$status"
