@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+
 namespace bv::server {
 
 Pruner::Pruner(ReplayGuard& guard, Writer& writer, std::function<std::int64_t()> now)
@@ -12,9 +14,15 @@ Pruner::Pruner(ReplayGuard& guard, Writer& writer, std::function<std::int64_t()>
 
 void Pruner::prune() {
   std::int64_t now = now_();
-  guard_.forget_stale(now);
-  // The request threads' arenas keep freed memory until asked to give it back.
-  malloc_trim(0);
+  std::size_t held = guard_.forget_stale(now);
+  // The request threads' arenas keep freed memory until asked to give it back. Giving it back
+  // costs every core running the server a TLB flush, so it is done once the posts held have
+  // halved since (a load is ending), not every second.
+  if (held < held_at_trim_ / 2) {
+    malloc_trim(0);
+    held_at_trim_ = held;
+  }
+  held_at_trim_ = std::max(held_at_trim_, held);
   std::int64_t start = guard_.window_start(now);
   try {
     writer_.submit([start](Transaction& transaction) { transaction.forget_posts(start); }).get();
