@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Load run of brightvault-server: builds the server and the load clients (release build in
 # build-bench/). With at most one argument, the two protocols side by side on one SQLite server:
-# md5 and hmac at 8 and at 32 connections, REQUESTS posts each, run md5, hmac, hmac, md5 so that
-# a drift in the machine's load falls on both, then hmac's share of md5's requests per second.
+# md5 and hmac at 8 and at 32 connections, REQUESTS posts each, three times each in the order md5,
+# hmac, hmac, md5, md5, hmac so that a drift in the machine's load falls on both alike, then
+# hmac's share of md5's requests per second (the sums of their three runs).
 # With more arguments, that one run. Then the slow-client run (64 trickling and 900 idle
 # connections beside an ordinary client for 10 s). The server runs on SERVER_CPUS (0-2), the load
 # clients on CLIENT_CPUS (3-8), as taskset -c takes them.
 # The scale and fault runs (SERVERS on one database, FAULT injected) are server/bench/scale.sh,
 # the ten-minute run server/bench/long.sh.
-# Usage: server/bench/run.sh [REQUESTS=100000]
+# Usage: server/bench/run.sh [REQUESTS=50000]
 #        server/bench/run.sh REQUESTS CONNECTIONS [PROTOCOL=hmac] [SERVERS=1] [sqlite|postgres]
 #                            [none|kill|db-restart]
 set -euo pipefail
@@ -21,12 +22,12 @@ echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 if [ $# -ge 2 ]; then
   "$build/server/bench_server" "$1" "$2" "${3:-hmac}" "${4:-1}" "${5:-sqlite}" "${6:-none}" "${cores[@]}"
 else
-  requests="${1:-100000}"
+  requests="${1:-50000}"
   rows="$(mktemp)"
   status=0
   trap 'rm -f "$rows"' EXIT
   for connections in 8 32; do
-    for protocol in md5 hmac hmac md5; do
+    for protocol in md5 hmac hmac md5 md5 hmac; do
       echo "== $protocol, $connections connections"
       out="$("$build/server/bench_server" "$requests" "$connections" "$protocol" 1 sqlite none \
         "${cores[@]}" 2>&1)" || status=1

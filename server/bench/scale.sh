@@ -2,9 +2,11 @@
 # The scale run: one, two and four servers sharing one PostgreSQL (fsync on), each server with
 # CONNECTIONS keep-alive connections of its own (more servers serve more players), beside one
 # server with SQLite; then the fault runs (one of two servers killed mid-load, PostgreSQL stopped
-# and started mid-load). PostgreSQL runs on DB_CPUS (0-3), server i on the i-th of SERVER_CPUS
-# (4/5/6/7), the load clients on CLIENT_CPUS (8-14), as taskset -c takes them. Each run checks its
-# books; the end shows two and four servers' requests per second against one's.
+# and started mid-load). The PostgreSQL runs go 1, 2, 4, 4, 2, 1 servers, so that a drift in the
+# machine's load falls on every count alike. PostgreSQL runs on DB_CPUS (0-3), server i on the
+# i-th of SERVER_CPUS (4/5/6/7), the load clients on CLIENT_CPUS (8-14), as taskset -c takes them.
+# Each run checks its books; the end shows two and four servers' requests per second against
+# one's (the sums of their two runs).
 # Usage: server/bench/scale.sh [REQUESTS=100000] [CONNECTIONS=16]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -29,7 +31,7 @@ run() {
 }
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 run 1 sqlite
-for servers in 1 2 4; do run "$servers" postgres; done
+for servers in 1 2 4 4 2 1; do run "$servers" postgres; done
 run 2 postgres kill
 run 2 postgres db-restart
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -37,7 +39,7 @@ echo
 echo "| database | protocol | servers | connections | requests/s | p50 | p99 | failed | books balance |"
 echo "|---|---|---|---|---|---|---|---|---|"
 cat "$rows"
-# The PostgreSQL rows without a fault are the second to the fourth.
-awk -F'|' 'NR >= 2 && NR <= 4 { rate[$4 + 0] = $6 }
+# The PostgreSQL rows without a fault are the second to the seventh.
+awk -F'|' 'NR >= 2 && NR <= 7 { rate[$4 + 0] += $6 }
   END { printf "two servers: %.2fx one server'"'"'s requests/s, four: %.2fx\n", rate[2] / rate[1], rate[4] / rate[1] }' "$rows"
 exit "$status"
