@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "server/backup.h"
 #include "server/clock.h"
 #include "server/store_rows.h"
 
@@ -91,6 +92,7 @@ void create_or_check_schema(Connection& db) {
                       " is newer than this server's (" + std::to_string(kSchemaVersion) + ")");
   }
   if (version == kSchemaVersion) return;
+  if (version > 0) backup_before_migration(db, version);
   db.exec("BEGIN IMMEDIATE");
   try {
     for (std::int64_t step = version; step < kSchemaVersion; ++step) db.exec(kSchemaSteps[step]);

@@ -5,7 +5,9 @@
 # hmac, hmac, md5, md5, hmac so that a drift in the machine's load falls on both alike, then
 # hmac's share of md5's requests per second (the sums of their three runs).
 # With more arguments, that one run. Then the slow-client run (64 trickling and 900 idle
-# connections beside an ordinary client for 10 s). The server runs on SERVER_CPUS (0-2), the load
+# connections beside an ordinary client for 10 s) and the connection flood (10,000 one-byte
+# connections from 20 addresses, renewed every second, for 20 s, beside a client that opens a
+# fresh connection for each request). The server runs on SERVER_CPUS (0-2), the load
 # clients on CLIENT_CPUS (3-8), as taskset -c takes them.
 # The scale and fault runs (SERVERS on one database, FAULT injected) are server/bench/scale.sh,
 # the ten-minute run server/bench/long.sh.
@@ -16,7 +18,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$root/build-bench"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-ninja -C "$build" brightvault-server bench_server bench_slow_clients >/dev/null
+ninja -C "$build" brightvault-server bench_server bench_slow_clients bench_connection_flood >/dev/null
 cores=(--server-cpus="${SERVER_CPUS:-0-2}" --client-cpus="${CLIENT_CPUS:-3-8}")
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 if [ $# -ge 2 ]; then
@@ -48,4 +50,6 @@ fi
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 "$build/server/bench_slow_clients" 64 900 10 || status=1
+echo
+"$build/server/bench_connection_flood" 10000 20 20 || status=1
 exit "${status:-0}"

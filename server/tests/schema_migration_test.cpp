@@ -1,5 +1,6 @@
 // A database left by an older server is brought up to date at the next start and keeps what it
-// held: the pots to the millionth, the wins and scores, and the signed posts of the window.
+// held: the pots to the millionth, the wins and scores, and the signed posts of the window (and a
+// SQLite database a copy of itself as it was).
 #include <gmock/gmock.h>
 
 #include "server/postgres.h"
@@ -101,6 +102,11 @@ class SchemaMigrationTest : public OnBothDatabases {
     auto reads = stored();
     EXPECT_EQ(reads->scores().size(), 1u);
     EXPECT_EQ(reads->wins().size(), 1u);
+    if (backend_ == testkit::Backend::Sqlite) {
+      Connection before(db() + ".schema-" + std::to_string(version) + ".bak");
+      EXPECT_EQ(before.query_int("PRAGMA user_version"), version) << "a copy kept as it was";
+      EXPECT_EQ(before.query_int("SELECT stake_total FROM pots WHERE id = 0"), 40'025);
+    }
     testkit::Acknowledged fed;
     fed.stake = 40'100;
     auto books = testkit::check_books(*reads, kTerms, fed);

@@ -8,8 +8,20 @@
 #include "src/cabinet/sounds.h"
 #include "src/core/gen.h"
 #include "src/record/session.h"
+#include "src/rules/math_variant.h"
 
 namespace bv::game {
+namespace {
+
+// What is called by name: the panel's open and close, the knobs' changes and the delayed hide
+// (the switches are bound to their methods directly).
+const MethodTable<Options> kMethods{
+    {"OnOptionsPressed", &Options::OnOptionsPressed}, {"OnOptionsClose", &Options::OnOptionsClose},
+    {"OnSFXChange", &Options::OnSFXChange},           {"OnMUSChange", &Options::OnMUSChange},
+    {"DelayedDisable", &Options::DelayedDisable},
+};
+
+}  // namespace
 
 void Options::OnOptionsPressed() {
   if (showing) return OnOptionsClose();
@@ -69,6 +81,7 @@ void Options::show_values() {
   for (size_t i = 0; i < LimitLabels.size(); ++i) {
     if (auto* label = LimitLabels[i].get()) label->text = PlayLimits::Text(static_cast<Limit>(i));
   }
+  if (auto* label = InfoLabel.get()) label->text = MathVariants::InForce().information();
 }
 
 int Options::percent(float value) {
@@ -91,19 +104,11 @@ void Options::start() {
 }
 
 bool Options::receive(std::string_view name, const MessageArg& arg) {
-  static const MethodTable<Options> table{
-      {"OnOptionsPressed", &Options::OnOptionsPressed},
-      {"OnOptionsClose", &Options::OnOptionsClose},
-      {"OnSFXChange", &Options::OnSFXChange},
-      {"OnMUSChange", &Options::OnMUSChange},
-      {"DelayedDisable", &Options::DelayedDisable},
-      {"OnQuickPlayPressed", &Options::OnQuickPlayPressed},
-      {"OnRealityCheckPressed", &Options::OnRealityCheckPressed},
-      {"OnAutoGamesPressed", &Options::OnAutoGamesPressed},
-      {"OnLossLimitPressed", &Options::OnLossLimitPressed},
-      {"OnWinAbovePressed", &Options::OnWinAbovePressed},
-  };
-  return table.call(*this, name, arg);
+  return kMethods.call(*this, name, arg);
+}
+
+bool Options::answers(std::string_view name) const {
+  return kMethods.has(name);
 }
 
 }  // namespace bv::game

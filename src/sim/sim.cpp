@@ -22,7 +22,9 @@
 #include "src/core/developer_switches.h"
 #include "src/core/feature_statistics.h"
 #include "src/core/first.h"
+#include "src/core/game_settings.h"
 #include "src/core/gen.h"
+#include "src/core/scene_names.h"
 #include "src/persist/secured_player_prefs.h"
 #include "src/record/game_in_progress.h"
 #include "src/rules/base_data.h"
@@ -67,11 +69,12 @@ void set_up(const SimOptions& o, const fs::path& folder) {
   persist::SecuredPlayerPrefs::Save();
   StoreChange::DeferSaves = true;
   DeveloperSwitches::InFastAuto = true;
+  GameSettings::math_variant = o.variant;
   DeveloperSwitches::InPrint = !o.print_file.empty();
   if (o.seed) Random::seed(*o.seed);
   Atlases::set_pixels_wanted(false);  // nothing is drawn
   World::register_scene(kGameSceneName, build_game_scene);
-  World::load_scene(kGameSceneName);
+  change_scene(kGameSceneName, SceneLoad::at_once);
   World::step_fixed();  // builds the scene
   World::step_fixed();  // starts it
 }
@@ -109,7 +112,8 @@ nlohmann::ordered_json feature_counters() {
 nlohmann::ordered_json results(const BaseGame& game, double seconds) {
   nlohmann::ordered_json rows = nlohmann::ordered_json::array();
   for (const auto& row : BaseData::Wintable) rows.push_back(row.Count);
-  return {{"games", game.auto_gamenum},
+  return {{"math_variant", MathVariants::InForce().name},
+          {"games", game.auto_gamenum},
           {"vtp", game.auto_vtp},
           {"won", game.auto_won},
           {"pc", percent(game.auto_won, game.auto_vtp)},
@@ -181,8 +185,8 @@ int run_sim(int argc, const char* const* argv) {
   const SimOptions options = parse_sim_options(argc, argv);
   if (!options.errors.empty()) {
     for (const auto& e : options.errors) std::cerr << "brightvault sim: " << e << '\n';
-    std::cerr << "usage: brightvault sim --games N [--lines 0|1] [--bet INDEX] [--seed S] "
-                 "[--print FILE] [--quiet]\n";
+    std::cerr << "usage: brightvault sim --games N [--lines 0|1] [--bet INDEX] [--variant NAME] "
+                 "[--seed S] [--print FILE] [--quiet]\n";
     return 2;
   }
   const bool progress = !options.quiet && ::isatty(STDERR_FILENO);
