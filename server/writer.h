@@ -35,8 +35,8 @@ class Writer {
 
   // The job runs on the writer thread inside a transaction; the future becomes ready after the
   // commit, or holds the exception that stopped the batch. Jobs that use the pots say so: they
-  // run after the batch's other jobs, so the pots are locked for as short a time as can be (on
-  // PostgreSQL their stakes then count in every other server's commits before them). A job that
+  // run after the batch's other jobs, so the pots they read count every stake other servers
+  // committed meanwhile, and a won pot is locked for as short a time as can be. A job that
   // writes a signed post gives it here: the batch's posts are noted together, before its jobs.
   std::future<void> submit(Job job, UsesPots uses_pots = UsesPots::No,
                            std::optional<SignedPost> post = std::nullopt);
