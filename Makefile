@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test test-sanitize play bench bench-server bench-server-scale fuzz install package
+.PHONY: deps configure build test test-sanitize test-web web play play-web bench bench-server bench-server-scale fuzz install package
 
 deps:
 	scripts/install-deps
@@ -29,6 +29,20 @@ test-sanitize: deps
 # unless the configuration names one (server_url).
 play: build
 	scripts/play $(BUILD) $(ARGS)
+
+# The game for the browser in build-web/ (Debian's emscripten; the libraries built once from
+# Debian's sources and kept in build-web/deps).
+WEB_BUILD ?= build-web
+web:
+	scripts/build-web $(WEB_BUILD)
+
+# A local game server on 127.0.0.1 serving the browser game at /play/; prints the address.
+play-web: build web
+	scripts/play-web $(BUILD) $(WEB_BUILD)
+
+# The browser game in headless Chromium against the real server (not yet part of `make test`).
+test-web: build web
+	ctest --test-dir $(BUILD) --output-on-failure -L web
 
 # Every benchmark executable in $(BUILD)/bench, one after another.
 bench: build

@@ -1,6 +1,7 @@
 #include "server/server_app.h"
 
 #include "server/monitoring_routes.h"
+#include "server/play_routes.h"
 #include "server/routes.h"
 
 namespace bv::server {
@@ -41,10 +42,13 @@ PostCheck check_for(const ServerOptions& options, const char* path, ReplayGuard&
   return hmac_check(path, options.hmac_secret, replays, unix_now);
 }
 
-Router make_router(Services services, Metrics& metrics, ReadStore& reads) {
+Router make_router(const ServerOptions& options, Services services, Metrics& metrics,
+                   ReadStore& reads) {
   Router router;
   install_routes(router, services);
   install_health_route(router, reads);
+  install_standings_route(router, reads);
+  if (!options.play_dir.empty()) install_play_route(router, options.play_dir);
   router.observe([&metrics](const HttpRequest& request, const Reply& reply) {
     metrics.count_request(request.path, reply.status);
   });
@@ -75,7 +79,7 @@ ServerApp::ServerApp(const ServerOptions& options)
       scores_(writer_, *db_.reads,
               check_for(options, kPostScorePath, replays_, md5_score_check(options.score_secret))),
       limiter_(options.rate_limit),
-      http_(make_listener(options, make_router({pots_, scores_, limiter_, options.max_field_bytes},
+      http_(make_listener(options, make_router(options, {pots_, scores_, limiter_, options.max_field_bytes},
                                                metrics_, *db_.reads))) {
   if (!options.metrics_listen.empty()) {
     metrics_http_.emplace(options.http, make_metrics_router(metrics_, *db_.reads), nullptr,

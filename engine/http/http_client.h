@@ -3,14 +3,18 @@
 // frame on the main thread. Certificates are checked against the system's CA bundle (or
 // set_ca_file's), only http and https are spoken, redirects are not followed, and no signal
 // handlers are installed. Failures end up as the request's error text; nothing is thrown.
-// Connections are kept alive and reused between posts to the same server.
+// Connections are kept alive and reused between posts to the same server. In the browser build
+// (http/fetch/) the browser's fetch carries the posts instead, with the same interface and rules.
+#ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
+#endif
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/http/form.h"
 #include "engine/http/http_request.h"
@@ -47,6 +51,10 @@ class HttpClient {
  private:
   struct Transfer;
 
+#ifdef __EMSCRIPTEN__
+  static void fetched(struct emscripten_fetch_t* fetch);
+  std::vector<std::unique_ptr<Transfer>> transfers_;
+#else
   static size_t collect_body(char* data, size_t size, size_t count, void* transfer);
   static std::shared_ptr<HttpRequest> failed_now(std::string error);
   void configure(CURL* easy, Transfer& transfer, const std::string& url) const;
@@ -54,6 +62,7 @@ class HttpClient {
 
   CURLM* multi_ = nullptr;
   std::unordered_map<CURL*, std::unique_ptr<Transfer>> transfers_;
+#endif
   std::chrono::milliseconds timeout_{10000};
   std::chrono::milliseconds connect_timeout_{5000};
   std::filesystem::path ca_file_;
