@@ -15,7 +15,7 @@ build: configure
 	ninja -C $(BUILD)
 
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS) -LE web
 
 # Every test again on a build with the address, undefined-behaviour and float-cast sanitizers
 # (its own build folder); CI runs it after `make test`.
@@ -42,6 +42,7 @@ play-web: build web
 
 # The browser game in headless Chromium against the real server (not yet part of `make test`).
 test-web: build web
+	scripts/install-deps --web
 	ctest --test-dir $(BUILD) --output-on-failure -L web
 
 # Every benchmark executable in $(BUILD)/bench, one after another.

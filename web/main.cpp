@@ -99,13 +99,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* bv_console(const char* line) {
   return p.console_reply.c_str();
 }
 
-// The page's IDBFS write-back has ended (`ok` 0 when the browser refused it: tried again).
+// The page's IDBFS write-back has ended (`ok` 0 when the browser refused it: tried again). Saves
+// made meanwhile are written back at once, so the page is never idle with a save unwritten.
 extern "C" EMSCRIPTEN_KEEPALIVE void bv_store_synced(int ok) {
   web::store_syncing = false;
   if (!ok) {
     Log::error("the browser's storage refused the saved game; trying again");
     web::store_sync_wanted = true;
   }
+  web::sync_store();
 }
 
 int main(int argc, char** argv) {

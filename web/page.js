@@ -30,8 +30,11 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       removeRunDependency('bv-store');
     });
   });
+  Module.bvStoreBusy = false;  // a write-back is running
   Module.bvSyncStore = function () {
+    Module.bvStoreBusy = true;
     FS.syncfs(false, function (error) {
+      Module.bvStoreBusy = false;
       if (error) console.warn('the saved game could not be written to the browser: ' + error);
       Module._bv_store_synced(error ? 0 : 1);
     });

@@ -76,7 +76,10 @@ class Browser:
         self.call("Page.navigate", {"url": url}, session=True)
 
     def reload(self):
+        """Reloads the page and returns once the old one is gone."""
+        self.evaluate("window.bvBeforeReload = true")
         self.call("Page.reload", {"ignoreCache": False}, session=True)
+        self.wait_for("typeof window.bvBeforeReload === 'undefined'", 30, "the reload")
 
     def evaluate(self, expression, await_promise=False):
         result = self.call("Runtime.evaluate", {"expression": expression, "returnByValue": True,
