@@ -17,8 +17,9 @@ void Router::get_prefix(const std::string& prefix, RouteHandler handler) {
 }
 
 Reply Router::dispatch(const HttpRequest& request) const {
+  const auto started = std::chrono::steady_clock::now();
   Reply reply = route(request);
-  if (observer_) observer_(request, reply);
+  if (observer_) observer_(request, reply, std::chrono::steady_clock::now() - started);
   return reply;
 }
 

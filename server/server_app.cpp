@@ -1,5 +1,6 @@
 #include "server/server_app.h"
 
+#include "server/assembly.h"
 #include "server/monitoring_routes.h"
 #include "server/play_routes.h"
 #include "server/routes.h"
@@ -14,12 +15,6 @@ HttpServer make_listener(const ServerOptions& options, Router router) {
   return HttpServer(options.http, std::move(router), &files, options.threads);
 }
 
-Database prepared_database(const ServerOptions& options) {
-  Database db = open_database(options.db, options.db_connections);
-  db.writes->prepare_pots(options.pot_seeds);
-  return db;
-}
-
 // The monitoring listener's threads: scrapes and probes are few.
 constexpr int kMetricsThreads = 2;
 
@@ -27,30 +22,22 @@ Metrics make_metrics() {
   return Metrics({{kPotPath, "pot"},
                   {kPostScorePath, "post_score"},
                   {kTablePath, "table"},
+                  {kRegisterPath, "register"},
                   {kHealthPath, "healthz"}});
 }
 
-std::int64_t unix_now() {
-  return std::chrono::duration_cast<std::chrono::seconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
-
-PostCheck check_for(const ServerOptions& options, const char* path, ReplayGuard& replays,
-                    PostCheck md5_check) {
-  if (options.protocol == Protocol::Md5) return md5_check;
-  return hmac_check(path, options.hmac_secret, replays, unix_now);
-}
-
 Router make_router(const ServerOptions& options, Services services, Metrics& metrics,
-                   ReadStore& reads) {
+                   AccessLog& access_log, ReadStore& reads) {
   Router router;
   install_routes(router, services);
   install_health_route(router, reads);
   install_standings_route(router, reads);
   if (!options.play_dir.empty()) install_play_route(router, options.play_dir);
-  router.observe([&metrics](const HttpRequest& request, const Reply& reply) {
-    metrics.count_request(request.path, reply.status);
+  router.observe([&metrics, &access_log](const HttpRequest& request, const Reply& reply,
+                                         std::chrono::duration<double> took) {
+    metrics.count_request(request.path, reply.status, took);
+    access_log.write(request.remote_address, request.method, request.path, reply.status,
+                     reply.body.size(), took);
   });
   return router;
 }
@@ -74,13 +61,20 @@ ServerApp::ServerApp(const ServerOptions& options)
                 metrics_.record_commit(jobs, took);
               }),
       replays_(options.replay_window, unix_now()),
+      registration_(options.device_master_key,
+                    hmac_check(kRegisterPath, fixed_key(options.hmac_secret), replays_, unix_now),
+                    options.registrations_per_hour),
       pots_(writer_, check_for(options, kPotPath, replays_, md5_pot_check(options.pot_secret)),
-            options.message, options.pot_asks_per_minute),
+            options.message, options.pot_asks_per_minute, earned_asks(options)),
       scores_(writer_, *db_.reads,
               check_for(options, kPostScorePath, replays_, md5_score_check(options.score_secret))),
       limiter_(options.rate_limit),
-      http_(make_listener(options, make_router(options, {pots_, scores_, limiter_, options.max_field_bytes},
-                                               metrics_, *db_.reads))) {
+      access_log_(options.access_log),
+      http_(make_listener(options, make_router(options,
+                                               {pots_, scores_, registration_, options.protocol,
+                                                limiter_, options.max_field_bytes},
+                                               metrics_, access_log_, *db_.reads))) {
+  metrics_.watch_refusals(&http_.refusals());
   if (!options.metrics_listen.empty()) {
     metrics_http_.emplace(options.http, make_metrics_router(metrics_, *db_.reads), nullptr,
                           kMetricsThreads);
@@ -104,6 +98,15 @@ void ServerApp::run() {
   if (metrics_http_) metrics_thread_ = std::thread([this] { metrics_http_->run(); });
   http_.run();
   if (metrics_thread_.joinable()) metrics_thread_.join();
+}
+
+std::vector<std::string> ServerApp::reload(const ServerOptions& options) {
+  std::vector<std::string> errors;
+  if (auto error = access_log_.reopen(); !error.empty()) errors.push_back(error);
+  if (auto error = http_.reload_tls({options.tls_cert, options.tls_key}); !error.empty())
+    errors.push_back(error);
+  pots_.set_message(options.message);
+  return errors;
 }
 
 void ServerApp::stop() {

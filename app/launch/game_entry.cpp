@@ -6,16 +6,20 @@
 #include <vector>
 
 #include "app/launch/advert_entry.h"
+#include "app/launch/local_server.h"
 #include "app/launch/secret_file.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/http/http_client.h"
 #include "engine/platform/platform.h"
+#include "engine/settings/settings_store.h"
 #include "src/adverts/console_state_adverts.h"
 #include "src/basegame/console_state.h"
 #include "src/cabinet/console_state_alert.h"
 #include "src/cabinet/console_state_cabinet.h"
 #include "src/cabinet/console_state_glass.h"
 #include "src/cabinet/meter.h"
+#include "src/cabinet/quit_question.h"
 #include "src/core/game_settings.h"
 #include "src/core/scene_names.h"
 #include "src/extras/console_state_extras.h"
@@ -26,6 +30,7 @@
 #include "src/persist/secured_player_prefs.h"
 #include "src/pots/console_state_pots.h"
 #include "src/record/play_limits.h"
+#include "src/rules/math_variant.h"
 #include "src/scenes/console_state_map.h"
 #include "src/scenes/console_state_recall.h"
 #include "src/scenes/gamble_lamps.h"
@@ -45,17 +50,34 @@ config::Validator exact_length(std::size_t n) {
   };
 }
 
+// An http:// or https:// address, or none.
+std::string web_address(const nlohmann::json& value) {
+  const auto url = value.get<std::string>();
+  const bool web = url.empty() || url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+  return web ? "" : "an http:// or https:// address, or empty";
+}
+
 // The window's keys: each row binds its keys to one button, when its condition holds, and is
 // one line of the help scene's keys page. While the recall view is up its keys come first (over
 // the help's), then while the gamble waits for a pick its keys (A and B mean something else
 // then), and while a feature's dashboard is up T takes and L knocks out (L is the line choice
-// otherwise). F11 (full screen) is the window's own.
+// otherwise). F11 (full screen) is the window's own. Escape quits (asking first while a game is
+// under way) once neither the recall nor the help takes it.
 struct KeyRow {
   std::vector<std::string> keys;
   std::string button;
   std::string action;
   KeyBindings::Condition when = {};
+  KeyBindings::Action run = {};  // instead of a button
 };
+
+constexpr const char* kSoundOff = "SoundOff";
+
+void switch_sound() {
+  const bool off = !AudioListener::muted();
+  AudioListener::set_muted(off);
+  SettingsStore::get().set_int(kSoundOff, off ? 1 : 0);
+}
 
 std::vector<KeyRow> key_rows() {
   const auto in_gamble = [] { return game::gamble_lamps_on(); };
@@ -97,22 +119,18 @@ std::vector<KeyRow> key_rows() {
                     "Hold reel " + std::to_string(reel)});
   rows.push_back({{"Right", "N"}, "HelpNext", "Help: next page"});
   rows.push_back({{"Escape", "Backspace"}, "HelpBack", "Help: back to the game"});
+  rows.push_back({{"O"}, "Button_Options", "Options: volumes, quick play, play limits"});
+  rows.push_back({{"V"}, "", "Sound off / on", {}, &switch_sound});
+  rows.push_back({{"Escape", "Q"},
+                  "",
+                  "Quit (asks first while a game is under way)",
+                  {},
+                  &game::QuitQuestion::Ask});
   // Under the recall view only its keys work: a panel press would wait for the view to close
   // and then act.
   for (KeyRow& row : rows)
     if (!row.when) row.when = [in_recall] { return !in_recall(); };
   return rows;
-}
-
-game::KeyHelp key_help() {
-  game::KeyHelp lines;
-  for (const KeyRow& row : key_rows()) {
-    std::string keys;
-    for (const std::string& key : row.keys) keys += (keys.empty() ? "" : " / ") + key;
-    lines.push_back({keys, row.action});
-  }
-  lines.push_back({"F11", "Full screen"});
-  return lines;
 }
 
 // Letters, digits, space, Backspace and Enter type on the high-score keyboard while it is up.
@@ -147,7 +165,8 @@ std::vector<config::Spec> game_setting_specs() {
           .masked()
           .check(exact_length(persist::kDefaultStoreSuffix.size())),
       config::string_key("server_url", "",
-                         "the game server for pots and scores (make play starts a local one)"),
+                         "the shared game server for pots and scores (https://host:port); empty "
+                         "for the machine's own, kept in the data folder"),
       config::string_key("pot_secret", game::GameSettings::kDefaultPotSecret,
                          "the secret shared with the game server's pot script")
           .masked(),
@@ -163,13 +182,26 @@ std::vector<config::Spec> game_setting_specs() {
           .masked(),
       config::string_key("hmac_secret_file", "",
                          "a file whose first line is the game server's hmac_secret, read when "
-                         "hmac_secret is empty (make play gives its local server's)")
+                         "hmac_secret is empty (scripts/play gives its local server's)")
           .check(secret_file()),
       config::string_key("server_ca_file", "",
                          "PEM certificates trusted for an https server_url instead of the "
-                         "system's (make play's local server has its own)"),
+                         "system's (scripts/play's local server has its own)"),
+      config::string_key(
+          "math_variant", std::string(game::MathVariants::kDefault),
+          "the return variant new games are played with: " + game::MathVariants::Names() +
+              " (their exact sheets: brightvault par --sheet DIR)")
+          .check([](const nlohmann::json& v) -> std::string {
+            return game::MathVariants::Find(v.get_ref<const std::string&>())
+                       ? ""
+                       : "one of " + game::MathVariants::Names();
+          }),
       config::bool_key("frig", false, "enable the test placement of the reels (console: frig)"),
   };
+  // The game talks to its server over HTTP(S) only.
+  for (auto& spec : specs) {
+    if (spec.key == "server_url") spec.check(web_address);
+  }
   // The player's limits, 0 for off; a choice made in the options panel replaces them.
   const std::array<std::pair<game::Limit, const char*>, game::PlayLimits::kCount> limits{{
       {game::Limit::RealityCheckMinutes,
@@ -183,6 +215,7 @@ std::vector<config::Spec> game_setting_specs() {
     specs.push_back(config::int_key(game::PlayLimits::Name(limit), 0, help)
                         .check(config::int_range(0, game::GameMeters::kMoneyLimit)));
   }
+  for (auto& spec : local_server_specs()) specs.push_back(std::move(spec));
   for (auto& spec : advert_setting_specs()) specs.push_back(std::move(spec));
   return specs;
 }
@@ -198,6 +231,9 @@ void register_scenes(const config::Settings& settings) {
   game::GameSettings::score_secret = settings.get_string("score_secret");
   game::GameSettings::server_protocol = settings.get_string("server_protocol");
   game::GameSettings::hmac_secret = settings.get_string("hmac_secret");
+  game::GameSettings::math_variant = settings.get_string("math_variant");
+  // Until the game scene reads the record (a resumed game keeps its own), the setting's.
+  game::MathVariants::SetInForce(game::MathVariants::Named(game::GameSettings::math_variant));
   if (game::GameSettings::hmac_secret.empty())
     game::GameSettings::hmac_secret =
         read_secret_file(settings.get_string("hmac_secret_file")).secret;
@@ -205,10 +241,12 @@ void register_scenes(const config::Settings& settings) {
     const char* name = game::PlayLimits::Name(static_cast<game::Limit>(i));
     game::PlayLimits::configured[i] = static_cast<int32_t>(settings.get_int(name));
   }
+  start_local_server(settings);
   if (auto ca_file = settings.get_string("server_ca_file"); !ca_file.empty()) {
     HttpClient::get().set_ca_file(ca_file);
   }
   apply_advert_settings(settings);
+  AudioListener::set_muted(SettingsStore::get().get_int(kSoundOff, 0) == 1);
   // Replies to form posts complete when the client is polled, once per frame.
   World::add_frame_end_hook([] { HttpClient::get().poll(); });
   game::register_game_scenes(key_help());
@@ -232,8 +270,26 @@ void add_console_commands(Console& console) {
 
 void bind_keys(KeyBindings& keys) {
   bind_name_entry(keys);
-  for (const KeyRow& row : key_rows())
-    for (const std::string& key : row.keys) keys.bind(key, row.button, row.when);
+  for (const KeyRow& row : key_rows()) {
+    for (const std::string& key : row.keys) {
+      if (row.run) {
+        keys.bind_action(key, row.run, row.when);
+      } else {
+        keys.bind(key, row.button, row.when);
+      }
+    }
+  }
+}
+
+game::KeyHelp key_help() {
+  game::KeyHelp lines;
+  for (const KeyRow& row : key_rows()) {
+    std::string keys;
+    for (const std::string& key : row.keys) keys += (keys.empty() ? "" : " / ") + key;
+    lines.push_back({keys, row.action});
+  }
+  lines.push_back({"F11", "Full screen"});
+  return lines;
 }
 
 }  // namespace bv::app

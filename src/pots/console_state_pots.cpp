@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/http/http_client.h"
+#include "src/core/game_settings.h"
 #include "src/pots/pots.h"
 
 namespace bv::game {
@@ -21,6 +22,7 @@ json pots_state() {
   return {{"shown", shown},
           {"server", server},
           {"granted", Pots::GetPotWon()},
+          {"local", GameSettings::local_server()},
           {"refreshing", Pots::refreshing()}};
 }
 
@@ -37,7 +39,7 @@ std::string await_server(Console& console, const Console::Args& args) {
     }
   }
   const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
-  while (HttpClient::get().in_flight() > 0) {
+  while (HttpClient::get().in_flight() > 0 || Pots::waiting()) {
     if (std::chrono::steady_clock::now() >= until) return "requests still in flight";
     console.step_frames(1);
     std::this_thread::sleep_for(std::chrono::milliseconds(1));

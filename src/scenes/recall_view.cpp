@@ -151,7 +151,7 @@ std::string played_text(const GameRecord& r) {
 std::string steps_text(const RecalledGame& g) {
   std::string text;
   for (std::string line : step_lines(g)) {
-    if (line.size() > kMaxStepChars) line = line.substr(0, kMaxStepChars - 3) + "...";
+    if (line.size() > kMaxStepChars) line.replace(kMaxStepChars - 3, std::string::npos, "...");
     text += line + "\n";
   }
   const int32_t won = g.after.bank - g.record.before.bank;
@@ -255,7 +255,7 @@ void RecallView::show() {
   const auto count = GameHistory::Games().size();
   set_text(Which, "Game " + std::to_string(r.game) + "   " + utc_text(r.started) + "   " +
                       std::to_string(Recalled) + " of " + std::to_string(count) +
-                      (Recalled == 1 ? ", the latest" : ""));
+                      (Recalled == 1 ? ", the latest" : "") + "   Math " + r.math_variant);
   set_text(Played, played_text(r));
   std::vector<int> paid;
   for (int reel = 0; reel < kReels; ++reel) {
