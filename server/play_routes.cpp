@@ -27,12 +27,23 @@ std::string html_escaped(std::string_view text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -52,8 +63,9 @@ std::string standings_page(const Pots& pots, const std::vector<ScoreRow>& scores
     page += "<tr><td>Pot " + std::to_string(i + 1) + "</td><td class=\"n\">" +
             std::to_string(pots[i].value) + "</td></tr>\n";
   }
-  page += "</table>\n<h2>High scores</h2>\n<table>\n"
-          "<tr><th class=\"n\">#</th><th>Name</th><th class=\"n\">Score</th></tr>\n";
+  page +=
+      "</table>\n<h2>High scores</h2>\n<table>\n"
+      "<tr><th class=\"n\">#</th><th>Name</th><th class=\"n\">Score</th></tr>\n";
   for (std::size_t i = 0; i < scores.size(); ++i) {
     page += "<tr><td class=\"n\">" + std::to_string(i + 1) + "</td><td>" +
             html_escaped(scores[i].name) + "</td><td class=\"n\">" +

@@ -63,7 +63,7 @@ void frame() {
   sync_store();
   EM_ASM(
       {
-        if (Module.bvFirstFrameMs === undefined) Module.bvFirstFrameMs = performance.now();
+        if (Module.bvFirstFrameMs == = undefined) Module.bvFirstFrameMs = performance.now();
         Module.bvFrameTimes.push($0);
         if (Module.bvFrameTimes.length > 600) Module.bvFrameTimes.shift();
       },

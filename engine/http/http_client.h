@@ -45,9 +45,13 @@ class HttpClient {
   // Advances every transfer without blocking and completes those that have ended.
   void poll();
 #ifdef __EMSCRIPTEN__
-  size_t in_flight() const { return transfers_.size(); }
+  size_t in_flight() const {
+    return transfers_.size();
+  }
 #else
-  size_t in_flight() const { return transfers_.size() + local_calls_.size(); }
+  size_t in_flight() const {
+    return transfers_.size() + local_calls_.size();
+  }
 
   struct LocalReply {
     long status = 200;
@@ -62,14 +66,22 @@ class HttpClient {
   void serve_locally(std::string origin, LocalHandler handler);
   // Makes poll() wait for the local replies, for the headless console: its frames take no real
   // time, so a reply then comes at the same frame in every run.
-  void set_wait_for_local(bool wait) { wait_for_local_ = wait; }
+  void set_wait_for_local(bool wait) {
+    wait_for_local_ = wait;
+  }
 #endif
 
   // Settings for posts queued afterwards: the limit for a whole request (default 10 s), for
   // connecting (default 5 s), and a CA bundle to trust instead of the system's.
-  void set_timeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
-  void set_connect_timeout(std::chrono::milliseconds timeout) { connect_timeout_ = timeout; }
-  void set_ca_file(std::filesystem::path file) { ca_file_ = std::move(file); }
+  void set_timeout(std::chrono::milliseconds timeout) {
+    timeout_ = timeout;
+  }
+  void set_connect_timeout(std::chrono::milliseconds timeout) {
+    connect_timeout_ = timeout;
+  }
+  void set_ca_file(std::filesystem::path file) {
+    ca_file_ = std::move(file);
+  }
 
  private:
   struct Transfer;

@@ -100,6 +100,19 @@ class Browser:
             time.sleep(0.1)
         raise TimeoutError(f"timed out waiting for {what or expression}")
 
+    def click(self, x, y):
+        """A left click of the mouse at page pixel (x, y), as the player's."""
+        for kind in ("mousePressed", "mouseReleased"):
+            self.call("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left",
+                                                   "clickCount": 1}, session=True)
+
+    def tap(self, x, y):
+        """A touch of one finger at page pixel (x, y)."""
+        self.call("Input.dispatchTouchEvent",
+                  {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]}, session=True)
+        self.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []},
+                  session=True)
+
     def screenshot(self, path):
         data = self.call("Page.captureScreenshot", {"format": "png"}, session=True)["data"]
         with open(path, "wb") as out:

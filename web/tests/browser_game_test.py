@@ -5,12 +5,14 @@ desktop build. It checks that
 
   - the page reaches the game scene, and a screenshot shows it (the cabinet's colours, not a
     blank page);
-  - at least GAMES games are played, each stake taken once;
+  - at least GAMES games are played, each stake taken once; the first is started by a click of
+    the mouse on Start, the second by a touch, as a player starts them;
   - a reload in the middle of a spin resumes that game on the same stops (the saved game is in
     the browser's IndexedDB), and the game is paid once: the machine's own meter audit passes
     throughout and the recall holds that game exactly once;
-  - the stakes reach the server: its pots' stake total grew by exactly the stakes played less
-    what the game still holds to report, and each pot not won grew by its share of them.
+  - the stakes reach the server: its pots' stake total grew by exactly the games' total bets
+    (free games' too, as the game collects them for the pots) less what the game still holds to
+    report, and each pot not won grew by its share of them.
 
 Skipped (exit 77) when WEB_DIR holds no browser build (make web).
 Usage: browser_game_test.py SERVER WEB_DIR WORK_DIR [SCREENSHOT_DIR]"""
@@ -28,6 +30,7 @@ from browser import Browser  # noqa: E402
 
 GAMES = 24
 RELOAD_AFTER = 12
+START_BUTTON = (909, 706)  # where the cabinet draws Start on a 1024 x 768 page
 PRESSES = ("tap Button_Start\ntap Button_Spin\ntap FeatureBox0\ntap Button_TakeIt\n"
            "tap Button_KOTakeIt\n")
 SHARE_MILLIONTHS = 10000  # the server's default pot_share of 0.01
@@ -141,14 +144,20 @@ def play(browser, page, url, secret, shots):
     while games < GAMES:
         before = page.settle()
         stake = before["total_bet"]
-        spun = page.run("tap Button_Start\nframes 8\nstate")[-1]
+        # The first game is started by the mouse, the second by a touch, the rest by the console.
+        if games == 0:
+            browser.click(*START_BUTTON)
+        elif games == 1:
+            browser.tap(*START_BUTTON)
+        spun = page.run(("" if games < 2 else "tap Button_Start\n") + "frames 8\nstate")[-1]
         for _ in range(10):
             if spun["flow"] == "SPINNING":
                 break
             spun = page.run("frames 4\nstate")[-1]
         record = spun["game_in_progress"]
         if record["game"] != before["game_in_progress"]["game"] + 1:
-            fail("Start did not begin a game", spun)
+            fail(f"Start ({['the mouse', 'a touch', 'the console'][min(games, 2)]}) did not "
+                 "begin a game", spun)
         if record["staked"] - before["game_in_progress"]["staked"] not in (0, stake):
             fail("the stake was not taken once", spun)
         games += 1
@@ -193,16 +202,19 @@ def main():
         check_screenshot(shot)
         if end["game_in_progress"]["game"] - start_serial < GAMES:
             fail(f"fewer than {GAMES} games were played", end)
-        # The stakes' way to the server: played = reported + still held (VTP).
+        # The stakes' way to the server: every game, free games too, adds its total bet to the
+        # stake the game holds for the pots ("VTP") and reports it; played = reported + held.
         time.sleep(1)
         page.run("frames 5")
         pots_after, won = server_pots(db)
         end = page.state()
+        games = end["game_in_progress"]["game"] - start_serial
         staked = end["game_in_progress"]["staked"] - start_staked
+        collected = games * end["total_bet"]
         reported = pots_after[0][2] - pots_before[0][2]
-        if reported != staked + start_vtp - end["vtp"]:
-            fail(f"the server took {reported} of stake; the game staked {staked} with "
-                 f"{start_vtp} held before and {end['vtp']} held now", end)
+        if reported != collected + start_vtp - end["vtp"]:
+            fail(f"the server took {reported} of stake; the game played {games} games of "
+                 f"{end['total_bet']} with {start_vtp} held before and {end['vtp']} held now", end)
         if reported <= 0:
             fail("no stake reached the server", end)
         for pot, (value, residue, total) in pots_after.items():
@@ -212,7 +224,7 @@ def main():
             grown = (value - old_value) * 1_000_000 + residue - old_residue
             if grown != (total - old_total) * SHARE_MILLIONTHS:
                 fail(f"pot {pot} grew by {grown} millionths for {total - old_total} of stake")
-        print(f"ok: {end['game_in_progress']['game'] - start_serial} games, {staked} staked, "
+        print(f"ok: {games} games, {staked} staked, "
               f"{reported} reported to the server, the reload resumed game {resumed['game']}")
     finally:
         browser.close()

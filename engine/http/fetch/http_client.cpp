@@ -2,12 +2,12 @@
 // API). The browser calls back between frames; poll() hands the finished ones to their requests,
 // so a request still completes on the main thread in poll(), as with libcurl. The browser's own
 // rules hold for the rest (certificates, connection reuse; no redirects are followed).
+#include "engine/http/http_client.h"
+
 #include <emscripten/fetch.h>
 
 #include <algorithm>
 #include <cstring>
-
-#include "engine/http/http_client.h"
 
 namespace bv {
 
