@@ -55,19 +55,13 @@ void sync_store() {
   EM_ASM(Module.bvSyncStore(););
 }
 
-// Each frame's script time goes to the page (Module.bvFrameTimes, the last 600), for the
-// performance notes; the first frame's end also marks the time to the first frame.
+// Each frame's script time goes to the page (page.js keeps the last 600), for the performance
+// notes.
 void frame() {
   const double started = emscripten_get_now();
   const bool go_on = page->front.frame();
   sync_store();
-  EM_ASM(
-      {
-        if (Module.bvFirstFrameMs == = undefined) Module.bvFirstFrameMs = performance.now();
-        Module.bvFrameTimes.push($0);
-        if (Module.bvFrameTimes.length > 600) Module.bvFrameTimes.shift();
-      },
-      emscripten_get_now() - started);
+  EM_ASM(Module.bvFrameDone($0), emscripten_get_now() - started);
   if (!go_on) {
     emscripten_cancel_main_loop();
     World::application_quit();

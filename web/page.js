@@ -16,7 +16,13 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     var status = document.getElementById('status');
     if (status) status.textContent = text;
   };
+  // Each frame's script time in ms, the last 600, and when the first frame ended.
   Module.bvFrameTimes = [];
+  Module.bvFrameDone = function (ms) {
+    if (Module.bvFirstFrameMs === undefined) Module.bvFirstFrameMs = performance.now();
+    Module.bvFrameTimes.push(ms);
+    if (Module.bvFrameTimes.length > 600) Module.bvFrameTimes.shift();
+  };
 
   // The data folder lives in IndexedDB: read in before the game starts, written back whenever a
   // save has been made (one write-back at a time: IDBFS stores each in one transaction).

@@ -7,7 +7,9 @@
 // served inside the process instead (serve_locally), with the same requests and replies. In the
 // browser build (http/fetch/) the browser's fetch carries the posts instead, with the same
 // rules; the page is always served by a game server, so it has no local service.
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+struct emscripten_fetch_t;
+#else
 #include <curl/curl.h>
 #endif
 
@@ -86,7 +88,7 @@ class HttpClient {
  private:
   struct Transfer;
 #ifdef __EMSCRIPTEN__
-  static void fetched(struct emscripten_fetch_t* fetch);
+  static void fetched(emscripten_fetch_t* fetch);
   std::vector<std::unique_ptr<Transfer>> transfers_;
 #else
   struct LocalCall {

@@ -145,10 +145,9 @@ def play(browser, page, url, secret, shots):
         before = page.settle()
         stake = before["total_bet"]
         # The first game is started by the mouse, the second by a touch, the rest by the console.
-        if games == 0:
-            browser.click(*START_BUTTON)
-        elif games == 1:
-            browser.tap(*START_BUTTON)
+        if games < 2:
+            (browser.click if games == 0 else browser.tap)(*START_BUTTON)
+            time.sleep(0.3)  # the browser's own frames take the press in (the console's don't)
         spun = page.run(("" if games < 2 else "tap Button_Start\n") + "frames 8\nstate")[-1]
         for _ in range(10):
             if spun["flow"] == "SPINNING":
