@@ -102,9 +102,12 @@ class Browser:
 
     def click(self, x, y):
         """A left click of the mouse at page pixel (x, y), as the player's."""
+        self.call("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y},
+                  session=True)
         for kind in ("mousePressed", "mouseReleased"):
             self.call("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left",
                                                    "clickCount": 1}, session=True)
+            time.sleep(0.05)  # a press and its release in frames of their own, as a hand makes
 
     def tap(self, x, y):
         """A touch of one finger at page pixel (x, y)."""

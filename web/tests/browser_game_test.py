@@ -24,6 +24,7 @@ import sqlite3
 import subprocess
 import sys
 import time
+import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Browser  # noqa: E402
@@ -33,7 +34,7 @@ RELOAD_AFTER = 12
 START_BUTTON = (909, 706)  # where the cabinet draws Start on a 1024 x 768 page
 PRESSES = ("tap Button_Start\ntap Button_Spin\ntap FeatureBox0\ntap Button_TakeIt\n"
            "tap Button_KOTakeIt\n")
-SHARE_MILLIONTHS = 10000  # the server's default pot_share of 0.01
+SHARE = 0.01  # the server's default pot_share
 
 
 def fail(message, state=None):
@@ -59,12 +60,15 @@ def start_server(server, web_dir, work):
     fail("the server did not start:\n" + open(log_path).read())
 
 
-def server_pots(db):
+def server_pots(url, db):
+    """The pots' values as the server shows them, the stake it has taken in all, and the pots won."""
+    page = urllib.request.urlopen(url + "/standings").read().decode()
+    values = [int(v) for v in re.findall(r'<td>Pot \d</td><td class="n">(\d+)</td>', page)]
     with sqlite3.connect(db) as connection:
-        rows = connection.execute("SELECT id, value, residue, stake_total FROM pots ORDER BY id")
-        pots = {r[0]: (r[1], r[2], r[3]) for r in rows}
+        # Each server counts its stakes in a row of its own, rolled up into the pots.
+        stakes = connection.execute("SELECT coalesce(sum(total), 0) FROM pot_stakes").fetchone()[0]
         won = {r[0] for r in connection.execute("SELECT DISTINCT pot FROM pot_wins")}
-    return pots, won
+    return values, stakes, won
 
 
 class Page:
@@ -102,11 +106,12 @@ class Page:
         fail("the game scene did not come up", s)
 
     def settle(self):
-        """Presses on until the machine waits for a start with no game in progress."""
+        """Presses on until the machine waits for a start, with no game in progress and Start lit
+        (a press of a dark button does nothing)."""
         for _ in range(400):
             s = self.run(PRESSES + "frames 20\nstate")[-1]
             if s["flow"] == "WAITSTART" and s["game_in_progress"]["phase"] == "ZCAINIT" and \
-                    not s["pause_flow"]:
+                    not s["pause_flow"] and s["lamps"]["Start"] != "OFF":
                 return s
             time.sleep(0.01)  # lets the page read the server's replies between frames
         fail("the game did not come to rest", s)
@@ -145,9 +150,17 @@ def play(browser, page, url, secret, shots):
         before = page.settle()
         stake = before["total_bet"]
         # The first game is started by the mouse, the second by a touch, the rest by the console.
-        if games < 2:
+        serial = before["game_in_progress"]["game"]
+        # The browser's own frames take the press in (the console's frames read no events). A
+        # house advert or a pop-up may cover Start at that moment: up to three tries, each once
+        # the machine is at rest again.
+        for _ in range(3 if games < 2 else 0):
             (browser.click if games == 0 else browser.tap)(*START_BUTTON)
-            time.sleep(0.3)  # the browser's own frames take the press in (the console's don't)
+            if any(time.sleep(0.1) or page.state()["game_in_progress"]["game"] > serial
+                   for _ in range(50)):
+                break
+            before = page.settle()
+            serial = before["game_in_progress"]["game"]
         spun = page.run(("" if games < 2 else "tap Button_Start\n") + "frames 8\nstate")[-1]
         for _ in range(10):
             if spun["flow"] == "SPINNING":
@@ -192,7 +205,7 @@ def main():
     process, url, db, secret = start_server(server, os.path.abspath(web_dir), work)
     browser = Browser(1024, 768)
     try:
-        pots_before, _ = server_pots(db)
+        values_before, stakes_before, _ = server_pots(url, db)
         page = Page(browser)
         start_serial, start_staked, start_vtp, end, resumed = play(
             browser, page, url, secret, shots)
@@ -203,26 +216,26 @@ def main():
             fail(f"fewer than {GAMES} games were played", end)
         # The stakes' way to the server: every game, free games too, adds its total bet to the
         # stake the game holds for the pots ("VTP") and reports it; played = reported + held.
-        time.sleep(1)
-        page.run("frames 5")
-        pots_after, won = server_pots(db)
-        end = page.state()
-        games = end["game_in_progress"]["game"] - start_serial
-        staked = end["game_in_progress"]["staked"] - start_staked
-        collected = games * end["total_bet"]
-        reported = pots_after[0][2] - pots_before[0][2]
+        # The server's writes are committed in groups: its books are read until they settle.
+        for _ in range(50):
+            time.sleep(0.2)
+            page.run("frames 5")
+            values_after, stakes_after, won = server_pots(url, db)
+            end = page.state()
+            games = end["game_in_progress"]["game"] - start_serial
+            staked = end["game_in_progress"]["staked"] - start_staked
+            collected = games * end["total_bet"]
+            reported = stakes_after - stakes_before
+            if reported == collected + start_vtp - end["vtp"]:
+                break
         if reported != collected + start_vtp - end["vtp"]:
             fail(f"the server took {reported} of stake; the game played {games} games of "
                  f"{end['total_bet']} with {start_vtp} held before and {end['vtp']} held now", end)
         if reported <= 0:
             fail("no stake reached the server", end)
-        for pot, (value, residue, total) in pots_after.items():
-            if pot in won:
-                continue
-            old_value, old_residue, old_total = pots_before[pot]
-            grown = (value - old_value) * 1_000_000 + residue - old_residue
-            if grown != (total - old_total) * SHARE_MILLIONTHS:
-                fail(f"pot {pot} grew by {grown} millionths for {total - old_total} of stake")
+        for pot, (before, after) in enumerate(zip(values_before, values_after)):
+            if pot not in won and abs((after - before) - reported * SHARE) >= 1:
+                fail(f"pot {pot} grew by {after - before} for {reported} of stake")
         print(f"ok: {games} games, {staked} staked, "
               f"{reported} reported to the server, the reload resumed game {resumed['game']}")
     finally:
