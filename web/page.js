@@ -2,7 +2,12 @@
 // settings from the page's address, the saved game's folder on IndexedDB and the test hook.
 var Module = typeof Module !== 'undefined' ? Module : {};
 (function () {
+  // Settings from the address: its query, and its fragment for a secret, since the browser
+  // never sends the fragment to the server (nor does any log of the server see it).
   var query = new URLSearchParams(location.search);
+  new URLSearchParams(location.hash.slice(1)).forEach(function (value, key) {
+    query.set(key, value);
+  });
   // The game server is the one that serves the page, unless the address names another.
   var args = ['--set', 'server_url=' + location.origin,
               '--set', 'window_width=' + Math.max(64, innerWidth),

@@ -140,7 +140,7 @@ def check_screenshot(path):
 
 
 def play(browser, page, url, secret, shots):
-    browser.navigate(f"{url}/play/?hmac_secret={secret}")
+    browser.navigate(f"{url}/play/#hmac_secret={secret}")
     s = page.wait_for_game()
     first = s["game_in_progress"]
     start_serial, start_staked, start_vtp = first["game"], first["staked"], s["vtp"]

@@ -29,7 +29,7 @@ def main():
             browser = Browser(width, height, mobile)
             try:
                 page = Page(browser)
-                browser.navigate(f"{url}/play/?hmac_secret={secret}")
+                browser.navigate(f"{url}/play/#hmac_secret={secret}")
                 page.wait_for_game()
                 first = browser.evaluate("Module.bvFirstFrameMs")
                 time.sleep(6)  # the scene's opening (the glass slides away), in real time
