@@ -186,9 +186,19 @@ bool BaseGame::WAITST() {
   if (RealityCheckRaised()) return false;
   if (Bet::WaitStart()) LightAllowedButtons();
   if (Lines::WaitStart()) LightAllowedButtons();
+  // Auto-play that cannot pay its next stake ends here, so that no later press (a line choice
+  // the credit covers) starts a game by itself and AUTO START is never left dark while on.
+  if (InAutoPlay && !credit_covers_stake() && !free_games_left()) {
+    D::log("BaseGame: auto-play ends: the credit {0} does not cover the stake {1}",
+           Credit::ValueGet(), TotalBet::ValueGet());
+    InAutoPlay = false;
+    LightAllowedButtons();
+  }
   FlashState getcredit_lamp = FlashState::FLASH;
+  EndFreeGamesRun();
   if ((credit_covers_stake() || free_games_left()) && SavingWorks()) {
     if (pressed(Button::Start) || (InAutoPlay && AutoGameMayStart())) {
+      StartFreeGamesRun();
       Lines::CycleStop();
       clear(Button::Start);
       lamp(Button::Start, FlashState::LIT);
@@ -253,14 +263,20 @@ bool BaseGame::STDONE() {
 }
 
 bool BaseGame::SPINNING() {
+  if (pressed(Button::Start)) {
+    clear(Button::Start);
+    BaseReels::SlamStop();
+  }
   if (BaseReels::inmotion(BaseData::RL123456) == 0) Gen::Flow = FlowState::REELWIN;
   Autoplay_checkbutton(false);
   return false;
 }
 
 bool BaseGame::REELWIN() {
-  // Auto-play is switched during the spin; the count takes no presses.
+  // Auto-play is switched during the spin; Start stopped the reels (the win routine lights it
+  // again when it has a presentation to cut short).
   lamp(Button::AutoStart, FlashState::OFF);
+  lamp(Button::Start, FlashState::OFF);
   start_routine(_ReelWin());
   Gen::Flow = FlowState::DOFEATURE1;
   return false;

@@ -91,6 +91,7 @@ class BaseGame : public Component {
   int32_t WinVal = 0, numwinninglines = 0, lastwinline = 0, nextwinline = -1;
   double nextwintime = 0;
   bool InAutoPlay = false;
+  bool FreeGamesRunning = false;  // quick play: Start began the free games, which play on
   bool GCOnline = false;
   bool CutShort = false;  // Start was pressed during this win's presentation
   std::array<Button, BaseData::BASEGAMEREELS_COUNT> HoldButtons{
@@ -121,7 +122,7 @@ class BaseGame : public Component {
 
   void DecrementCredit();
   void LightAllowedButtons();
-  // While the reels spin only AutoStart does something (it switches auto-play).
+  // While the reels spin Start stops them and AutoStart switches auto-play.
   void LightSpinningButtons();
   // A credit the stake cannot use: the banner says what lets the player play on.
   void ShowStakeAdvice();
@@ -147,6 +148,10 @@ class BaseGame : public Component {
   void EndHoldOffer();
   void Autoplay_checkbutton(bool AllowedToChangeFlow);
   void CancelAutoPlay();
+  // Quick play: a Start in free games plays them all as auto-play does (AUTO START stops it),
+  // which ends with the last of them.
+  void StartFreeGamesRun();
+  void EndFreeGamesRun();
   static void ButtonNOGOZone(Rect nativerect);
   static bool ButtonInNOGOZone(Vec2 pos);
 

@@ -59,6 +59,20 @@ json lamps() {
   return out;
 }
 
+// The window cells boxed now ([reel, row], row 0 the top) and the line framed (1-based, or null).
+json highlight() {
+  json cells = json::array();
+  for (int reel = 0; reel < Lines::kBoxReels; ++reel) {
+    for (int row = 0; row < Lines::kBoxRows; ++row) {
+      const auto* box =
+          Lines::instance ? Lines::instance->AppatureBoxSprites[reel][row].get() : nullptr;
+      if (box && box->enabled()) cells.push_back({reel, row});
+    }
+  }
+  return {{"line", Lines::FramedLine >= 0 ? json(Lines::FramedLine + 1) : json()},
+          {"cells", cells}};
+}
+
 std::string frig(const Console::Args& args) {
   if (auto e = Console::expect_args(args, 2, "frig REEL ROW"); !e.empty()) return e;
   const auto reel = parse_count(args[0], BaseData::MAXGAMEREELS_COUNT - 1);
@@ -106,6 +120,7 @@ void register_game_console(Console& console) {
   console.add_state("game_in_progress", game_in_progress);
   console.add_state("lines_won", [] { return json(BaseReels::bgwinsfound); });
   console.add_state("lamps", lamps);
+  console.add_state("highlight", highlight);
   console.add_command("frig", frig);
 }
 

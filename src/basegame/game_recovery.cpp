@@ -12,6 +12,7 @@
 #include "src/basegame/statistics.h"
 #include "src/cabinet/bank.h"
 #include "src/cabinet/bet.h"
+#include "src/cabinet/buttons.h"
 #include "src/cabinet/comms_line.h"
 #include "src/cabinet/credit.h"
 #include "src/cabinet/game_in_progress.h"
@@ -133,7 +134,8 @@ Routine BaseGame::ResumeGame() {
   Lines::SetIndex(game.lines_idx);
   TotalBet::ValueUpdate();
   BaseReels::PlaceReels(game.stops);
-  LightAllowedButtons();
+  // The resumed part lights what it takes (the count its Start, a feature its own).
+  Buttons::ButtonsOff();
   CommsLine::SetText(kResumedText);
   switch (game.phase) {
     case FlowState::STDONE:

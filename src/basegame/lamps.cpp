@@ -72,6 +72,7 @@ void BaseGame::ShowStakeAdvice() {
 
 void BaseGame::LightSpinningButtons() {
   Buttons::ButtonsOff();
+  if (!InFastAuto) Buttons::Flash(Button::Start, FlashState::LIT);  // stops the reels at once
   Buttons::Flash(Button::AutoStart, InAutoPlay ? FlashState::LIT : FlashState::FLASH);
 }
 

@@ -34,6 +34,7 @@ void BaseGame::StopAutoPlay(const char* why) {
   Buttons::Flash(Button::AutoStart, FlashState::FLASH);
   AutoPlayStopped = why;
   MessageBanner::OpenScroll(why);
+  SayWhatNext();  // the bar no longer says that auto-play runs
 }
 
 void BaseGame::ClearAutoPlayStopped() {
