@@ -45,16 +45,18 @@ config::Validator exact_length(std::size_t n) {
 }
 
 // The window's keys: each row binds its keys to one button, when its condition holds, and is
-// one line of the help scene's keys page. While the recall view is up its keys come first (over
-// the help's), then while the gamble waits for a pick its keys (A and B mean something else
-// then), and while a feature's dashboard is up T takes and L knocks out (L is the line choice
-// otherwise). F11 (full screen) is the window's own.
+// one line of the help scene's keys page. While the game scene shows, each key has one meaning
+// (the gamble's picks and the knockouts' choice have letters of their own); only the recall
+// view, drawn over the game or the help, takes its keys first. F11 (full screen) is the window's
+// own.
 struct KeyRow {
   std::vector<std::string> keys;
   std::string button;
   std::string action;
   KeyBindings::Condition when = {};
 };
+
+constexpr const char* kTakeIt = "Feature: take it";
 
 std::vector<KeyRow> key_rows() {
   const auto in_gamble = [] { return game::gamble_lamps_on(); };
@@ -69,16 +71,19 @@ std::vector<KeyRow> key_rows() {
       {{"Left"}, "RecallPrevious", "Recall: the game before", in_recall},
       {{"Right", "N"}, "RecallNext", "Recall: the game after", in_recall},
       {{"Escape", "Backspace"}, "RecallBack", "Recall: back", in_recall},
-      {{"R"}, "Button_GamRed", "Gamble: red", in_gamble},
-      {{"B"}, "Button_GamBlack", "Gamble: black", in_gamble},
+      {{"Z"}, "Button_GamRed", "Gamble: red", in_gamble},
+      {{"X"}, "Button_GamBlack", "Gamble: black", in_gamble},
       {{"J"}, "Button_GamJQKA", "Gamble: J or better", in_gamble},
       {{"K"}, "Button_GamKA", "Gamble: K or better", in_gamble},
-      {{"A"}, "Button_GamA", "Gamble: ace", in_gamble},
+      {{"V"}, "Button_GamA", "Gamble: ace", in_gamble},
       {{"C"}, "Button_GamCollect", "Gamble: collect", in_gamble},
-      {{"T"}, "Button_TakeIt", "Pick-a-win: take it", dash_up("Dash_GemTakeIt")},
-      {{"T"}, "Button_KOTakeIt", "Knockouts: take it", dash_up("Dash_Knockouts")},
-      {{"L"}, "Button_LeaveIt", "Knockouts: knock out", dash_up("Dash_Knockouts")},
-      {{"Space", "Return", "Keypad Enter"}, "Button_Start", "Start, or collect the win"},
+      // One meaning on two dashboards: the feature's take-it.
+      {{"T"}, "Button_TakeIt", kTakeIt, dash_up("Dash_GemTakeIt")},
+      {{"T"}, "Button_KOTakeIt", kTakeIt, dash_up("Dash_Knockouts")},
+      {{"O"}, "Button_LeaveIt", "Knockouts: knock out", dash_up("Dash_Knockouts")},
+      {{"Space", "Return", "Keypad Enter"},
+       "Button_Start",
+       "Start; stop the reels; collect the win"},
       {{"A"}, "Button_AutoStart", "Auto start, or gamble the win"},
       {{"B"}, "Button_Bet", "Bet"},
       {{"L"}, "Button_Line", "Lines"},
@@ -103,16 +108,22 @@ std::vector<KeyRow> key_rows() {
   return rows;
 }
 
-game::KeyHelp key_help() {
+}  // namespace
+
+game::KeyHelp game_key_help() {
   game::KeyHelp lines;
   for (const KeyRow& row : key_rows()) {
     std::string keys;
     for (const std::string& key : row.keys) keys += (keys.empty() ? "" : " / ") + key;
+    if (!lines.empty() && lines.back().keys == keys && lines.back().action == row.action)
+      continue;  // the same key and meaning on another dashboard
     lines.push_back({keys, row.action});
   }
   lines.push_back({"F11", "Full screen"});
   return lines;
 }
+
+namespace {
 
 // Letters, digits, space, Backspace and Enter type on the high-score keyboard while it is up.
 void bind_name_entry(KeyBindings& keys) {
@@ -210,7 +221,7 @@ void register_scenes(const config::Settings& settings) {
   apply_advert_settings(settings);
   // Replies to form posts complete when the client is polled, once per frame.
   World::add_frame_end_hook([] { HttpClient::get().poll(); });
-  game::register_game_scenes(key_help());
+  game::register_game_scenes(game_key_help());
   World::load_scene(game::kStartSceneName);
 }
 

@@ -6,6 +6,7 @@
 #include "app/launch/key_bindings.h"
 #include "engine/config/settings.h"
 #include "engine/console/console.h"
+#include "src/scenes/help_pages.h"
 
 namespace bv::app {
 
@@ -18,5 +19,7 @@ void register_scenes(const config::Settings& settings);
 void add_console_commands(Console& console);
 // The window's keys.
 void bind_keys(KeyBindings& keys);
+// The keys page's lines: each key with what it does.
+game::KeyHelp game_key_help();
 
 }  // namespace bv::app

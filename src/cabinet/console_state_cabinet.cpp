@@ -64,6 +64,15 @@ void register_cabinet_console(Console& console) {
   console.add_state("meter_audit", [] {
     return MeterAudit::Stopped() ? nlohmann::json(MeterAudit::Fault()) : nlohmann::json();
   });
+  // The way on from a METER ERROR: the meters set to the ledger, recorded and logged.
+  console.add_command("reconcile", [&console](const Console::Args& args) -> std::string {
+    if (auto e = Console::expect_args(args, 0, "reconcile"); !e.empty()) return e;
+    const bool stopped = MeterAudit::Stopped();
+    std::string said = MeterAudit::Reconcile();
+    if (!stopped) return said;
+    console.print(nlohmann::ordered_json{{"reconciled", said}});
+    return {};
+  });
 }
 
 }  // namespace bv::game
