@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/console/command_text.h"
+#include "engine/core/game_object.h"
 #include "src/basegame/base_game.h"
 #include "src/basegame/base_reels.h"
 #include "src/basegame/rules/base_data.h"
@@ -121,6 +122,14 @@ void register_game_console(Console& console) {
   console.add_state("lines_won", [] { return json(BaseReels::bgwinsfound); });
   console.add_state("lamps", lamps);
   console.add_state("highlight", highlight);
+  // Whether the first launch's "PRESS START" hint is drawn now.
+  console.add_state("press_start_hint", of_game([](const BaseGame& g) {
+                      const GameObject* hint = g.FingerHelper.get();
+                      const auto* label = hint && hint->active_in_hierarchy()
+                                              ? hint->get_component<Label>()
+                                              : nullptr;
+                      return label && label->visible;
+                    }));
   console.add_command("frig", frig);
 }
 

@@ -97,7 +97,7 @@ def case_lamps_while_spinning(play):
     spinning, after = states
     assert spinning["flow"] == "SPINNING", spinning
     lit = sorted(b for b, lamp in spinning["lamps"].items() if lamp != "OFF")
-    assert lit == ["AutoStart"], f"only AutoStart works while the reels spin: {lit}"
+    assert lit == ["AutoStart", "Start"], f"only Start (stop) and AutoStart work while the reels spin: {lit}"
     assert len([e for e in errors if "dark" in e]) == 2, errors
     assert (after["bet"], after["lines_idx"]) == (1, 0), after
 
