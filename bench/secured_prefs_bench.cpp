@@ -12,11 +12,11 @@
 
 #include "engine/log/log.h"
 #include "engine/platform/files.h"
-#include "src/basegame/rules/base_data.h"
-#include "src/cabinet/game_history.h"
 #include "src/persist/secured_player_prefs.h"
 #include "src/persist/store_defaults.h"
 #include "src/persist/store_files.h"
+#include "src/record/game_history.h"
+#include "src/rules/base_data.h"
 
 namespace {
 

@@ -16,7 +16,6 @@
 #include "src/cabinet/console_state_cabinet.h"
 #include "src/cabinet/console_state_glass.h"
 #include "src/cabinet/meter.h"
-#include "src/cabinet/play_limits.h"
 #include "src/core/game_settings.h"
 #include "src/extras/console_state_extras.h"
 #include "src/features/console_state_features.h"
@@ -25,6 +24,7 @@
 #include "src/highscores/high_scores.h"
 #include "src/persist/secured_player_prefs.h"
 #include "src/pots/console_state_pots.h"
+#include "src/record/play_limits.h"
 #include "src/scenes/console_state_map.h"
 #include "src/scenes/console_state_recall.h"
 #include "src/scenes/gamble_lamps.h"
@@ -191,7 +191,7 @@ std::vector<config::Spec> game_setting_specs() {
   }};
   for (const auto& [limit, help] : limits) {
     specs.push_back(config::int_key(game::PlayLimits::Name(limit), 0, help)
-                        .check(config::int_range(0, game::StoredMeter::kMoneyLimit)));
+                        .check(config::int_range(0, game::GameMeters::kMoneyLimit)));
   }
   for (auto& spec : advert_setting_specs()) specs.push_back(std::move(spec));
   return specs;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "src/cabinet/credit.h"
-#include "src/cabinet/game_in_progress.h"
-#include "src/cabinet/meter_audit.h"
 #include "src/persist/secured_player_prefs.h"
+#include "src/record/game_in_progress.h"
+#include "src/record/meter_audit.h"
 
 namespace bv::game {
 
@@ -21,7 +21,7 @@ int32_t pay_credit(int32_t add) {
       credit = change.adjust(*Credit::instance, add);
     } else {
       const int64_t sum = int64_t{before} + add;
-      credit = static_cast<int32_t>(std::clamp<int64_t>(sum, 0, StoredMeter::kMoneyLimit));
+      credit = static_cast<int32_t>(std::clamp<int64_t>(sum, 0, GameMeters::kMoneyLimit));
       SecuredPlayerPrefs::SetInt("Credit", credit);
     }
     GameInProgress::AddPaidIn(change, credit - before);

@@ -7,11 +7,11 @@
 #include "src/cabinet/buttons.h"
 #include "src/cabinet/comms_line.h"
 #include "src/cabinet/credit.h"
-#include "src/cabinet/game_in_progress.h"
-#include "src/cabinet/meter_audit.h"
 #include "src/cabinet/sounds.h"
 #include "src/core/cs_format.h"
 #include "src/persist/secured_player_prefs.h"
+#include "src/record/game_in_progress.h"
+#include "src/record/meter_audit.h"
 
 namespace bv::game {
 namespace {

@@ -15,11 +15,8 @@
 #include "src/cabinet/buttons.h"
 #include "src/cabinet/comms_line.h"
 #include "src/cabinet/credit.h"
-#include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/levels.h"
 #include "src/cabinet/lines.h"
-#include "src/cabinet/meter_audit.h"
-#include "src/cabinet/session.h"
 #include "src/cabinet/slide_glass.h"
 #include "src/cabinet/sounds.h"
 #include "src/cabinet/total_bet.h"
@@ -33,6 +30,9 @@
 #include "src/features/top_game.h"
 #include "src/persist/secured_player_prefs.h"
 #include "src/pots/pots.h"
+#include "src/record/game_in_progress.h"
+#include "src/record/meter_audit.h"
+#include "src/record/session.h"
 
 namespace bv::game {
 namespace {
@@ -44,10 +44,10 @@ constexpr double kNameAnimStart = 2, kNameAnimEvery = 6;
 constexpr double kSceneLoadDelay = 0.5;
 
 bool pressed(Button b) {
-  return BaseData::Inputs[button_index(b)];
+  return Buttons::Inputs[button_index(b)];
 }
 void clear(Button b) {
-  BaseData::Inputs[button_index(b)] = false;
+  Buttons::Inputs[button_index(b)] = false;
 }
 void lamp(Button b, FlashState s) {
   Buttons::Flash(b, s);

@@ -21,7 +21,6 @@
 #include "engine/core/statics.h"
 #include "engine/widgets/label.h"
 #include "src/basegame/cell_emitter.h"
-#include "src/basegame/rules/base_data.h"
 #include "src/cabinet/meter.h"
 #include "src/cabinet/panel_types.h"
 #include "src/core/control.h"
@@ -30,10 +29,12 @@
 #include "src/core/feature_statistics.h"
 #include "src/core/gen.h"
 #include "src/features/top_game.h"
+#include "src/rules/base_data.h"
+#include "src/rules/gc_seed_table.h"
 
 namespace bv::game {
 
-class BaseGame : public Component {
+class BaseGame : public Component, public GoldenCherryTables {
  public:
   enum State : int32_t { IN_PROGRESS = 0, IN_HIGHSCORES = 1 };
   using FeatureStats = FeatureStatistics::ByLength;
@@ -52,7 +53,6 @@ class BaseGame : public Component {
   // [row][reel]: the highlight over each symbol cell of the window.
   static inline std::array<std::array<Weak<CellEmitter>, BaseData::MAXGAMEREELS_COUNT>, kRows>
       appparticle;
-  static const std::array<TABLEDEC_TAB, 14> goldencherry_seedtbl;
   using FS = FeatureStatistics;
   static inline int32_t &auto_featwin = FS::auto_featwin, &auto_features = FS::auto_features,
                         &auto_TopGames = FS::auto_TopGames;

@@ -16,7 +16,7 @@
 #include "engine/core/message.h"
 #include "engine/core/statics.h"
 #include "engine/widgets/sprite.h"
-#include "src/basegame/rules/base_data.h"
+#include "src/rules/base_data.h"
 
 namespace bv::game {
 

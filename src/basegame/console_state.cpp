@@ -6,17 +6,17 @@
 #include "engine/core/game_object.h"
 #include "src/basegame/base_game.h"
 #include "src/basegame/base_reels.h"
-#include "src/basegame/rules/base_data.h"
 #include "src/cabinet/bank.h"
 #include "src/cabinet/bet.h"
 #include "src/cabinet/buttons.h"
 #include "src/cabinet/credit.h"
-#include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/lines.h"
 #include "src/cabinet/total_bet.h"
 #include "src/cabinet/win.h"
 #include "src/extras/free_games.h"
 #include "src/extras/gc_multiplier.h"
+#include "src/record/game_in_progress.h"
+#include "src/rules/base_data.h"
 
 namespace bv::game {
 namespace {

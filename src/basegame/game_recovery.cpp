@@ -15,7 +15,6 @@
 #include "src/cabinet/buttons.h"
 #include "src/cabinet/comms_line.h"
 #include "src/cabinet/credit.h"
-#include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/lines.h"
 #include "src/cabinet/sounds.h"
 #include "src/cabinet/total_bet.h"
@@ -23,6 +22,7 @@
 #include "src/core/d.h"
 #include "src/extras/free_games.h"
 #include "src/extras/gc_multiplier.h"
+#include "src/record/game_in_progress.h"
 
 namespace bv::game {
 namespace {
@@ -43,7 +43,7 @@ int32_t pending_spin_win(int32_t line1_multiplier) {
   int64_t win = int64_t{BaseReels::win_analysis(Lines::LinesGetMask())} * bet;
   if (Lines::Reel6Active)
     win += int64_t{BaseReels::win_analysis(BaseData::LINE1)} * bet * line1_multiplier;
-  return static_cast<int32_t>(std::min<int64_t>(win, StoredMeter::kMoneyLimit));
+  return static_cast<int32_t>(std::min<int64_t>(win, GameMeters::kMoneyLimit));
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ void BaseGame::LightHoldButtons() {
 bool BaseGame::HoldWait() {
   for (size_t k = 0; k < HoldButtons.size(); ++k) {
     const int32_t bit = 1 << k;
-    bool& input = BaseData::Inputs[button_index(HoldButtons[k])];
+    bool& input = Buttons::Inputs[button_index(HoldButtons[k])];
     if ((HoldAvail & bit) == 0 || !input) continue;
     const bool held = (HeldMask & bit) != 0;
     Buttons::Flash(HoldButtons[k], held ? FlashState::FLASH : FlashState::LIT);
@@ -79,7 +79,7 @@ void BaseGame::EndHoldOffer() {
 }
 
 void BaseGame::Autoplay_checkbutton(bool AllowedToChangeFlow) {
-  bool& input = BaseData::Inputs[button_index(Button::AutoStart)];
+  bool& input = Buttons::Inputs[button_index(Button::AutoStart)];
   if (!input) return;
   input = false;
   if (InAutoPlay) {

@@ -1,6 +1,6 @@
 // The reels' window scored by the rules' line scoring: what the win presentation pays from.
 #include "src/basegame/base_reels.h"
-#include "src/basegame/rules/line_wins.h"
+#include "src/rules/line_wins.h"
 
 namespace bv::game {
 namespace {

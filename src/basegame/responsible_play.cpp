@@ -6,10 +6,10 @@
 #include "src/cabinet/alert.h"
 #include "src/cabinet/buttons.h"
 #include "src/cabinet/message_banner.h"
-#include "src/cabinet/play_limits.h"
-#include "src/cabinet/session.h"
 #include "src/cabinet/total_bet.h"
 #include "src/core/d.h"
+#include "src/record/play_limits.h"
+#include "src/record/session.h"
 
 namespace bv::game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/settings/settings_store.h"
 #include "src/basegame/base_game.h"
-#include "src/basegame/rules/base_data.h"
+#include "src/rules/base_data.h"
 
 namespace bv::game {
 namespace {

@@ -53,23 +53,6 @@ BaseData::WinTable_Struct& counted_row(int32_t line) {
 
 }  // namespace
 
-const std::array<TABLEDEC_TAB, 14> BaseGame::goldencherry_seedtbl{{
-    {6, 150},
-    {7, 150},
-    {8, 150},
-    {9, 150},
-    {10, 100},
-    {11, 100},
-    {12, 50},
-    {13, 50},
-    {14, 20},
-    {15, 20},
-    {16, 20},
-    {17, 20},
-    {18, 20},
-    {6, 1000},
-}};
-
 void BaseGame::light_emitters(int32_t line, int32_t row_index) {
   if (InFastAuto) return;
   const auto& row = BaseData::Wintable[static_cast<size_t>(row_index)];
@@ -115,8 +98,8 @@ Routine BaseGame::_ReelWin() {
 }
 
 bool BaseGame::StartCutsShort() {
-  if (!CutShort && !InFastAuto && BaseData::Inputs[static_cast<size_t>(Button::Start)]) {
-    BaseData::Inputs[static_cast<size_t>(Button::Start)] = false;
+  if (!CutShort && !InFastAuto && Buttons::Inputs[static_cast<size_t>(Button::Start)]) {
+    Buttons::Inputs[static_cast<size_t>(Button::Start)] = false;
     CutShort = true;
   }
   return CutShort;

@@ -1,13 +1,14 @@
 #include "src/cabinet/bet.h"
 
 #include "engine/settings/settings_store.h"
-#include "src/basegame/rules/base_data.h"
+#include "src/cabinet/buttons.h"
 #include "src/cabinet/credit.h"
 #include "src/cabinet/lines.h"
 #include "src/cabinet/panel_types.h"
 #include "src/cabinet/sounds.h"
 #include "src/cabinet/total_bet.h"
 #include "src/core/cycle_flags.h"
+#include "src/rules/base_data.h"
 
 namespace bv::game {
 
@@ -34,8 +35,8 @@ bool Bet::WaitStart() {
   if (!instance || CycleFlags::StakeLocked) return false;
   const int32_t before = instance->idx;
   int32_t next = before;
-  if (BaseData::Inputs[button_index(Button::Bet)]) {
-    BaseData::Inputs[button_index(Button::Bet)] = false;
+  if (Buttons::Inputs[button_index(Button::Bet)]) {
+    Buttons::Inputs[button_index(Button::Bet)] = false;
     // Up to the next affordable bet; past the top, back to the smallest without a test.
     do {
       if (++next == kEntries) {

@@ -5,9 +5,9 @@
 #include "engine/core/world.h"
 #include "engine/widgets/sprite.h"
 #include "src/assets/art_names.h"
-#include "src/basegame/rules/base_data.h"
 #include "src/core/cycle_flags.h"
 #include "src/core/d.h"
+#include "src/rules/base_data.h"
 
 namespace bv::game {
 namespace {
@@ -27,7 +27,7 @@ bool valid(int name) {
 }  // namespace
 
 void Buttons::OnPressButton(int name) {
-  if (valid(name)) BaseData::Inputs[name] = true;
+  if (valid(name)) Buttons::Inputs[name] = true;
 }
 
 void Buttons::OnReleaseButton(int name) {
@@ -35,7 +35,7 @@ void Buttons::OnReleaseButton(int name) {
   // A press on a lit button while the flow is held is kept for when the hold ends: a lamp that
   // is lit never swallows a press.
   if (CycleFlags::PauseFlow && LampState(static_cast<Button>(name)) != FlashState::OFF) return;
-  BaseData::Inputs[name] = false;
+  Buttons::Inputs[name] = false;
 }
 
 GameButton* Buttons::button(Button name) {

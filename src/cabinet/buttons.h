@@ -1,6 +1,6 @@
 #pragma once
 // Buttons: the panel. It finds the thirty buttons ("Button_" + name) and three dashboards
-// ("Dash_" + name) at start, turns presses into input flags (BaseData::Inputs, set on press,
+// ("Dash_" + name) at start, turns presses into input flags (Inputs, set on press,
 // cleared on release), drives each button's lamp (off, lit, flashing together 0.2 s lit and
 // 0.2 s off), swaps a button's artwork and shows one dashboard at a time.
 #include <array>
@@ -20,6 +20,10 @@ namespace bv::game {
 class Buttons : public Component {
  public:
   static inline Buttons* instance = nullptr;
+
+  // One flag per button (button_index; 30 and 31 have none): set on press, cleared on release
+  // or by the code that acts on it, so one press causes one action.
+  static inline std::array<bool, 32> Inputs{};
 
   std::array<Weak<GameButton>, kButtonCount> ButtonSprites;
   std::array<bool, kButtonCount> ButtonFlashing{};
@@ -46,7 +50,10 @@ class Buttons : public Component {
   void update() override;
   void on_destroy() override { release_singleton(instance, this); }
   bool receive(std::string_view name, const MessageArg& arg) override;
-  static void reset() { instance = nullptr; }
+  static void reset() {
+    instance = nullptr;
+    Inputs.fill(false);
+  }
   static inline const StaticReset registered_reset{&reset};
 
  private:

@@ -4,11 +4,12 @@
 #include "engine/settings/settings_store.h"
 #include "src/cabinet/comms_line.h"
 #include "src/cabinet/message_banner.h"
-#include "src/cabinet/meter_audit.h"
+#include "src/cabinet/meter_reconcile.h"
 #include "src/cabinet/options.h"
-#include "src/cabinet/play_limits.h"
-#include "src/cabinet/session.h"
 #include "src/core/gen.h"
+#include "src/record/meter_audit.h"
+#include "src/record/play_limits.h"
+#include "src/record/session.h"
 
 namespace bv::game {
 namespace {
@@ -68,7 +69,7 @@ void register_cabinet_console(Console& console) {
   console.add_command("reconcile", [&console](const Console::Args& args) -> std::string {
     if (auto e = Console::expect_args(args, 0, "reconcile"); !e.empty()) return e;
     const bool stopped = MeterAudit::Stopped();
-    std::string said = MeterAudit::Reconcile();
+    std::string said = MeterReconcile::Reconcile();
     if (!stopped) return said;
     console.print(nlohmann::ordered_json{{"reconciled", said}});
     return {};

@@ -2,10 +2,11 @@
 
 #include <utility>
 
-#include "src/basegame/rules/base_data.h"
+#include "src/cabinet/buttons.h"
 #include "src/cabinet/panel_types.h"
 #include "src/cabinet/sounds.h"
 #include "src/core/developer_switches.h"
+#include "src/rules/base_data.h"
 
 namespace bv::game {
 
@@ -15,7 +16,7 @@ constexpr int kFramesPerStep = 5;
 
 // A press of Start (taken) finishes the count at once.
 bool start_taken() {
-  bool& start = BaseData::Inputs[static_cast<size_t>(Button::Start)];
+  bool& start = Buttons::Inputs[static_cast<size_t>(Button::Start)];
   return std::exchange(start, false);
 }
 

@@ -1,10 +1,10 @@
 #include "src/cabinet/free_credit_grant.h"
 
 #include "src/cabinet/credit.h"
-#include "src/cabinet/game_in_progress.h"
-#include "src/cabinet/meter_audit.h"
 #include "src/core/first.h"
 #include "src/persist/secured_player_prefs.h"
+#include "src/record/game_in_progress.h"
+#include "src/record/meter_audit.h"
 
 namespace bv::game {
 

@@ -6,13 +6,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/settings/settings_store.h"
-#include "src/basegame/rules/base_data.h"
 #include "src/cabinet/bet.h"
+#include "src/cabinet/buttons.h"
 #include "src/cabinet/credit.h"
 #include "src/cabinet/panel_types.h"
 #include "src/cabinet/sounds.h"
 #include "src/cabinet/total_bet.h"
 #include "src/core/cycle_flags.h"
+#include "src/rules/base_data.h"
 
 namespace bv::game {
 namespace {
@@ -56,8 +57,8 @@ bool Lines::WaitStart() {
   Lines& self = *instance;
   CycleLines(false);
   const int32_t before = self.idx;
-  if (BaseData::Inputs[button_index(Button::Line)]) {
-    BaseData::Inputs[button_index(Button::Line)] = false;
+  if (Buttons::Inputs[button_index(Button::Line)]) {
+    Buttons::Inputs[button_index(Button::Line)] = false;
     for (int tries = 1; tries < kEntries; ++tries) {
       const int32_t next = (before + tries) % kEntries;
       if (LineAllowed(next)) {

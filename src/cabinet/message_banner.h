@@ -11,6 +11,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/statics.h"
 #include "engine/widgets/sprite.h"
+#include "src/record/meter_audit.h"
 
 namespace bv::game {
 
@@ -41,6 +42,8 @@ class MessageBanner : public Component {
   void on_destroy() override { release_singleton(instance, this); }
   static void reset();
   static inline const StaticReset registered_reset{&reset};
+  // The meter audit's stop ("METER ERROR - PLAY STOPPED") opens on the banner.
+  static inline const bool announces_audit_stop = (MeterAudit::announce_stop = &OpenScroll, true);
 
  private:
   void open(const std::string& message);

@@ -16,10 +16,6 @@ int32_t clamped_sum(int32_t value, int32_t adj, int32_t limit) {
   return static_cast<int32_t>(std::clamp<int64_t>(sum, 0, limit));
 }
 
-void save_store() {
-  if (!StoredMeter::DeferSaves) SecuredPlayerPrefs::Save();
-}
-
 }  // namespace
 
 void Meter::flash(float speed, bool on) {
@@ -59,8 +55,8 @@ void StoredMeter::write(int32_t value, bool show_it) {
 }
 
 void StoredMeter::set(int32_t value, bool show_it) {
-  write(value, show_it);
-  save_store();
+  MeterChange change;
+  change.set(*this, value, show_it);
 }
 
 int32_t StoredMeter::adjust(int32_t adj, bool show_it) {
@@ -83,18 +79,12 @@ int32_t StoredMeter::Move(MeterChange& change, StoredMeter& from, StoredMeter& t
 
 void MeterChange::set(StoredMeter& meter, int32_t value, bool show_it) {
   meter.write(value, show_it);
-  dirty_ = true;
+  wrote_store();
 }
 
 int32_t MeterChange::adjust(StoredMeter& meter, int32_t adj, bool show_it) {
   set(meter, clamped_sum(meter.Value, adj, meter.limit()), show_it);
   return meter.Value;
-}
-
-void MeterChange::commit() {
-  if (!dirty_) return;
-  dirty_ = false;
-  save_store();
 }
 
 }  // namespace bv::game

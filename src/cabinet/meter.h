@@ -20,6 +20,8 @@
 #include "engine/core/statics.h"
 #include "engine/widgets/label.h"
 #include "src/core/blink.h"
+#include "src/record/game_in_progress.h"
+#include "src/record/store_change.h"
 
 namespace bv::game {
 
@@ -52,12 +54,6 @@ class MeterChange;
 // store saved at once (unless it is part of a MeterChange).
 class StoredMeter : public Meter {
  public:
-  static constexpr int32_t kMoneyLimit = 100000000;
-  // Only for the fast auto-play simulator, whose store is a throwaway folder: changes are
-  // stored but not saved (the run saves once at its end).
-  static inline bool DeferSaves = false;
-  static inline const StaticReset registered_reset{[] { DeferSaves = false; }};
-
   // Reads `Value` from the store (default 0), clamped to 0 … limit() with a log line, and shows
   // it: a stored value outside the meter's range is damage, whatever the file's signature says.
   void load();
@@ -74,7 +70,7 @@ class StoredMeter : public Meter {
 
   virtual const char* key() const = 0;
   // Upper clamp of adjust().
-  virtual int32_t limit() const { return kMoneyLimit; }
+  virtual int32_t limit() const { return GameMeters::kMoneyLimit; }
 
  protected:
   // After each change has been written to the store (before the save): plain copies.
@@ -86,26 +82,13 @@ class StoredMeter : public Meter {
   void write(int32_t value, bool show_it);
 };
 
-// Several meter changes as one write of the secured store. Changes are applied and stored as
-// they are made; the store is saved once when the MeterChange ends (or at commit()).
+// Meter changes as part of one write of the secured store (StoreChange): each is applied and
+// stored as it is made; the store is saved once when the MeterChange ends (or at commit()).
 //   { MeterChange c; c.set(*Bank::instance, w); c.adjust(*Credit::instance, step); }
-class MeterChange {
+class MeterChange : public StoreChange {
  public:
-  MeterChange() = default;
-  MeterChange(const MeterChange&) = delete;
-  MeterChange& operator=(const MeterChange&) = delete;
-  ~MeterChange() { commit(); }
-
   void set(StoredMeter& meter, int32_t value, bool show_it = true);
   int32_t adjust(StoredMeter& meter, int32_t adj, bool show_it = true);
-  // Another entry of the secured store written beside the meters (the game in progress): it is
-  // saved with them.
-  void wrote_store() { dirty_ = true; }
-  // Saves the store if anything changed since the last commit.
-  void commit();
-
- private:
-  bool dirty_ = false;
 };
 
 // The static face of a singleton meter class T (T derives from SingletonMeter<T>). A meter that

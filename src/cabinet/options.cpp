@@ -5,9 +5,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/settings/settings_store.h"
-#include "src/cabinet/session.h"
 #include "src/cabinet/sounds.h"
 #include "src/core/gen.h"
+#include "src/record/session.h"
 
 namespace bv::game {
 

@@ -13,8 +13,8 @@
 #include "engine/core/message.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/tweens.h"
-#include "src/cabinet/play_limits.h"
 #include "src/cabinet/ui_volume_knob.h"
+#include "src/record/play_limits.h"
 
 namespace bv::game {
 

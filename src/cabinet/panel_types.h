@@ -1,5 +1,5 @@
 #pragma once
-// The panel's enumerations: the buttons (one input flag each in BaseData::Inputs, indexed by
+// The panel's enumerations: the buttons (one input flag each in Buttons::Inputs, indexed by
 // the value), the lamp states and the dashboards (groups of buttons). Scoped, because their
 // value names (Start, Bet, Line, BaseGame, ...) are also class names of the game.
 #include <array>
@@ -49,7 +49,7 @@ enum class DashBoard : int32_t { BaseGame = 0, GemTakeIt = 1, Knockouts = 2, NUM
 constexpr int kButtonCount = static_cast<int>(Button::NUMBUTTONS);
 constexpr int kDashBoardCount = static_cast<int>(DashBoard::NUMDASHBOARDS);
 
-// The index of a button's input flag: BaseData::Inputs[button_index(Button::Start)].
+// The index of a button's input flag: Buttons::Inputs[button_index(Button::Start)].
 constexpr int button_index(Button b) {
   return static_cast<int>(b);
 }

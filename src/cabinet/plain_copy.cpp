@@ -9,11 +9,11 @@
 
 #include "engine/core/statics.h"
 #include "engine/settings/settings_store.h"
-#include "src/cabinet/game_in_progress.h"
 #include "src/core/d.h"
 #include "src/core/developer_switches.h"
 #include "src/core/first.h"
 #include "src/persist/secured_player_prefs.h"
+#include "src/record/game_in_progress.h"
 
 namespace bv::game {
 namespace {
@@ -83,7 +83,7 @@ void load_with_plain_copy(StoredMeter& meter, const char* plain_key, int32_t fas
 }
 
 void keep_plain_copy(const StoredMeter& meter, const char* plain_key) {
-  if (StoredMeter::DeferSaves) {
+  if (StoreChange::DeferSaves) {
     UnwrittenCopies::keep(plain_key, meter.Value);
   } else {
     write_plain_copy(plain_key, meter.Value);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "src/cabinet/session.h"
 #include "src/core/developer_switches.h"
+#include "src/record/session.h"
 
 namespace bv::game {
 
@@ -26,7 +26,7 @@ void SessionMeter::show_text(const std::string& text) {
 
 void SessionMeter::refresh() {
   const auto net = static_cast<int32_t>(
-      std::clamp<int64_t>(Session::Net(), -StoredMeter::kMoneyLimit, StoredMeter::kMoneyLimit));
+      std::clamp<int64_t>(Session::Net(), -GameMeters::kMoneyLimit, GameMeters::kMoneyLimit));
   if (net != Value || shown_seconds_ < 0) {
     Value = net;
     show_value();

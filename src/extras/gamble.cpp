@@ -10,7 +10,6 @@
 #include "src/cabinet/bank.h"
 #include "src/cabinet/buttons.h"
 #include "src/cabinet/comms_line.h"
-#include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/options.h"
 #include "src/cabinet/slide_glass.h"
 #include "src/cabinet/sounds.h"
@@ -18,6 +17,7 @@
 #include "src/core/cs_format.h"
 #include "src/core/cycle_flags.h"
 #include "src/core/developer_switches.h"
+#include "src/record/game_in_progress.h"
 
 namespace bv::game {
 namespace {
@@ -49,7 +49,7 @@ constexpr int32_t kGloryFrom = 1000;
 // A run of wins on red may go past what a meter holds; it stops there instead of wrapping.
 int32_t multiplied(int32_t value, int32_t multiplier) {
   return static_cast<int32_t>(
-      std::min<int64_t>(int64_t{value} * multiplier, StoredMeter::kMoneyLimit));
+      std::min<int64_t>(int64_t{value} * multiplier, GameMeters::kMoneyLimit));
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 // One turn of the gamble: the lamps of the picks on offer, the polled pick, its result and the
 // collect count into the bank.
 #include "engine/core/clock.h"
-#include "src/basegame/rules/base_data.h"
 #include "src/cabinet/bank.h"
 #include "src/cabinet/buttons.h"
-#include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/sounds.h"
 #include "src/core/developer_switches.h"
 #include "src/extras/gamble.h"
+#include "src/record/game_in_progress.h"
+#include "src/rules/base_data.h"
 
 namespace bv::game {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 constexpr float kPanelBlink = 0.15f;
 
 bool take_input(Button b) {
-  bool& input = BaseData::Inputs[button_index(b)];
+  bool& input = Buttons::Inputs[button_index(b)];
   const bool set = input;
   input = false;
   return set;

@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "src/basegame/rules/base_data.h"
 #include "src/cabinet/bet.h"
 #include "src/cabinet/buttons.h"
 #include "src/cabinet/comms_line.h"
-#include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/message_banner.h"
 #include "src/cabinet/slide_glass.h"
 #include "src/cabinet/sounds.h"
 #include "src/cabinet/win.h"
 #include "src/core/developer_switches.h"
 #include "src/features/feature_select.h"
+#include "src/record/game_in_progress.h"
+#include "src/rules/base_data.h"
 
 namespace bv::game {
 namespace {
@@ -43,14 +43,14 @@ Routine FeaturePreFab::pause(double s) {
 }
 
 bool FeaturePreFab::take_press(Button button) {
-  bool& flag = BaseData::Inputs[static_cast<size_t>(button_index(button))];
+  bool& flag = Buttons::Inputs[static_cast<size_t>(button_index(button))];
   const bool pressed = flag;
   flag = false;
   return pressed;
 }
 
 void FeaturePreFab::clear_press(Button button) {
-  BaseData::Inputs[static_cast<size_t>(button_index(button))] = false;
+  Buttons::Inputs[static_cast<size_t>(button_index(button))] = false;
 }
 
 Routine FeaturePreFab::WaitForPlay() {

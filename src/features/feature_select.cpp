@@ -3,9 +3,7 @@
 #include <string>
 
 #include "engine/core/world.h"
-#include "src/basegame/rules/base_data.h"
 #include "src/cabinet/buttons.h"
-#include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/message_banner.h"
 #include "src/cabinet/meter.h"
 #include "src/cabinet/sounds.h"
@@ -14,6 +12,8 @@
 #include "src/core/feature_statistics.h"
 #include "src/features/feature_prefab.h"
 #include "src/persist/secured_player_prefs.h"
+#include "src/record/game_in_progress.h"
+#include "src/rules/base_data.h"
 
 namespace bv::game {
 namespace {

@@ -21,10 +21,11 @@
 #include "engine/widgets/tweens.h"
 #include "src/core/control.h"
 #include "src/features/reel_window.h"
+#include "src/rules/feature_select_tables.h"
 
 namespace bv::game {
 
-class FeatureSelect : public Component {
+class FeatureSelect : public Component, public FeatureSelectTables {
  public:
   static constexpr int kBoxes = 3;
   static constexpr const char* kNextFeatureKey = "NextFeature";
@@ -38,8 +39,6 @@ class FeatureSelect : public Component {
   static inline int32_t oak = 0;
   static constexpr std::array<const char*, kBoxes> FeatureNames{"Pickawin", "JewelTrain",
                                                                 "Knockouts"};
-  static constexpr std::array<TABLEDEC_TAB, 4> What_Feature{
-      {{0, 330}, {1, 330}, {2, 340}, {0, 1000}}};
 
   // Set in the scene.
   Weak<GameObject> FeatureCarousel;

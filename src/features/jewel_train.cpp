@@ -4,12 +4,12 @@
 
 #include "engine/core/clock.h"
 #include "src/cabinet/buttons.h"
-#include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/meter.h"
 #include "src/cabinet/sounds.h"
 #include "src/core/d.h"
 #include "src/core/developer_switches.h"
 #include "src/core/feature_statistics.h"
+#include "src/record/game_in_progress.h"
 
 namespace bv::game {
 namespace {
@@ -25,10 +25,6 @@ bool within(int32_t value, int32_t lo, int32_t hi) {
 }
 
 }  // namespace
-
-const JewelTrainFeaturePreFab::CargoTable& JewelTrainFeaturePreFab::table(int32_t oak) {
-  return by_oak(oak, Feature_3oak, Feature_4oak, Feature_5oak);
-}
 
 void JewelTrainFeaturePreFab::prepare() {
   nextcart = 0;

@@ -16,13 +16,13 @@
 #include "src/features/feature_prefab.h"
 #include "src/features/mine_cart.h"
 #include "src/features/step_log.h"
+#include "src/rules/jewel_train_tables.h"
 
 namespace bv::game {
 
-class JewelTrainFeaturePreFab : public FeaturePreFab {
+class JewelTrainFeaturePreFab : public FeaturePreFab, public JewelTrainTables {
  public:
-  static constexpr int kCarts = 3;
-  static constexpr double kLoadGap = 0.48, kCycleGap = 2.25;
+  using JewelTrainTables::table;  // the draw table, not the entity table
   static constexpr float kWarningAt = 6;
   // Steps of the game's record: every load's two cargo draws in order, and the train as it stood
   // at its last load or its stop (kTrainSize values: the time left in ms, stopped 0/1, the next
@@ -32,14 +32,6 @@ class JewelTrainFeaturePreFab : public FeaturePreFab {
   static constexpr const char* kTrainStep = "jewel_train";
   static constexpr size_t kTrainHead = 5, kCartValues = 4,
                           kTrainSize = kTrainHead + 3 * kCartValues;
-  static constexpr std::array<float, kCarts> StopingPoints{6.81f, 4.81f, 2.87f};
-  using CargoTable = std::array<TABLEDEC_TAB, 6>;
-  static constexpr CargoTable Feature_3oak{
-      {{0, 500}, {1, 200}, {2, 150}, {3, 100}, {4, 25}, {5, 25}}};
-  static constexpr CargoTable Feature_4oak{
-      {{0, 250}, {1, 300}, {2, 250}, {3, 100}, {4, 50}, {5, 50}}};
-  static constexpr CargoTable Feature_5oak{
-      {{0, 0}, {1, 250}, {2, 250}, {3, 200}, {4, 200}, {5, 100}}};
 
   // Set in the scene.
   ClipRef SFX_WaitStart, SFX_Trill, SFX_TimeWarning;
@@ -48,7 +40,6 @@ class JewelTrainFeaturePreFab : public FeaturePreFab {
   Weak<Sprite> TimerSprite;
 
   // Set by the code.
-  static constexpr float kRideSeconds = 21;  // the time the player has
   float TimeOutTime = kRideSeconds;
   float CurTime = kRideSeconds;
   int32_t nextcart = 0;
@@ -58,7 +49,6 @@ class JewelTrainFeaturePreFab : public FeaturePreFab {
   StepLog draws{kDrawsStep};
 
   void LoadCart(int32_t CartNum);
-  static const CargoTable& table(int32_t oak);
 
  protected:
   void prepare() override;

@@ -15,35 +15,17 @@
 #include "src/core/control.h"
 #include "src/features/feature_prefab.h"
 #include "src/features/step_log.h"
+#include "src/rules/knockouts_tables.h"
 
 namespace bv::game {
 
-class KnockoutsFeaturePreFab : public FeaturePreFab {
+class KnockoutsFeaturePreFab : public FeaturePreFab, public KnockoutsTables {
  public:
-  static constexpr int32_t NUMKNOCKOWINS = 14;
-  static constexpr int32_t kAllAwards = (1 << NUMKNOCKOWINS) - 1;
-  static constexpr int32_t kFastTake = 250;  // fast auto-play takes the first award this high
   // Steps of the game's record: each award picked, in order, and each decision (kTake or
   // kKnockOut) as made.
   static constexpr const char* kDrawsStep = "knockouts_draws";
   static constexpr const char* kPicksStep = "knockouts_picks";
   enum Pick : int32_t { kKnockOut = 0, kTake = 1 };
-  static constexpr std::array<int32_t, NUMKNOCKOWINS> Awards{10,  15,  20,  25,  50,   100,  150,
-                                                             200, 250, 500, 750, 1000, 2500, 5000};
-  static constexpr std::array<TABLEDEC_TAB, NUMKNOCKOWINS> Feature_oak{{{0, 250},
-                                                                        {1, 250},
-                                                                        {2, 150},
-                                                                        {3, 117},
-                                                                        {4, 50},
-                                                                        {5, 50},
-                                                                        {6, 50},
-                                                                        {7, 50},
-                                                                        {8, 10},
-                                                                        {9, 10},
-                                                                        {10, 10},
-                                                                        {11, 1},
-                                                                        {12, 1},
-                                                                        {13, 1}}};
 
   // Set in the scene.
   ClipRef SFX_WaitStart, SFX_Trill, SFX_TabletScatter, SFX_TabletTurn, SFX_TabletLand;

@@ -10,20 +10,19 @@
 #include "engine/core/entity.h"
 #include "engine/core/math.h"
 #include "engine/core/spline_path.h"
+#include "src/rules/jewel_train_tables.h"
 
 namespace bv::game {
 
-class MineCart : public Component {
+class MineCart : public Component, public MineCartTables {
  public:
   enum State : int32_t { IDLE = 0, RUNNING = 1, STOPPING = 2 };
   static constexpr float kLookAhead = 0.98f;  // track units between the cart's two markers
-  static constexpr std::array<int32_t, 6> Values{0, 5, 10, 15, 50, 100};
   static constexpr std::array<const char*, 6> GemNames{
       "Empty", "Gem2_Citrine", "Gem2_Topaz", "Gem2_Emerald", "Gem2_Ruby", "Gem2_Diamond"};
 
   // Set in the scene. The track's points are in the units of the cart's parent.
   std::shared_ptr<const SplinePath> spline;
-  static constexpr float kSpeed = 1.5f;  // track units per second
   float Speed = kSpeed;
   std::array<Weak<GameObject>, 2> GemDropPoints;
   Weak<GameObject> Point1, Point2;

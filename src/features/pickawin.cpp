@@ -20,10 +20,6 @@ using FS = FeatureStatistics;
 
 }  // namespace
 
-const PickawinFeaturePreFab::GemTable& PickawinFeaturePreFab::table(int32_t oak) {
-  return by_oak(oak, Feature_3oak, Feature_4oak, Feature_5oak);
-}
-
 void PickawinFeaturePreFab::prepare() {
   CurrentGemValues.fill(0);
   ++FS::auto_PickaWinH[size_t(oak - 3)];

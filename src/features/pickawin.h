@@ -15,12 +15,13 @@
 #include "src/core/control.h"
 #include "src/features/feature_prefab.h"
 #include "src/features/step_log.h"
+#include "src/rules/pickawin_tables.h"
 
 namespace bv::game {
 
-class PickawinFeaturePreFab : public FeaturePreFab {
+class PickawinFeaturePreFab : public FeaturePreFab, public PickawinTables {
  public:
-  static constexpr int kSlots = 5;
+  using PickawinTables::table;  // the draw table, not the entity table
   static constexpr double kDecisionSeconds = 3.428;
   static constexpr float kDropSpread = 300;  // layout units across which gems drop
   // Steps of the game's record: each tray's gem count and kinds as drawn, and each decision
@@ -30,11 +31,6 @@ class PickawinFeaturePreFab : public FeaturePreFab {
   enum Pick : int32_t { kLeft = 0, kTaken = 1 };
   static constexpr std::array<const char*, kSlots> GemNames{
       "Gem_Citrine", "Gem_Topaz", "Gem_Emerald", "Gem_Ruby", "Gem_Diamond"};
-  static constexpr std::array<int32_t, kSlots> Values{5, 10, 15, 50, 100};
-  using GemTable = std::array<TABLEDEC_TAB, kSlots>;
-  static constexpr GemTable Feature_3oak{{{0, 360}, {1, 350}, {2, 250}, {3, 30}, {4, 10}}};
-  static constexpr GemTable Feature_4oak{{{0, 325}, {1, 300}, {2, 300}, {3, 50}, {4, 25}}};
-  static constexpr GemTable Feature_5oak{{{0, 200}, {1, 200}, {2, 200}, {3, 200}, {4, 200}}};
 
   // Set in the scene.
   Weak<GameObject> Tray;
@@ -53,8 +49,6 @@ class PickawinFeaturePreFab : public FeaturePreFab {
   int32_t goes = 0, numgems = 0;
   bool deciding = false;
   StepLog draws{kDrawsStep}, picks{kPicksStep};
-
-  static const GemTable& table(int32_t oak);
 
  protected:
   void prepare() override;

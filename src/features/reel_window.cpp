@@ -1,6 +1,6 @@
 #include "src/features/reel_window.h"
 
-#include "src/basegame/rules/base_data.h"
+#include "src/rules/base_data.h"
 
 namespace bv::game {
 

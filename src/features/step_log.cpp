@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/meter.h"
 #include "src/core/d.h"
+#include "src/record/game_in_progress.h"
 
 namespace bv::game {
 

@@ -7,10 +7,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/widgets/sprite.h"
-#include "src/basegame/rules/base_data.h"
 #include "src/cabinet/bank.h"
 #include "src/cabinet/buttons.h"
-#include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/meter.h"
 #include "src/cabinet/slide_glass.h"
 #include "src/cabinet/sounds.h"
@@ -19,6 +17,8 @@
 #include "src/core/gen.h"
 #include "src/extras/free_games.h"
 #include "src/pots/pots.h"
+#include "src/record/game_in_progress.h"
+#include "src/rules/base_data.h"
 
 namespace bv::game {
 namespace {
@@ -29,7 +29,7 @@ constexpr float kIdleSpeed = 10, kWaitSpeed = 100;
 constexpr float kLightsSpeed = 40;
 
 bool& spin_flag() {
-  return BaseData::Inputs[button_index(Button::Spin)];
+  return Buttons::Inputs[button_index(Button::Spin)];
 }
 
 // The top game is paid: the game in progress goes on to the feature check (in `change`).

@@ -18,7 +18,7 @@
 #include "src/cabinet/wheel.h"
 #include "src/core/feature_statistics.h"
 #include "src/features/reel_window.h"
-#include "src/features/top_game_tables.h"
+#include "src/rules/top_game_tables.h"
 
 namespace bv::game {
 

@@ -1,13 +1,13 @@
 // The features' values by trigger length, mixed as the feature select awards them.
-#include "src/features/feature_select.h"
 #include "src/par/par_report.h"
+#include "src/rules/feature_select_tables.h"
 
 namespace bv::game::par {
 
 FeatureReport feature_report(const TriggerLaw& trigger) {
   FeatureReport r;
   r.train = game_train_timeline();
-  for (const auto& [feature, p] : table_law(FeatureSelect::What_Feature))
+  for (const auto& [feature, p] : table_law(FeatureSelectTables::What_Feature))
     r.share[size_t(feature)] += p;
   for (int32_t oak = 3; oak <= 5; ++oak) {
     const size_t o = size_t(oak - 3);

@@ -7,9 +7,9 @@
 // to one game's share (games otherwise independent, as the reels stopping uniformly make them).
 #include <cmath>
 
-#include "src/features/top_game_tables.h"
 #include "src/par/par_report.h"
 #include "src/par/triggers.h"
+#include "src/rules/top_game_tables.h"
 
 namespace bv::game::par {
 namespace {

@@ -2,15 +2,14 @@
 #include <map>
 
 #include "engine/core/spline_path.h"
-#include "src/features/jewel_train.h"
-#include "src/features/jewel_train_track.h"
-#include "src/features/mine_cart.h"
 #include "src/par/feature_value.h"
+#include "src/rules/jewel_train_tables.h"
+#include "src/rules/jewel_train_track.h"
 
 namespace bv::game::par {
 namespace {
 
-using J = JewelTrainFeaturePreFab;
+using J = JewelTrainTables;
 constexpr int32_t kCarts = J::kCarts;
 
 // The gems on the three carts, as an index into the cart values' list for each cart.
@@ -21,11 +20,12 @@ class Cargo {
     std::map<int32_t, double> plain, rescued;
     for (const auto& [first, p1] : draws) {
       for (const auto& [second, p2] : draws) {
-        const int32_t value = MineCart::Values[size_t(first)] + MineCart::Values[size_t(second)];
+        const int32_t value =
+            MineCartTables::Values[size_t(first)] + MineCartTables::Values[size_t(second)];
         plain[value] += p1 * p2;
         // The third cart of a cycle never leaves the whole train empty: a citrine comes first.
         const bool empty = first == 0 && second == 0;
-        rescued[empty ? MineCart::Values[1] : value] += p1 * p2;
+        rescued[empty ? MineCartTables::Values[1] : value] += p1 * p2;
       }
     }
     index_of(0);  // index 0: an empty cart, even where every gem place holds a gem
@@ -103,7 +103,7 @@ TrainTimeline train_timeline(double track_length, double speed) {
 }
 
 TrainTimeline game_train_timeline() {
-  return train_timeline(SplinePath(kJewelTrainTrack).length(), MineCart::kSpeed);
+  return train_timeline(SplinePath(kJewelTrainTrack).length(), MineCartTables::kSpeed);
 }
 
 PaidLaw jewel_train_law(int32_t oak, Play play, const TrainTimeline& timeline) {

@@ -1,12 +1,12 @@
 #include <unordered_map>
 
-#include "src/features/knockouts.h"
 #include "src/par/feature_value.h"
+#include "src/rules/knockouts_tables.h"
 
 namespace bv::game::par {
 namespace {
 
-using K = KnockoutsFeaturePreFab;
+using K = KnockoutsTables;
 constexpr size_t kAwards = size_t(K::NUMKNOCKOWINS);
 using AwardLaw = std::array<double, kAwards>;  // the chance that each award is the one paid
 

@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "src/basegame/rules/base_data.h"
+#include "src/rules/base_data.h"
 
 namespace bv::game::par {
 

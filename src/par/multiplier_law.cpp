@@ -3,9 +3,9 @@
 // when line 1 pays on a GC spin.
 #include <algorithm>
 
-#include "src/basegame/base_game.h"
 #include "src/par/draw_law.h"
 #include "src/par/par_report.h"
+#include "src/rules/gc_seed_table.h"
 
 namespace bv::game::par {
 namespace {
@@ -39,7 +39,7 @@ MultiplierLaw multiplier_law(const WinLaw& line1) {
   for (size_t top = 0; top < band.size(); ++top)
     gc += B::matches(band[(top + 1) % band.size()], B::SYM_GC);
   m.gc_chance = double(gc) / double(band.size());
-  const auto seeds = table_law(BaseGame::goldencherry_seedtbl);
+  const auto seeds = table_law(GoldenCherryTables::goldencherry_seedtbl);
   for (const auto& [v, p] : seeds) m.mean_seed += v * p;
   const double g = m.gc_chance, h = line1.hit_rate;
   std::vector<double> pi(kLimit + 1, 0.0), next(pi.size());
@@ -68,7 +68,7 @@ MultiplierLaw multiplier_law(const WinLaw& line1) {
 // chain's j steps applied to (expected pay at a value - mu) (the Poisson equation's solution).
 double multiplier_autocovariance(const MultiplierLaw& m, const WinLaw& line1) {
   const double g = m.gc_chance, h = line1.hit_rate, mu = m.line1_value;
-  const auto seeds = table_law(BaseGame::goldencherry_seedtbl);
+  const auto seeds = table_law(GoldenCherryTables::goldencherry_seedtbl);
   const std::vector<double>& pi = m.start_law;
   std::vector<double> excess(pi.size(), 0.0), H(pi.size(), 0.0), term;
   for (size_t v = 1; v < pi.size(); ++v)

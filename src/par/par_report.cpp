@@ -6,9 +6,9 @@
 #include <span>
 #include <thread>
 
-#include "src/features/top_game_tables.h"
 #include "src/par/draw_law.h"
 #include "src/par/triggers.h"
+#include "src/rules/top_game_tables.h"
 
 namespace bv::game::par {
 namespace {

@@ -1,12 +1,12 @@
 #include <vector>
 
-#include "src/features/pickawin.h"
 #include "src/par/feature_value.h"
+#include "src/rules/pickawin_tables.h"
 
 namespace bv::game::par {
 namespace {
 
-using P = PickawinFeaturePreFab;
+using P = PickawinTables;
 
 PaidLaw plus_one_gem(const PaidLaw& so_far, int32_t oak) {
   PaidLaw next;

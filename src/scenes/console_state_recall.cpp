@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/console/command_text.h"
-#include "src/cabinet/game_history.h"
+#include "src/record/game_history.h"
 #include "src/scenes/recall_summary.h"
 #include "src/scenes/recall_view.h"
 

@@ -12,7 +12,7 @@
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/tweens.h"
 #include "src/assets/cabinet_layout.h"
-#include "src/basegame/rules/base_data.h"
+#include "src/rules/base_data.h"
 
 namespace bv::game {
 

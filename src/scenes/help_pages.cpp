@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "src/assets/art_names.h"
-#include "src/basegame/rules/base_data.h"
 #include "src/extras/gamble_picks.h"
-#include "src/features/top_game_tables.h"
+#include "src/rules/base_data.h"
+#include "src/rules/top_game_tables.h"
 #include "src/scenes/scene_kit.h"
 
 namespace bv::game {

@@ -8,7 +8,7 @@
 #include "src/extras/gamble.h"
 #include "src/features/feature_select.h"
 #include "src/features/top_game.h"
-#include "src/features/top_game_tables.h"
+#include "src/rules/top_game_tables.h"
 
 namespace bv::game {
 namespace {

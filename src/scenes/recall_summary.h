@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "src/cabinet/game_history.h"
 #include "src/features/reel_window.h"
+#include "src/record/game_history.h"
 
 namespace bv::game {
 

@@ -17,8 +17,8 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/widget.h"
-#include "src/basegame/rules/base_data.h"
 #include "src/core/cycle_flags.h"
+#include "src/rules/base_data.h"
 
 namespace bv::game {
 

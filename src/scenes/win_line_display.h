@@ -10,7 +10,7 @@
 #include "engine/core/entity.h"
 #include "engine/core/game_object.h"
 #include "engine/widgets/widget.h"
-#include "src/basegame/rules/base_data.h"
+#include "src/rules/base_data.h"
 
 namespace bv::game {
 

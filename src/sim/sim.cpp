@@ -16,8 +16,6 @@
 #include "engine/settings/settings_store.h"
 #include "engine/widgets/image.h"
 #include "src/basegame/base_game.h"
-#include "src/basegame/rules/base_data.h"
-#include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/meter.h"
 #include "src/cabinet/plain_copy.h"
 #include "src/cabinet/total_bet.h"
@@ -26,6 +24,8 @@
 #include "src/core/first.h"
 #include "src/core/gen.h"
 #include "src/persist/secured_player_prefs.h"
+#include "src/record/game_in_progress.h"
+#include "src/rules/base_data.h"
 #include "src/scenes/game_scene.h"
 
 namespace bv::game {
@@ -65,7 +65,7 @@ void set_up(const SimOptions& o, const fs::path& folder) {
   First::SetKey();
   persist::SecuredPlayerPrefs::SetInt("FirstRun", 1);  // no welcome gift
   persist::SecuredPlayerPrefs::Save();
-  StoredMeter::DeferSaves = true;
+  StoreChange::DeferSaves = true;
   DeveloperSwitches::InFastAuto = true;
   DeveloperSwitches::InPrint = !o.print_file.empty();
   if (o.seed) Random::seed(*o.seed);

@@ -3,9 +3,9 @@
 
 #include "app/launch/tests/game_keys_fixture.h"
 #include "engine/core/world.h"
-#include "src/cabinet/game_in_progress.h"
 #include "src/core/gen.h"
 #include "src/persist/secured_player_prefs.h"
+#include "src/record/game_in_progress.h"
 #include "src/scenes/game_scene.h"
 #include "src/scenes/help_scene.h"
 #include "src/scenes/recall_view.h"

@@ -3,9 +3,9 @@
 // and the next spin arranged to stop on one.
 #include <array>
 
-#include "src/basegame/rules/line_wins.h"
 #include "src/basegame/tests/game_fixture.h"
 #include "src/cabinet/comms_line.h"
+#include "src/rules/line_wins.h"
 
 namespace bv::game {
 

@@ -7,6 +7,7 @@
 #include "src/assets/art_names.h"
 #include "src/basegame/tests/flow_fixture.h"
 #include "src/cabinet/big_win.h"
+#include "src/cabinet/buttons.h"
 #include "src/cabinet/comms_line.h"
 #include "src/cabinet/game_button.h"
 #include "src/cabinet/message_banner.h"
@@ -366,7 +367,7 @@ TEST_F(FlowTest, HoldsAreOfferedOnlyOnUnlockedReelsAndKeepTheHeldReelStill) {
   press(Button::Hold2);
   press(Button::Hold1);
   step();
-  EXPECT_TRUE(BaseData::Inputs[button_index(Button::Hold2)]) << "not offered: left alone";
+  EXPECT_TRUE(Buttons::Inputs[button_index(Button::Hold2)]) << "not offered: left alone";
   EXPECT_EQ(game->HeldMask, 0b1);
   EXPECT_EQ(lamp(Button::Hold1), FlashState::LIT);
   EXPECT_TRUE(game->HeldSprites[0]->active_self());

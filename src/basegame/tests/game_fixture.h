@@ -23,7 +23,6 @@
 #include "src/cabinet/bet.h"
 #include "src/cabinet/buttons.h"
 #include "src/cabinet/credit.h"
-#include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/levels.h"
 #include "src/cabinet/lines.h"
 #include "src/cabinet/sounds.h"
@@ -36,6 +35,7 @@
 #include "src/extras/free_games.h"
 #include "src/extras/gc_multiplier.h"
 #include "src/persist/secured_player_prefs.h"
+#include "src/record/game_in_progress.h"
 
 namespace bv::game {
 
@@ -158,7 +158,7 @@ class GameTest : public testing::WorldTest {
     persist::SecuredPlayerPrefs::SetSecretKey(kSecret);
     return persist::SecuredPlayerPrefs::GetInt(key, 0);
   }
-  static void press(Button b) { BaseData::Inputs[button_index(b)] = true; }
+  static void press(Button b) { Buttons::Inputs[button_index(b)] = true; }
   static FlashState lamp(Button b) { return Buttons::LampState(b); }
   static FlowState flow() { return Gen::Flow; }
 

@@ -1,15 +1,16 @@
 // The meter audit: the money meters checked against the ledger kept in the same save. Damage that
 // the store's signature cannot see (a meter or the ledger rewritten through the store itself)
 // stops play at the next launch; honest play and an honest relaunch never do.
-#include "src/cabinet/meter_audit.h"
+#include "src/record/meter_audit.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "src/basegame/tests/flow_fixture.h"
-#include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/message_banner.h"
+#include "src/cabinet/meter_reconcile.h"
+#include "src/record/game_in_progress.h"
 
 namespace bv::game {
 namespace {
@@ -125,7 +126,7 @@ TEST_F(MeterAuditTest, ReconcileSetsTheMetersToTheLedgerRecordsItAndPlayGoesOn) 
     step(5);
     ASSERT_TRUE(MeterAudit::Stopped());
     const int32_t reconciles = persist::SecuredPlayerPrefs::GetInt(MeterAudit::kCountKey, 0);
-    EXPECT_NE(MeterAudit::Reconcile(), "");
+    EXPECT_NE(MeterReconcile::Reconcile(), "");
     EXPECT_FALSE(MeterAudit::Stopped());
     const int64_t ledger = GameInProgress::Get().ledger_balance();
     EXPECT_EQ(after_crash("Credit") + after_crash("Bank"), ledger);
@@ -134,7 +135,7 @@ TEST_F(MeterAuditTest, ReconcileSetsTheMetersToTheLedgerRecordsItAndPlayGoesOn) 
     EXPECT_NE(persist::SecuredPlayerPrefs::GetString(MeterAudit::kLastKey, "").find("ledger"),
               std::string::npos);
     EXPECT_TRUE(run_until(FlowState::WAITSTART, 300)) << "play goes on";
-    EXPECT_NE(MeterAudit::Reconcile().find("nothing to reconcile"), std::string::npos);
+    EXPECT_NE(MeterReconcile::Reconcile().find("nothing to reconcile"), std::string::npos);
     relaunch();
     EXPECT_TRUE(run_until(FlowState::WAITSTART, 300)) << "and stays on after a relaunch";
   }

@@ -8,7 +8,7 @@
 
 #include "src/basegame/tests/flow_fixture.h"
 #include "src/cabinet/free_credit_grant.h"
-#include "src/cabinet/game_history.h"
+#include "src/record/game_history.h"
 
 namespace bv::game {
 namespace {

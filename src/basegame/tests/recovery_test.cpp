@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "src/basegame/tests/flow_fixture.h"
-#include "src/cabinet/game_in_progress.h"
+#include "src/record/game_in_progress.h"
 
 namespace bv::game {
 namespace {

@@ -3,11 +3,11 @@
 // machine between games until the player goes on or stops.
 #include <gtest/gtest.h>
 
-#include "src/basegame/rules/line_wins.h"
 #include "src/basegame/tests/flow_fixture.h"
 #include "src/cabinet/alert.h"
-#include "src/cabinet/play_limits.h"
-#include "src/cabinet/session.h"
+#include "src/record/play_limits.h"
+#include "src/record/session.h"
+#include "src/rules/line_wins.h"
 
 namespace bv::game {
 namespace {

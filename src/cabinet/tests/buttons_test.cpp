@@ -8,10 +8,10 @@
 #include "engine/widgets/collider.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/ui_button.h"
-#include "src/basegame/rules/base_data.h"
 #include "src/cabinet/panel_types.h"
 #include "src/cabinet/tests/cabinet_fixture.h"
 #include "src/cabinet/ui_button_ex.h"
+#include "src/rules/base_data.h"
 
 namespace bv::game {
 namespace {
@@ -60,9 +60,9 @@ class ButtonsTest : public CabinetTest {
 TEST_F(ButtonsTest, PressSetsAndReleaseClearsTheInputFlagAlsoWhenUnlit) {
   build();
   EXPECT_TRUE(toolkit_button(Button::Help).press());
-  EXPECT_TRUE(BaseData::Inputs[button_index(Button::Help)]);
+  EXPECT_TRUE(Buttons::Inputs[button_index(Button::Help)]);
   toolkit_button(Button::Help).release();
-  EXPECT_FALSE(BaseData::Inputs[button_index(Button::Help)]);
+  EXPECT_FALSE(Buttons::Inputs[button_index(Button::Help)]);
 }
 
 TEST_F(ButtonsTest, AllFlashingLampsBlinkTogetherAndFlashDoesNotRestartThePhase) {
@@ -111,7 +111,7 @@ TEST_F(ButtonsTest, DisabledButtonsIgnoreLampChangesAndPresses) {
     EXPECT_EQ(Buttons::LampState(Button::Line), FlashState::LIT);
   }
   EXPECT_FALSE(toolkit_button(Button::Line).press());
-  EXPECT_FALSE(BaseData::Inputs[button_index(Button::Line)]);
+  EXPECT_FALSE(Buttons::Inputs[button_index(Button::Line)]);
   Buttons::ButtonsOff();
   EXPECT_EQ(shown(Button::Line), "ButtonsLit_Line");
   EXPECT_EQ(shown(Button::Start), "ButtonsOff_Start");

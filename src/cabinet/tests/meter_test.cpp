@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/audio/synth.h"
-#include "src/basegame/rules/base_data.h"
 #include "src/cabinet/bank.h"
+#include "src/cabinet/buttons.h"
 #include "src/cabinet/count_up.h"
 #include "src/cabinet/credit.h"
 #include "src/cabinet/panel_types.h"
@@ -17,6 +17,7 @@
 #include "src/cabinet/sounds.h"
 #include "src/cabinet/tests/cabinet_fixture.h"
 #include "src/cabinet/win.h"
+#include "src/rules/base_data.h"
 
 namespace bv::game {
 namespace {
@@ -63,7 +64,7 @@ TEST_F(MeterTest, DeferredPlainCopyIsWrittenAtTheFlushWithTheLastValue) {
   World::flush();
   step();
   Credit::ValueSet(200);
-  StoredMeter::DeferSaves = true;
+  StoreChange::DeferSaves = true;
   Credit::ValueAdj(-30);
   Credit::ValueAdj(-20);
   auto& settings = SettingsStore::get();
@@ -71,7 +72,7 @@ TEST_F(MeterTest, DeferredPlainCopyIsWrittenAtTheFlushWithTheLastValue) {
   flush_plain_copies();
   EXPECT_EQ(settings.get_int("SafeCredit", -1), 150);
   const std::string deferred_signature = settings.get_string("SafeCreditSig");
-  StoredMeter::DeferSaves = false;
+  StoreChange::DeferSaves = false;
   Credit::ValueSet(150);
   EXPECT_EQ(settings.get_string("SafeCreditSig"), deferred_signature);
   flush_plain_copies();  // nothing kept back any more
@@ -87,7 +88,7 @@ TEST_F(MeterTest, StoredValuesOutsideTheRangeStartClamped) {
   make_meter<Bank>("Bank");
   World::flush();
   step();
-  EXPECT_EQ(Credit::ValueGet(), StoredMeter::kMoneyLimit);
+  EXPECT_EQ(Credit::ValueGet(), GameMeters::kMoneyLimit);
   EXPECT_EQ(Bank::ValueGet(), 0);
   EXPECT_TRUE(log.contains("Credit: the stored 2147483647 is outside 0 to 100000000"));
   EXPECT_TRUE(log.contains("Bank: the stored -5000 is outside 0 to 100000000"));
@@ -318,10 +319,10 @@ TEST_F(CountUpTest, StartDuringTheCountShowsTheTotalAtOnceAndTakesThePress) {
   win->start_routine(Win::TranferToWin(1234));
   step(7);
   ASSERT_NE(label_text(*win), "1239");
-  BaseData::Inputs[static_cast<size_t>(Button::Start)] = true;
+  Buttons::Inputs[static_cast<size_t>(Button::Start)] = true;
   step();
   EXPECT_EQ(label_text(*win), "1239");
-  EXPECT_FALSE(BaseData::Inputs[static_cast<size_t>(Button::Start)]);  // no collect as well
+  EXPECT_FALSE(Buttons::Inputs[static_cast<size_t>(Button::Start)]);  // no collect as well
   EXPECT_FALSE(win->flashing);
   EXPECT_EQ(after_crash("Win"), 1239);
 }

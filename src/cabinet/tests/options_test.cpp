@@ -10,9 +10,9 @@
 #include "engine/widgets/collider.h"
 #include "engine/widgets/screen.h"
 #include "engine/widgets/ui_button.h"
-#include "src/cabinet/session.h"
 #include "src/cabinet/tests/sound_fixture.h"
 #include "src/cabinet/ui_volume_knob.h"
+#include "src/record/session.h"
 
 namespace bv::game {
 namespace {

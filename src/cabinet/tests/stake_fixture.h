@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/audio/synth.h"
-#include "src/basegame/rules/base_data.h"
 #include "src/cabinet/bet.h"
+#include "src/cabinet/buttons.h"
 #include "src/cabinet/credit.h"
 #include "src/cabinet/lines.h"
 #include "src/cabinet/panel_types.h"
@@ -13,6 +13,7 @@
 #include "src/cabinet/tests/cabinet_fixture.h"
 #include "src/cabinet/total_bet.h"
 #include "src/core/cycle_flags.h"
+#include "src/rules/base_data.h"
 
 namespace bv::game {
 
@@ -60,7 +61,7 @@ class StakeTest : public CabinetTest {
     step();
   }
   static ClipRef clip(float hz) { return share(synth::tone(hz, 0.1f)); }
-  static void press(Button b) { BaseData::Inputs[button_index(b)] = true; }
+  static void press(Button b) { Buttons::Inputs[button_index(b)] = true; }
   static int sfx_plays_of(const ClipRef& c) {
     auto* sfx = Sounds::instance->SFXAudioSource.get();
     return sfx->clip == c && sfx->is_playing() ? 1 : 0;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "src/cabinet/buttons.h"
 #include "src/cabinet/tests/stake_fixture.h"
 
 namespace bv::game {
@@ -16,7 +17,7 @@ TEST_F(StakeTest, BetPressesStepToTheNextAffordableBetThenFallBackToOne) {
     seen.push_back(Bet::ValueGet());
   }
   EXPECT_EQ(seen, (std::vector<int32_t>{2, 3, 1, 2}));  // 5 × 20 = 100 exceeds 95
-  EXPECT_FALSE(BaseData::Inputs[button_index(Button::Bet)]);
+  EXPECT_FALSE(Buttons::Inputs[button_index(Button::Bet)]);
   EXPECT_EQ(SettingsStore::get().get_int("BetIdx", -1), 1);
   EXPECT_EQ(total_text(), "40");
   EXPECT_EQ(sfx_plays_of(bet->SFX_Betchanged), 1);

@@ -9,8 +9,9 @@
 
 #include "engine/core/clock.h"
 #include "src/basegame/tests/game_fixture.h"
-#include "src/cabinet/game_in_progress.h"
+#include "src/cabinet/buttons.h"
 #include "src/cabinet/slide_glass.h"
+#include "src/record/game_in_progress.h"
 #include "src/scenes/gamble_board.h"
 #include "src/scenes/game_scene_sounds.h"
 
@@ -163,7 +164,7 @@ TEST_F(GambleTest, APickNotOnOfferIsDroppedAndTheNextOneTaken) {
   press(Button::GamA);
   step(3);
   EXPECT_EQ(gamble->option, GAMBLE_NOTPRESSED) << "the ace would pay 120,000";
-  EXPECT_FALSE(BaseData::Inputs[button_index(Button::GamA)]);
+  EXPECT_FALSE(Buttons::Inputs[button_index(Button::GamA)]);
   EXPECT_EQ(lamp(Button::GamRed), FlashState::FLASH);
   press(Button::GamKA);
   step();
@@ -425,7 +426,7 @@ TEST_F(GambleTest, ALongRunOnRedStopsAtTheMeterLimitInsteadOfWrapping) {
   enter(100);
   gamble->Winval = 60000000;
   pick(Button::GamRed, 0, 2);
-  EXPECT_EQ(gamble->Winval, StoredMeter::kMoneyLimit);
+  EXPECT_EQ(gamble->Winval, GameMeters::kMoneyLimit);
 }
 
 }  // namespace

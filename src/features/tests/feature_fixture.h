@@ -10,14 +10,14 @@
 #include "engine/core/world.h"
 #include "engine/random/random.h"
 #include "engine/widgets/image.h"
-#include "src/basegame/rules/base_data.h"
 #include "src/cabinet/bet.h"
 #include "src/cabinet/buttons.h"
-#include "src/cabinet/game_in_progress.h"
 #include "src/cabinet/message_banner.h"
 #include "src/cabinet/win.h"
 #include "src/core/cycle_flags.h"
 #include "src/features/feature_select.h"
+#include "src/record/game_in_progress.h"
+#include "src/rules/base_data.h"
 #include "src/scenes/game_scene.h"
 #include "src/scenes/tests/game_scene_fixture.h"
 
@@ -66,7 +66,7 @@ class FeatureTest : public GameSceneFixture {
     return Time::time() - start;
   }
   static bool playing() { return FeatureSelect::Playing; }
-  static void press(Button b) { BaseData::Inputs[size_t(button_index(b))] = true; }
+  static void press(Button b) { Buttons::Inputs[size_t(button_index(b))] = true; }
   static void set_bet(int32_t per_line) {
     for (int i = 0; i < Bet::kEntries; ++i) {
       if (Bet::instance->betvals[size_t(i)] == per_line) Bet::SetIndex(i);

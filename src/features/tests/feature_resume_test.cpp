@@ -3,6 +3,7 @@
 // order, nothing stored is drawn again, and the win is what the uninterrupted play pays.
 #include <gtest/gtest.h>
 
+#include "src/cabinet/buttons.h"
 #include "src/features/jewel_train.h"
 #include "src/features/knockouts.h"
 #include "src/features/pickawin.h"
@@ -29,7 +30,7 @@ class FeatureResumeTest : public FeatureTest {
   void crash(FeaturePreFab& f) {
     World::destroy(&f.game_object());
     step();
-    for (auto& input : BaseData::Inputs) input = false;
+    for (auto& input : Buttons::Inputs) input = false;
     GameInProgress::reset();
     persist::SecuredPlayerPrefs::SetSecretKey(GameSettings::store_secret);
     GameInProgress::Load();

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "src/cabinet/game_in_progress.h"
 #include "src/core/cycle_flags.h"
 #include "src/core/developer_switches.h"
 #include "src/features/feature_prefab.h"
 #include "src/features/tests/feature_fixture.h"
+#include "src/record/game_in_progress.h"
 
 namespace bv::game {
 namespace {

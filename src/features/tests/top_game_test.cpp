@@ -19,7 +19,7 @@ namespace {
 using TopGameTest = TopGameFixture;
 
 bool spin_flag() {
-  return BaseData::Inputs[button_index(Button::Spin)];
+  return Buttons::Inputs[button_index(Button::Spin)];
 }
 
 TEST_F(TopGameTest, FewerThanThreeLeadingSymbolsStartNothing) {

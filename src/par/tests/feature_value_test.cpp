@@ -29,7 +29,7 @@ class FeatureValueTest : public FeatureTest {
  protected:
   void SetUp() override {
     FeatureTest::SetUp();
-    StoredMeter::DeferSaves = true;  // as the sim plays: no save to disc at every win
+    StoreChange::DeferSaves = true;  // as the sim plays: no save to disc at every win
     DeveloperSwitches::InFastAuto = true;
     set_bet(1);
   }

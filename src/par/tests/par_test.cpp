@@ -7,13 +7,13 @@
 
 #include "engine/random/random.h"
 #include "src/basegame/base_game.h"
-#include "src/basegame/rules/line_return.h"
-#include "src/basegame/rules/line_wins.h"
 #include "src/features/reel_window.h"
-#include "src/features/top_game_tables.h"
 #include "src/par/draw_law.h"
 #include "src/par/par_report.h"
 #include "src/par/triggers.h"
+#include "src/rules/line_return.h"
+#include "src/rules/line_wins.h"
+#include "src/rules/top_game_tables.h"
 
 namespace bv::game::par {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "src/extras/gamble_picks.h"
-#include "src/features/top_game_tables.h"
+#include "src/rules/top_game_tables.h"
 
 namespace bv::game {
 namespace {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/testing/testing.h"
-#include "src/basegame/rules/base_data.h"
-#include "src/basegame/rules/line_return.h"
-#include "src/features/top_game_tables.h"
+#include "src/rules/base_data.h"
+#include "src/rules/line_return.h"
+#include "src/rules/top_game_tables.h"
 
 namespace bv::game {
 namespace {

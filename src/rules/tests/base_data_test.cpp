@@ -1,4 +1,4 @@
-#include "src/basegame/rules/base_data.h"
+#include "src/rules/base_data.h"
 
 #include <gtest/gtest.h>
 

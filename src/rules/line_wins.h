@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "src/basegame/rules/base_data.h"
+#include "src/rules/base_data.h"
 
 namespace bv::game {
 

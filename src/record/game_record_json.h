@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "src/cabinet/game_in_progress.h"
+#include "src/record/game_in_progress.h"
 
 namespace bv::game {
 

@@ -1,10 +1,10 @@
-#include "src/basegame/rules/line_return.h"
+#include "src/rules/line_return.h"
 
 #include <map>
 #include <utility>
 #include <vector>
 
-#include "src/basegame/rules/line_wins.h"
+#include "src/rules/line_wins.h"
 
 namespace bv::game {
 namespace {

@@ -1,6 +1,6 @@
-#include "src/features/top_game_tables.h"
+#include "src/rules/top_game_tables.h"
 
-#include "src/basegame/rules/base_data.h"
+#include "src/rules/base_data.h"
 
 namespace bv::game {
 namespace {

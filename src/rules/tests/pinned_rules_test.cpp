@@ -14,9 +14,9 @@
 #include <utility>
 
 #include "engine/random/random.h"
-#include "src/basegame/rules/base_data.h"
-#include "src/basegame/rules/line_return.h"
-#include "src/basegame/rules/line_wins.h"
+#include "src/rules/base_data.h"
+#include "src/rules/line_return.h"
+#include "src/rules/line_wins.h"
 
 namespace bv::game {
 namespace {

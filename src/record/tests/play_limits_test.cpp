@@ -1,7 +1,7 @@
 // The player's limits: where their values come from, how the options panel steps through them,
 // and when auto-play must stop. The session they are measured over: its time and its net
 // position, read from the ledger of the game record.
-#include "src/cabinet/play_limits.h"
+#include "src/record/play_limits.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/core/clock.h"
-#include "src/cabinet/game_in_progress.h"
-#include "src/cabinet/session.h"
 #include "src/cabinet/tests/cabinet_fixture.h"
+#include "src/record/game_in_progress.h"
+#include "src/record/session.h"
 
 namespace bv::game {
 namespace {

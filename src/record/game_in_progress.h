@@ -24,8 +24,9 @@
 //   - the rest of the ledger the meter audit (meter_audit.h) checks them against: `paid_in`
 //     (free credit and rewarded adverts credited) and `collected` (bank moved to credit).
 //
-// Every change joins a MeterChange, so the record and the meters it goes with are ONE save of the
-// store: `{ MeterChange c; c.adjust(*Credit::instance, -stake); GameInProgress::Begin(c, rec); }`.
+// Every change joins a StoreChange (the meters' MeterChange is one), so the record and the
+// meters it goes with are ONE save of the store:
+//   { MeterChange c; c.adjust(*Credit::instance, -stake); GameInProgress::Begin(c, rec); }
 // A later part of the cycle that draws something stores it before showing it:
 //   { MeterChange c; GameInProgress::AddStep(c, "top_game_stop", {segment}); }
 // and on a resume reads it back with Step("top_game_stop") instead of drawing again.
@@ -37,8 +38,8 @@
 #include <vector>
 
 #include "engine/core/statics.h"
-#include "src/cabinet/meter.h"
 #include "src/core/flow_state.h"
+#include "src/record/store_change.h"
 
 namespace bv::game {
 
@@ -50,6 +51,8 @@ struct GameStep {
 
 // The money meters as the secured store holds them.
 struct GameMeters {
+  static constexpr int32_t kMoneyLimit = 100000000;  // the most a money meter holds
+
   int32_t credit = 0;
   int32_t bank = 0;
   int32_t win = 0;
@@ -108,25 +111,25 @@ class GameInProgress {
 
   // A new game: `record` gets the next serial and the accounting meters (its stake counted),
   // its phase must not be ZCAINIT.
-  static void Begin(MeterChange& change, GameRecord record);
+  static void Begin(StoreChange& change, GameRecord record);
   // The cycle moved on: the phase it would resume in now.
-  static void SetPhase(MeterChange& change, FlowState phase);
+  static void SetPhase(StoreChange& change, FlowState phase);
   // The money of the game not yet banked.
-  static void SetWin(MeterChange& change, int32_t win);
-  static void SetGambleStake(MeterChange& change, int32_t stake);
+  static void SetWin(StoreChange& change, int32_t win);
+  static void SetGambleStake(StoreChange& change, int32_t stake);
   // A win of the game reached the bank (in the same change as the bank's meter).
-  static void AddBanked(MeterChange& change, int32_t amount);
+  static void AddBanked(StoreChange& change, int32_t amount);
   // Money paid into the credit from outside a game (free credit, rewards), and bank moved to
   // credit: each in the change of its meters.
-  static void AddPaidIn(MeterChange& change, int64_t amount);
-  static void AddCollected(MeterChange& change, int64_t amount);
+  static void AddPaidIn(StoreChange& change, int64_t amount);
+  static void AddCollected(StoreChange& change, int64_t amount);
   // A drawn step, stored before it is shown; a step of the same name is replaced.
-  static void AddStep(MeterChange& change, std::string_view name, std::vector<int32_t> values);
+  static void AddStep(StoreChange& change, std::string_view name, std::vector<int32_t> values);
   // The values of a stored step of this game, or none.
   static std::optional<std::vector<int32_t>> Step(std::string_view name);
   // The game is over: nothing pending, the serial and the accounting meters kept; the finished
   // game joins the history of the last games in the same save (not in fast auto-play).
-  static void End(MeterChange& change);
+  static void End(StoreChange& change);
 
   // The record as stored, and back; a text that does not parse gives none.
   static std::string to_text(const GameRecord& record);
@@ -144,7 +147,7 @@ class GameInProgress {
   static inline const StaticReset registered_reset{&reset};
 
  private:
-  static void store(MeterChange& change);
+  static void store(StoreChange& change);
   static inline GameRecord record_;
   static inline bool unwritten_ = false;
   static inline bool loaded_ = false;

@@ -5,7 +5,7 @@
 // story. Used to check the simulator's counts.
 #include <array>
 
-#include "src/basegame/rules/base_data.h"
+#include "src/rules/base_data.h"
 
 namespace bv::game {
 

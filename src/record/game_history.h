@@ -20,9 +20,8 @@
 #include <vector>
 
 #include "engine/core/statics.h"
-#include "src/basegame/rules/base_data.h"
-#include "src/cabinet/game_in_progress.h"
-#include "src/cabinet/meter.h"
+#include "src/record/game_in_progress.h"
+#include "src/rules/base_data.h"
 
 namespace bv::game {
 
@@ -55,7 +54,7 @@ class GameHistory {
   // Reads the history from the store (GameInProgress::Load runs it).
   static void Load();
   // A finished game joins the history in `change`, the oldest of eleven dropped.
-  static void Append(MeterChange& change, GameRecord ended);
+  static void Append(StoreChange& change, GameRecord ended);
   // Oldest first.
   static const std::deque<RecalledGame>& Games();
   // The n-th latest game (1 = the latest), or null out of range.
@@ -76,7 +75,7 @@ class GameHistory {
   static inline const StaticReset registered_reset{&reset};
 
  private:
-  static void store(MeterChange& change);
+  static void store(StoreChange& change);
   static inline std::deque<RecalledGame> games_;
   static inline std::deque<std::string>
       texts_;  // each entry's stored text, so a save re-dumps none

@@ -1,14 +1,14 @@
-#include "src/cabinet/game_history.h"
+#include "src/record/game_history.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/core/clock.h"
-#include "src/basegame/rules/line_wins.h"
-#include "src/cabinet/game_record_json.h"
 #include "src/core/d.h"
 #include "src/persist/secured_player_prefs.h"
+#include "src/record/game_record_json.h"
+#include "src/rules/line_wins.h"
 
 namespace bv::game {
 namespace {
@@ -52,7 +52,7 @@ void add_win(std::vector<LineWin>& wins, int32_t line, int32_t found, int64_t pe
   const int32_t row = found - 1;
   const int64_t pays = BaseData::Wintable[static_cast<size_t>(row)].WinValue * per_unit;
   wins.push_back(
-      {line + 1, row, static_cast<int32_t>(std::min<int64_t>(pays, StoredMeter::kMoneyLimit))});
+      {line + 1, row, static_cast<int32_t>(std::min<int64_t>(pays, GameMeters::kMoneyLimit))});
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ void add_win(std::vector<LineWin>& wins, int32_t line, int32_t found, int64_t pe
 int32_t RecalledGame::line_total() const {
   int64_t total = 0;
   for (const LineWin& w : line_wins) total += w.pays;
-  return static_cast<int32_t>(std::min<int64_t>(total, StoredMeter::kMoneyLimit));
+  return static_cast<int32_t>(std::min<int64_t>(total, GameMeters::kMoneyLimit));
 }
 
 RecalledGame GameHistory::Recalled(GameRecord record, GameMeters after, int64_t ended) {
@@ -142,7 +142,7 @@ void GameHistory::Load() {
   }
 }
 
-void GameHistory::Append(MeterChange& change, GameRecord ended) {
+void GameHistory::Append(StoreChange& change, GameRecord ended) {
   if (!loaded_) Load();
   // By the end every win is in the bank; the win meter only still shows it until the next game
   // clears it, so the meters after count each credit once.
@@ -168,7 +168,7 @@ const RecalledGame* GameHistory::Recall(int64_t n) {
   return &games[games.size() - static_cast<size_t>(n)];
 }
 
-void GameHistory::store(MeterChange& change) {
+void GameHistory::store(StoreChange& change) {
   std::string text = "[";
   for (size_t i = 0; i < texts_.size(); ++i) text += (i > 0 ? "," : "") + texts_[i];
   text += ']';

@@ -1,11 +1,11 @@
-#include "src/cabinet/session.h"
+#include "src/record/session.h"
 
 #include <cmath>
 
 #include "engine/core/clock.h"
-#include "src/cabinet/game_in_progress.h"
-#include "src/cabinet/play_limits.h"
 #include "src/core/cs_format.h"
+#include "src/record/game_in_progress.h"
+#include "src/record/play_limits.h"
 
 namespace bv::game {
 

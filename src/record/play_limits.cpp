@@ -1,4 +1,4 @@
-#include "src/cabinet/play_limits.h"
+#include "src/record/play_limits.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "src/basegame/rules/base_data.h"
+#include "src/rules/base_data.h"
 
 namespace bv::game {
 namespace {
@@ -94,7 +94,6 @@ const std::array<std::string, 16> BaseData::symbols_text{" R7", " ME", " OR", " 
 
 void BaseData::reset() {
   for (auto& row : Wintable) row.Count = 0;
-  Inputs.fill(false);
 }
 
 }  // namespace bv::game

@@ -1,4 +1,4 @@
-#include "src/cabinet/game_in_progress.h"
+#include "src/record/game_in_progress.h"
 
 #include <gtest/gtest.h>
 

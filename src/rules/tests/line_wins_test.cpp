@@ -1,4 +1,4 @@
-#include "src/basegame/rules/line_wins.h"
+#include "src/rules/line_wins.h"
 
 #include <gtest/gtest.h>
 

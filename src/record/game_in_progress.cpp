@@ -1,14 +1,14 @@
-#include "src/cabinet/game_in_progress.h"
+#include "src/record/game_in_progress.h"
 
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "src/cabinet/game_history.h"
-#include "src/cabinet/game_record_json.h"
-#include "src/cabinet/meter_audit.h"
 #include "src/core/d.h"
 #include "src/core/developer_switches.h"
 #include "src/persist/secured_player_prefs.h"
+#include "src/record/game_history.h"
+#include "src/record/game_record_json.h"
+#include "src/record/meter_audit.h"
 
 namespace bv::game {
 namespace {
@@ -134,7 +134,7 @@ void GameInProgress::AdoptMissingLedger() {
   const int64_t held =
       int64_t{SecuredPlayerPrefs::GetInt("Credit", 0)} + SecuredPlayerPrefs::GetInt("Bank", 0);
   record_.paid_in = held + record_.staked - record_.banked;
-  MeterChange change;
+  StoreChange change;
   store(change);
 }
 
@@ -142,10 +142,10 @@ void GameInProgress::EnsureLoaded() {
   if (!loaded_) Load();
 }
 
-void GameInProgress::store(MeterChange& change) {
+void GameInProgress::store(StoreChange& change) {
   // With saves deferred (the simulator's throwaway store) the text is only wanted by the one
   // save at the end: writing it at every change was a third of the simulator's time.
-  if (StoredMeter::DeferSaves) {
+  if (StoreChange::DeferSaves) {
     unwritten_ = true;
     return;
   }
@@ -158,19 +158,19 @@ void GameInProgress::Flush() {
   SecuredPlayerPrefs::SetString(kKey, to_text(record_));
 }
 
-void GameInProgress::AddPaidIn(MeterChange& change, int64_t amount) {
+void GameInProgress::AddPaidIn(StoreChange& change, int64_t amount) {
   EnsureLoaded();
   record_.paid_in += amount;
   store(change);
 }
 
-void GameInProgress::AddCollected(MeterChange& change, int64_t amount) {
+void GameInProgress::AddCollected(StoreChange& change, int64_t amount) {
   EnsureLoaded();
   record_.collected += amount;
   store(change);
 }
 
-void GameInProgress::Begin(MeterChange& change, GameRecord record) {
+void GameInProgress::Begin(StoreChange& change, GameRecord record) {
   record.game = record_.game + 1;
   record.staked = record_.staked + record.stake;
   record.banked = record_.banked;
@@ -180,27 +180,27 @@ void GameInProgress::Begin(MeterChange& change, GameRecord record) {
   store(change);
 }
 
-void GameInProgress::SetPhase(MeterChange& change, FlowState phase) {
+void GameInProgress::SetPhase(StoreChange& change, FlowState phase) {
   record_.phase = phase;
   store(change);
 }
 
-void GameInProgress::SetWin(MeterChange& change, int32_t win) {
+void GameInProgress::SetWin(StoreChange& change, int32_t win) {
   record_.win = win;
   store(change);
 }
 
-void GameInProgress::SetGambleStake(MeterChange& change, int32_t stake) {
+void GameInProgress::SetGambleStake(StoreChange& change, int32_t stake) {
   record_.gamble_stake = stake;
   store(change);
 }
 
-void GameInProgress::AddBanked(MeterChange& change, int32_t amount) {
+void GameInProgress::AddBanked(StoreChange& change, int32_t amount) {
   record_.banked += amount;
   store(change);
 }
 
-void GameInProgress::AddStep(MeterChange& change, std::string_view name,
+void GameInProgress::AddStep(StoreChange& change, std::string_view name,
                              std::vector<int32_t> values) {
   for (auto& step : record_.steps) {
     if (step.name == name) {
@@ -221,7 +221,7 @@ std::optional<std::vector<int32_t>> GameInProgress::Step(std::string_view name) 
   return std::nullopt;
 }
 
-void GameInProgress::End(MeterChange& change) {
+void GameInProgress::End(StoreChange& change) {
   GameRecord ended;
   ended.game = record_.game;
   ended.staked = record_.staked;

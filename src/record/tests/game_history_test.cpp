@@ -1,12 +1,12 @@
-#include "src/cabinet/game_history.h"
+#include "src/record/game_history.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "src/basegame/rules/line_wins.h"
 #include "src/cabinet/tests/cabinet_fixture.h"
+#include "src/rules/line_wins.h"
 
 namespace bv::game {
 namespace {

@@ -1,8 +1,7 @@
 #pragma once
 // BaseData: the fixed data of the base game — the symbol encoding, the six reel strips, the
-// line-win table, the rows that each win line crosses, the reel and line masks — and the
-// panel's input flags. Nothing here changes after start-up except the win table's `Count`
-// statistics and the input flags.
+// line-win table, the rows that each win line crosses, the reel and line masks. Nothing here
+// changes after start-up except the win table's `Count` statistics.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -107,13 +106,10 @@ class BaseData {
   static const int32_t winline_offsets[BASEGAMEMAXLINES][BASEGAMEREELS_COUNT];
   static const std::array<std::string, 16> symbols_text;
 
-  // One flag per panel button; the panel sets them, the game logic clears them.
-  static inline std::array<bool, 32> Inputs{};
-
   static constexpr int32_t image_of(int32_t symbol) { return (symbol & IMAGES) >> 4; }
   static constexpr bool matches(int32_t a, int32_t b) { return (a & SYMBOLS & b) != 0; }
 
-  // Counts back to 0 and every input flag clear.
+  // Counts back to 0.
   static void reset();
 };
 
