@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 namespace bv::server {
@@ -58,6 +59,29 @@ TEST(PotBankTest, WinsFollowTheChanceAndLargerPotsAreRarer) {
   EXPECT_LT(wins[1], wins[2]);
   EXPECT_LT(wins[2], wins[3]);
   EXPECT_NEAR(static_cast<double>(wins[3]) / wins[0], 10.0, 2.0);
+}
+
+// A chance between 0 and 1: about that share of questions win, and each pot's share of the wins
+// is its weight 1/value over the sum of the weights (1 : 2 : 4 : 10 here). The draws are
+// seeded, so the counts are fixed; the bounds are four standard deviations wide.
+TEST(PotBankTest, AChanceBetweenNoneAndAllWinsThatShareSpreadByWeight) {
+  std::mt19937_64 random(11);
+  PotBank bank(seeded({1000, 500, 250, 100}), {.share_millionths = 0, .win_chance = 0.25});
+  constexpr int kQuestions = 40000;
+  std::array<int, kPotCount> wins{};
+  int won = 0;
+  for (int i = 0; i < kQuestions; ++i) {
+    if (auto pot = bank.draw_win(random)) {
+      ++wins[size_t(*pot)];
+      ++won;
+    }
+  }
+  EXPECT_NEAR(won, kQuestions * 0.25, 4 * std::sqrt(kQuestions * 0.25 * 0.75));
+  const std::array<double, kPotCount> weight{1, 2, 4, 10};
+  for (size_t p = 0; p < kPotCount; ++p) {
+    const double share = weight[p] / 17;
+    EXPECT_NEAR(wins[p], won * share, 4 * std::sqrt(won * share * (1 - share))) << "pot " << p;
+  }
 }
 
 }  // namespace

@@ -194,8 +194,9 @@ def trial(game, work, prepared, index, feature, rng):
     kills = rng.randrange(*KILLS_PER_TRIAL)
     mid_feature = 0
     for _ in range(kills):
+        looks = rng.randrange(1, LOOKS)
         states = launch(game, folder, rng.randrange(1 << 30), play_script(rng, feature),
-                        rng.randrange(1, LOOKS))
+                        lambda seen, looks=looks: len(seen) >= looks)
         t.see(states)
         last = steps_of(states[-1]) if states else None
         mid_feature += bool(last and any(n.startswith(STEP_PREFIX[feature]) for n in last))

@@ -2,7 +2,8 @@
 """Kills during the top game: a data folder is played (Start pressed) up to its first top-game
 wheel and kept; each trial copies it and launches the game on the copy again and again, pressing
 Spin at a random moment and killing the game (SIGKILL) at a random moment, until a launch is let
-run to the end. From the console's `state` lines it checks that
+run to the end. Half the kills fall at a random moment, half inside the award's count-up (the
+wheel stopped, the free games counting in). From the console's `state` lines it checks that
 
   - once the wheel's draw is stored, every later launch stops the wheel on that segment and stop;
   - the top game pays exactly once: the free games at the end are those of the drawn segment;
@@ -30,9 +31,9 @@ class Fault(Exception):
     pass
 
 
-def launch(game, folder, seed, script, kill_after=None):
-    """One launch on `folder` running `script`; killed once it has printed `kill_after` state
-    lines (None: it runs to its end and quits). The state lines it printed."""
+def launch(game, folder, seed, script, kill=None):
+    """One launch on `folder` running `script`; killed once `kill` holds for the state lines
+    printed so far (None: it runs to its end and quits). The state lines it printed."""
     path = folder + ".script"
     with open(path, "w") as f:
         f.write(script)
@@ -44,12 +45,21 @@ def launch(game, folder, seed, script, kill_after=None):
         if not line.startswith('{"scene"'):
             continue  # a press of a dark button
         states.append(json.loads(line))
-        if kill_after and len(states) >= kill_after:
+        if kill and kill(states):
             proc.kill()
             break
     proc.stdout.close()
     proc.wait(timeout=120)
     return states
+
+
+def wheel_state(state):
+    return (state.get("topgame") or {}).get("state")
+
+
+def counting_in(states):
+    """How many of the state lines show the award counting in."""
+    return sum(wheel_state(s) == "IN_RUNNING" for s in states)
 
 
 def prepare(game, work, seed):
@@ -109,10 +119,20 @@ def trial(game, work, prepared, start, index, rng):
                 raise Fault(f"{folder}: the wheel runs to {s['topgame']} not the stored {d}")
 
     kills = rng.randrange(*KILLS_PER_TRIAL)
+    in_count_up = 0
     for _ in range(kills):
         waits = rng.randrange(0, 4)
-        script = "frames 20\nstate\n" * waits + "tap Button_Spin\nstate\n" + "frames 20\nstate\n" * 60
-        see(launch(game, folder, rng.randrange(1 << 30), script, rng.randrange(1, waits + 62)))
+        # Spin is pressed until it is taken (it is dark until the scene and the wheel are ready).
+        script = "frames 20\nstate\n" * waits + "tap Button_Spin\nframes 5\nstate\n" * 300
+        if rng.random() < 0.5:
+            at = rng.randrange(1, waits + 240)
+            kill = lambda states, at=at: len(states) >= at
+        else:
+            at = rng.randrange(1, 25)
+            kill = lambda states, at=at: counting_in(states) >= at
+        states = launch(game, folder, rng.randrange(1 << 30), script, kill)
+        see(states)
+        in_count_up += bool(states) and wheel_state(states[-1]) == "IN_RUNNING"
     states = launch(game, folder, rng.randrange(1 << 30), COMPLETE)
     see(states)
     final = states[-1]
@@ -126,7 +146,7 @@ def trial(game, work, prepared, start, index, rng):
     if final["game_in_progress"]["phase"] == "DOFEATURE1" or final["topgame"]["state"] != "IN_IDLE":
         raise Fault(f"{folder}: the game did not go on after the top game: {final['flow']}")
     shutil.rmtree(folder, ignore_errors=True)
-    return kills
+    return kills, in_count_up
 
 
 def main():
@@ -156,11 +176,15 @@ def main():
         runs = [pool.submit(trial, a.game, a.work, folder, start, i, random.Random(s))
                 for i, s in enumerate(seeds)]
         try:
-            kills = sum(r.result() for r in runs)
+            results = [r.result() for r in runs]
         except Fault as fault:
             sys.exit(f"FAULT: {fault}")
-    print(f"ok: {a.trials} top games, {kills} kills: each kept its draw and paid once "
-          f"(seed {seed}, {start['topgame']['oak']} symbols)")
+    kills = sum(k for k, _ in results)
+    in_count_up = sum(c for _, c in results)
+    if in_count_up == 0:
+        sys.exit("FAULT: no kill fell inside the award's count-up")
+    print(f"ok: {a.trials} top games, {kills} kills ({in_count_up} inside the award's count-up): "
+          f"each kept its draw and paid once (seed {seed}, {start['topgame']['oak']} symbols)")
 
 
 if __name__ == "__main__":

@@ -46,9 +46,9 @@ TEST(Cipher, WrongKeyOrDamageIsRejectedNotThrown) {
   auto out = aes256cbc_encrypt("hello world", key, iv);
   EXPECT_FALSE(aes256cbc_decrypt(out.substr(0, out.size() - 1), key, iv));
   EXPECT_FALSE(aes256cbc_decrypt(out, key.substr(0, 31), iv));
-  std::string other(32, 'x');
-  auto wrong = aes256cbc_decrypt(out, other, iv);
-  EXPECT_TRUE(!wrong || *wrong != "hello world");
+  // The inputs are fixed, so so is the outcome: this wrong key leaves bad padding, which is
+  // refused rather than handed back as garbage.
+  EXPECT_FALSE(aes256cbc_decrypt(out, std::string(32, 'x'), iv));
 }
 
 TEST(Hmac, MatchesTheReferenceVector) {

@@ -7,6 +7,28 @@
 namespace bv {
 namespace {
 
+// The worked example of server/README.md, its digest made outside this code (Python's hmac over
+// the framed text written out below), so a fault in the framing or in what is signed shows here
+// and a client written from the README can check itself against the same figures.
+TEST(SignedFormTest, SignsTheWorkedExampleToItsKnownDigest) {
+  const std::string path = "/game_images/Brightvault/PHP/PotAccess2.php";
+  const FormFields fields = {
+      {"CMD", "GetMaxPots"}, {"MODE", "LIVE"},        {"PAR", ""},
+      {"PARI", "500"},       {"NAME", "J\xC3\xB6rg"}, {"uniquedevice", "device-1234"}};
+  const std::string secret = "example secret: thirty-two bytes";
+  const std::string nonce = "0123456789abcdef0123456789abcdef";
+  crypto::SignedFields sorted(fields.begin(), fields.end());
+  sorted.emplace("time", "1700000000");
+  sorted.emplace("nonce", nonce);
+  EXPECT_EQ(crypto::framed_fields(path, sorted),
+            "43:/game_images/Brightvault/PHP/PotAccess2.php3:CMD10:GetMaxPots4:MODE4:LIVE"
+            "4:NAME5:J\xC3\xB6rg3:PAR0:4:PARI3:5005:nonce32:0123456789abcdef0123456789abcdef"
+            "4:time10:170000000012:uniquedevice11:device-1234");
+  const auto form = signed_form(path, fields, secret, 1700000000, nonce);
+  ASSERT_EQ(form.back().first, "hash");
+  EXPECT_EQ(form.back().second, "92ac629a528e16c7c9fcac8bbd469fd028ef0f77117f3ecce2c3233725791c80");
+}
+
 TEST(SignedFormTest, AddsTimeNonceAndTheSignatureOverEveryField) {
   FormFields fields = {{"score", "23"}, {"name", "J\xC3\xB6rg"}};
   auto form = signed_form("/post", fields, "a secret of thirty-two bytes....", 1700000000,

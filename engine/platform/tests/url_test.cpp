@@ -15,13 +15,15 @@
 namespace bv {
 namespace {
 
-// Puts a stand-in xdg-open first in PATH that writes its argument count and arguments to a file.
+// Puts a stand-in xdg-open first in PATH that writes its argument count and arguments to a file,
+// and appends them to a log of every run.
 class FakeOpener : public ::testing::Test {
  protected:
   void SetUp() override {
     auto script = dir_.path() / "xdg-open";
     files::write_atomic(script,
-                        "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.out.tmp\"\n"
+                        "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >> \"$0.log\"\n"
+                        "printf '%s\\n' \"$#\" \"$@\" > \"$0.out.tmp\"\n"
                         "mv \"$0.out.tmp\" \"$0.out\"\n");
     ::chmod(script.c_str(), 0755);
     const char* path = std::getenv("PATH");
@@ -59,7 +61,12 @@ TEST_F(FakeOpener, OtherSchemesAreRefused) {
        {"file:///etc/passwd", "/usr/bin/xterm", "--help", "javascript:x()", "", "httpx://a"}) {
     EXPECT_NE(open_in_browser(url), "") << url;
   }
-  EXPECT_FALSE(std::filesystem::exists(dir_.path() / "xdg-open.out"));
+  // An allowed URL after them: once it has arrived, an opener started for any refused one
+  // would have had its time too, so the log holds the allowed one alone.
+  EXPECT_EQ(open_in_browser("https://example.org/after"), "");
+  EXPECT_EQ(received(), "1\nhttps://example.org/after\n");
+  EXPECT_EQ(files::read_all(dir_.path() / "xdg-open.log").value_or(""),
+            "1\nhttps://example.org/after\n");
 }
 
 TEST(Spawn, MissingProgramReportsTheReason) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "engine/widgets/label.h"
 #include "engine/widgets/ui_button.h"
 #include "src/adverts/house_advert.h"
@@ -119,16 +122,61 @@ TEST_F(AdvertsTest, FailedLoadsLeaveNothingToShowForTheRun) {
   EXPECT_FALSE(Adverts::PlayAdvert(false));
 }
 
-TEST_F(AdvertsTest, BannersPauseOnlyOnceActivated) {
+// The local service with its banner watched: what the advert manager asked of the banner view.
+class WatchedBannerService : public LocalAdvertising {
+ public:
+  struct Banner {
+    int loads = 0;
+    bool shown = false;
+  };
+  explicit WatchedBannerService(Banner& banner)
+      : LocalAdvertising(Config{false, 1, 2}), banner_(banner) {}
+  std::unique_ptr<AdUnit> create(AdFormat format, const std::string& unit_id) override {
+    auto unit = LocalAdvertising::create(format, unit_id);
+    if (format != AdFormat::Banner) return unit;
+    return std::make_unique<WatchedBanner>(std::move(unit), banner_);
+  }
+
+ private:
+  class WatchedBanner : public AdUnit {
+   public:
+    WatchedBanner(std::unique_ptr<AdUnit> unit, Banner& banner)
+        : unit_(std::move(unit)), banner_(banner) {}
+    void load() override {
+      ++banner_.loads;
+      banner_.shown = true;  // a banner shows once loaded
+      unit_->load();
+    }
+    bool is_loaded() const override { return unit_->is_loaded(); }
+    void show() override { banner_.shown = true; }
+    void hide() override { banner_.shown = false; }
+
+   private:
+    std::unique_ptr<AdUnit> unit_;
+    Banner& banner_;
+  };
+  Banner& banner_;
+};
+
+TEST_F(AdvertsTest, BannersPauseOnlyOnceActivatedAndAPauseHidesTheBannerShowing) {
+  WatchedBannerService::Banner banner;
+  AdvertisingService::set(std::make_unique<WatchedBannerService>(banner));
   Adverts::PauseBanners(true);
   EXPECT_FALSE(Adverts::PauseBannerAds);
   Adverts::PauseBanners(false);
   EXPECT_EQ(Adverts::AdvertsShowing, 0);
+  EXPECT_EQ(banner.loads, 0) << "nothing before the adverts are activated";
   start_adverts();
+  ASSERT_TRUE(banner.shown);
+  ASSERT_EQ(Adverts::AdvertsShowing, Adverts::AD_AdmobB);
   Adverts::PauseBanners(true);
   EXPECT_TRUE(Adverts::PauseBannerAds);
+  EXPECT_FALSE(banner.shown) << "the banner that was up is hidden";
   EXPECT_EQ(Adverts::AdvertsShowing, 0);
+  const int loads = banner.loads;
   Adverts::PauseBanners(false);
+  EXPECT_TRUE(banner.shown);
+  EXPECT_EQ(banner.loads, loads) << "shown again, not loaded anew";
   EXPECT_EQ(Adverts::AdvertsShowing, Adverts::AD_AdmobB);
   EXPECT_FALSE(Adverts::NeverCreatedABanner);
 }

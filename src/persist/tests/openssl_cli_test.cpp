@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/testing/testing.h"
 #include "src/persist/tests/store_fixture.h"
 
 namespace bv::persist {
@@ -20,7 +21,7 @@ std::string shell_quoted(std::string_view text) {
 // Runs the checker on one file and returns its output; the exit status must be 0.
 std::string check_with_command_line(const std::filesystem::path& file, std::string_view secret,
                                     std::string_view device, std::string_view suffix) {
-  const auto script = std::filesystem::path(__FILE__).parent_path() / "check_store_file.py";
+  const auto script = bv::testing::source_dir() / "src/persist/tests/check_store_file.py";
   const std::string command = "python3 " + shell_quoted(script.string()) + " " +
                               shell_quoted(file.string()) + " " + shell_quoted(secret) + " " +
                               shell_quoted(device) + " " + shell_quoted(suffix) + " 2>&1";

@@ -48,7 +48,8 @@ TEST(PotProtocol, PotWinRepliesCountOnlyWithNineFieldsAndAPotInRange) {
     int32_t pot;
   };
   for (auto [reply, taken, pot] :
-       {Case{"OK,Pay,2,1,2,3,4,1,Hi", true, 2}, Case{"OK,No,-1,1,2,3,4,1,Hi", true, -1},
+       {Case{"OK,Pay,0,1,2,3,4,1,Hi", true, 0}, Case{"OK,Pay,2,1,2,3,4,1,Hi", true, 2},
+        Case{"OK,Pay,3,1,2,3,4,1,Hi", true, 3}, Case{"OK,No,-1,1,2,3,4,1,Hi", true, -1},
         Case{"OK,Pay,4,1,2,3,4,1,Hi", true, -1}, Case{"OK,Pay,-1,1,2,3,4,1,Hi", true, -1},
         Case{"OK,Pay,2,1,2,3,4,1", false, -1}, Case{"OK,Pay,2,1,2,3,4,1,Hi,there", false, -1},
         Case{"NO,Pay,2,1,2,3,4,1,Hi", false, -1}}) {

@@ -127,10 +127,16 @@ TEST_F(PotsServerTest, AMessageNumberedZeroIsShownAtEveryRefresh) {
   EXPECT_EQ(CommsLine::Text(), "Pots are hot");
 }
 
-// The server grants pot 2 (sapphire): it wins every question and the other pots are too large
-// to be picked.
-TEST_F(PotsServerTest, AGrantedPotStopsTheWheelOnItsSegmentAndBanksItsShownValue) {
-  start_server({"pot_win_chance=1", "pot_seeds=100000000,100000000,5000,100000000"});
+// The server grants pot p: it wins every question and the other pots are too large to be
+// picked. Every pot once, so a grant the wheel ignores for one pot shows.
+class GrantedPotTest : public PotServerFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GrantedPotTest, StopsTheWheelOnItsSegmentAndBanksItsShownValue) {
+  const int pot = GetParam();
+  std::vector<std::string> seeds(4, "100000000");
+  seeds[size_t(pot)] = "5000";
+  start_server({"pot_win_chance=1",
+                "pot_seeds=" + seeds[0] + "," + seeds[1] + "," + seeds[2] + "," + seeds[3]});
   load_game_scene();
   ASSERT_TRUE(wait_for(idle));
   const int32_t bank = Bank::ValueGet();
@@ -139,23 +145,27 @@ TEST_F(PotsServerTest, AGrantedPotStopsTheWheelOnItsSegmentAndBanksItsShownValue
   tap("Button_Start");
   ASSERT_TRUE(wait_for([] { return top().state == TopGame::IN_WAITSTART; }));
   ASSERT_TRUE(wait_for([] { return Pots::GetPotWon() >= 0; }));
-  ASSERT_EQ(Pots::GetPotWon(), 2);
+  ASSERT_EQ(Pots::GetPotWon(), pot);
   EXPECT_EQ(Pots::StoredVTP(), TotalBet::ValueGet()) << "the question reports no stake";
   tap("Button_Spin");
-  EXPECT_EQ(top().ChosenIdx, 13);
+  const int32_t segment = PotIndexes[size_t(pot)];
+  EXPECT_EQ(top().ChosenIdx, segment);
   ASSERT_TRUE(run_until([] { return top().state != TopGame::IN_RUN; }));
   const int32_t angle = static_cast<int32_t>(top().WheelIndex);
-  EXPECT_TRUE(angle >= 57 && angle <= 77) << angle;
+  EXPECT_EQ(segment_at(angle), segment) << angle;
   step();
-  EXPECT_NE(World::find("PotWin2"), nullptr) << "the celebration";
-  const int32_t value = Pots::AllPots[2].CurrentDisplayValue;
+  const std::string celebration = "PotWin" + std::to_string(pot);
+  EXPECT_NE(World::find(celebration), nullptr) << "the celebration";
+  const int32_t value = Pots::AllPots[size_t(pot)].CurrentDisplayValue;
   EXPECT_EQ(value, 5000);
   ASSERT_TRUE(run_until([] { return top().state == TopGame::IN_END; }, 60 * 10));
   EXPECT_EQ(Bank::ValueGet(), bank + value);
   EXPECT_EQ(SecuredPlayerPrefs::GetInt("Bank", 0), bank + value) << "saved";
-  EXPECT_EQ(World::find("PotWin2"), nullptr) << "gone after 5.1 s";
-  EXPECT_FALSE(Pots::AllPots[2].Display->flashing);
+  EXPECT_EQ(World::find(celebration), nullptr) << "gone after 5.1 s";
+  EXPECT_FALSE(Pots::AllPots[size_t(pot)].Display->flashing);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryPot, GrantedPotTest, ::testing::Values(0, 1, 2, 3));
 
 TEST_F(PotsServerTest, WithTheServerDownTheAlertShowsOnceAndTryAgainRetries) {
   start_server();
