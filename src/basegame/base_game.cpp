@@ -354,6 +354,7 @@ bool BaseGame::GAMBLEORNOTWAITST() {
     Sounds::PlaySFX(Sfx_StartPressed);
     GambleFinished = false;
     Gamble::SetPreGambleWin(Win::ValueGet());
+    if (!InFastAuto) CommsLine::Say(format("Gamble {0}", Win::ValueGet()));  // the board opens
     Buttons::ButtonsOff();
     MeterChange change;
     if (auto* object = GambleObject.get()) {

@@ -8,9 +8,10 @@
 namespace bv::game {
 
 std::string BaseGame::WhatNext() const {
+  const bool playable = free_games_left() || credit_covers_stake();
+  if (InAutoPlay && playable) return "Auto play: AUTO START stops it";
   if (free_games_left()) return "Free game: press START";  // the meter shows how many
   if (credit_covers_stake()) {
-    if (InAutoPlay) return "Auto play: AUTO START stops it";
     return HoldAvail != 0 ? "HOLD reels, then START" : "Press START to play";
   }
   if (Bank::ValueGet() > 0) return "Press PAYOUT to play the bank";

@@ -48,6 +48,13 @@ def launch(game, data_dir, commands, errors_after=0):
     return states, errors
 
 
+# What the message bar asks for, and the lamp that must be lit while it does.
+PROMPTS = [("press START", "Start"), ("then START", "Start"), ("press COLLECT", "Start"),
+           ("or GAMBLE", "AutoStart"), ("pick or COLLECT", "GamCollect"),
+           ("press PAYOUT", "Payout"), ("press GET CREDIT", "GetCredit"),
+           ("AUTO START stops it", "AutoStart")]
+
+
 def lit(state):
     return sorted(b for b, lamp in state["lamps"].items() if lamp != "OFF")
 
@@ -68,7 +75,13 @@ def main():
             ends.append(len(script))
     states, errors = launch(game, os.path.join(work, "run"), script)
     failed = [f"the run's own press refused: {e}" for e in errors]
+    looks = len(states)
     assert len(states) == len(ends), (len(states), len(ends))
+    for s in states:
+        for words, lamp in PROMPTS:
+            if s["scene"] == "GameScene" and words in s["comms"] and s["lamps"][lamp] == "OFF":
+                failed.append(f"at {s['time']:.2f} s the bar says {s['comms']!r}, {lamp} dark")
+                break
     firsts, seen = [], set()
     for i, s in enumerate(states):
         if s["scene"] == "GameScene" and moment(s) not in seen:
@@ -96,8 +109,9 @@ def main():
             failed.append(f"{lamp} lit at {where}, the press changed nothing")
     for line in failed:
         print("FAIL " + line)
-    print(f"{len(firsts)} moments, {len(presses)} lit lamps pressed")
-    print(f"{len(presses) - len(failed)} passed, {len(failed)} failed")
+    print(f"{len(firsts)} moments, {len(presses)} lit lamps pressed, {looks} frames' bars read")
+    checks = len(presses) + looks + 1
+    print(f"{checks - len(failed)} passed, {len(failed)} failed")
     sys.exit(1 if failed else 0)
 
 

@@ -7,13 +7,11 @@ resumed game's count, the gamble board and the PRESS START hint light only what 
 auto-play that cannot pay its stake ends, so no Lines press starts a game. Each case plays on a
 fresh data folder (a kill's relaunch on the folder it left).
 Usage: pace_and_truth.py BRIGHTVAULT WORK_DIR"""
-import json
 import os
 import shutil
-import subprocess
 import sys
 
-from console_game import Game
+from console_game import Game, launch
 
 AFTER_GIFT = "seconds 5"  # a fresh save's first Start, once the welcome gift and the reseed end
 QUICK_PLAY = ["tap Button_Options", "seconds 1", "tap QuickPlay", "tap Button_Options", "seconds 1.5"]
@@ -21,28 +19,6 @@ QUICK_PLAY = ["tap Button_Options", "seconds 1", "tap QuickPlay", "tap Button_Op
 
 def lines(*commands):
     return "".join(c + "\n" for c in commands)
-
-
-def run(game, data_dir, seed, script, kill_after=None):
-    """The states and the console's errors of one launch; with `kill_after`, SIGKILL once it
-    has printed that many states."""
-    proc = subprocess.Popen([game, "--headless", "--data-dir", data_dir, "--seed", str(seed),
-                             "--set", "audio=false"], stdin=subprocess.PIPE,
-                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    proc.stdin.write(script + ("seconds 1000\n" if kill_after else ""))
-    proc.stdin.close()
-    states, errors = [], []
-    for line in proc.stdout:
-        if line.startswith('{"error"'):
-            errors.append(json.loads(line)["error"])
-        elif line.startswith("{"):
-            states.append(json.loads(line))
-            if kill_after and len(states) == kill_after:
-                proc.kill()
-                break
-    proc.stdout.close()
-    proc.wait(timeout=120)
-    return states, errors
 
 
 def lit(state):
@@ -147,7 +123,8 @@ def case_recall_counts_the_win_once(play):
 
 
 def case_resumed_count_lights_only_start(play):
-    play(5, lines("seconds 8", "tap Button_Start", "seconds 0.5", "state"), kill_after=1)
+    play(5, lines("seconds 8", "tap Button_Start", "seconds 0.5", "state", "seconds 1000"),
+         kill_after=1)
     (counting, after), errors = play(5, lines("seconds 2", "state", "tap Button_Bet", "frames 3",
                                               "state"), resume=True)
     assert counting["presenting"] == "line_wins", counting["presenting"]
@@ -229,7 +206,7 @@ def main():
         def play(seed, script, kill_after=None, resume=False):
             if not resume:
                 shutil.rmtree(data_dir, ignore_errors=True)
-            return run(game, data_dir, seed, script, kill_after)
+            return launch(game, data_dir, seed, script, kill_after)
 
         try:
             case(play if case in CASES else folder)

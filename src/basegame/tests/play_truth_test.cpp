@@ -36,13 +36,7 @@ std::map<int, Sighting> rows_on_the_strips() {
   Random::seed(7);
   for (int tries = 0; tries < 400000; ++tries) {
     std::array<int, 5> tops{};
-    Window w{};
-    for (size_t r = 0; r < 5; ++r) {
-      tops[r] = Random::range(0, 40);
-      for (size_t row = 0; row < 3; ++row)
-        w[r][row] = B::basegame_bands[r][static_cast<size_t>((tops[r] + row) % 40)];
-    }
-    const LineWins wins = score_lines(w, B::LINE1TO20);
+    const LineWins wins = score_lines(random_window(tops), B::LINE1TO20);
     for (int line = 0; line < 20; ++line)
       if (const int row = wins.found[size_t(line)]; row)
         found.emplace(row - 1, Sighting{tops, line});
