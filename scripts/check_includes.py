@@ -103,7 +103,7 @@ def violations(root):
         own = layer_of(rel)
         if own is None:
             if rel.startswith(CHECKED):
-                yield rel, "", "its folder has no layer"
+                yield rel, None, "its folder has no layer"
             continue
         for target in INCLUDE.findall(file.read_text(errors="replace")):
             if why := why_not(own, target):
@@ -114,7 +114,7 @@ def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
     found = list(violations(root))
     for rel, target, why in found:
-        print(f"{rel}: includes {target}: {why}")
+        print(f"{rel}: {why}" if target is None else f"{rel}: includes {target}: {why}")
     print(f"include check: {len(found)} upward include(s)")
     return 1 if found else 0
 

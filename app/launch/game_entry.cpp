@@ -17,6 +17,7 @@
 #include "src/cabinet/console_state_glass.h"
 #include "src/cabinet/meter.h"
 #include "src/core/game_settings.h"
+#include "src/core/scene_names.h"
 #include "src/extras/console_state_extras.h"
 #include "src/features/console_state_features.h"
 #include "src/features/console_state_top_game.h"
@@ -222,7 +223,7 @@ void register_scenes(const config::Settings& settings) {
   // Replies to form posts complete when the client is polled, once per frame.
   World::add_frame_end_hook([] { HttpClient::get().poll(); });
   game::register_game_scenes(game_key_help());
-  World::load_scene(game::kStartSceneName);
+  game::change_scene(game::kStartSceneName, game::SceneLoad::at_once);
 }
 
 void add_console_commands(Console& console) {

@@ -61,6 +61,9 @@ class Component : public Entity {
   virtual void on_application_quit() {}
   // Answers a message by name; returns false when this component has no such method.
   virtual bool receive(std::string_view /*name*/, const MessageArg& /*arg*/) { return false; }
+  // Whether receive() takes `name`, without calling it (a scene's named bindings are checked
+  // with it).
+  virtual bool answers(std::string_view /*name*/) const { return false; }
 
   // Starts a routine owned by this component; it ends when the component is destroyed.
   RoutineId start_routine(Routine routine);

@@ -1,6 +1,6 @@
 #include "src/adverts/advert.h"
 
-#include "engine/core/world.h"
+#include "src/core/scene_names.h"
 
 namespace bv::game {
 namespace {
@@ -29,11 +29,15 @@ void Advert::DisableAdvert() {
 }
 
 void Advert::OnPress() {
-  World::load_scene_async("AdvertScene");
+  change_scene(kAdvertSceneName, SceneLoad::in_background);
 }
 
 bool Advert::receive(std::string_view name, const MessageArg& arg) {
   return kMethods.call(*this, name, arg);
+}
+
+bool Advert::answers(std::string_view name) const {
+  return kMethods.has(name);
 }
 
 }  // namespace bv::game

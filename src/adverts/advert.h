@@ -20,6 +20,7 @@ class Advert : public Component {
 
   void start() override;
   bool receive(std::string_view name, const MessageArg& arg) override;
+  bool answers(std::string_view name) const override;
 };
 
 }  // namespace bv::game

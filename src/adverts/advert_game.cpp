@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
-#include "engine/core/world.h"
 #include "src/adverts/adverts.h"
 #include "src/adverts/shop_gui.h"
 #include "src/cabinet/sounds.h"
+#include "src/core/scene_names.h"
 #include "src/persist/secured_player_prefs.h"
 
 namespace bv::game {
@@ -165,7 +165,7 @@ Routine AdvertGame::PayPrize() {
 
 double AdvertGame::ShowAdvert() {
   if (Adverts::AnyRewardedAdvertsLoaded() == 0) {
-    World::load_scene_async("AdvertScene");
+    change_scene(kAdvertSceneName, SceneLoad::in_background);
     return kSceneWait;
   }
   Adverts::FSAdvertShowing = true;
@@ -182,6 +182,10 @@ void AdvertGame::DestroyAdvertGame() {
 
 bool AdvertGame::receive(std::string_view name, const MessageArg& arg) {
   return kMethods.call(*this, name, arg);
+}
+
+bool AdvertGame::answers(std::string_view name) const {
+  return kMethods.has(name);
 }
 
 }  // namespace bv::game

@@ -83,6 +83,7 @@ class AdvertGame : public Component {
   void start() override;
   void update() override;
   bool receive(std::string_view name, const MessageArg& arg) override;
+  bool answers(std::string_view name) const override;
 
  private:
   void light_area();

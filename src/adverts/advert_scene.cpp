@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "engine/text/text_encoding.h"
 #include "src/cabinet/sounds.h"
 #include "src/core/d.h"
 #include "src/core/first.h"
+#include "src/core/scene_names.h"
 
 namespace bv::game {
 namespace {
@@ -59,7 +59,7 @@ void AdvertScene::OnEmailPressed() {
 }
 
 void AdvertScene::OnBackPressed() {
-  World::load_scene_async("GameScene");
+  change_scene(kGameSceneName, SceneLoad::in_background);
 }
 
 std::string AdvertScene::MyEscapeURL(std::string_view url) {
@@ -87,6 +87,10 @@ bool AdvertScene::OpenConfigured(const std::string& url) {
 
 bool AdvertScene::receive(std::string_view name, const MessageArg& arg) {
   return kMethods.call(*this, name, arg);
+}
+
+bool AdvertScene::answers(std::string_view name) const {
+  return kMethods.has(name);
 }
 
 }  // namespace bv::game

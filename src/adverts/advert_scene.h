@@ -38,6 +38,7 @@ class AdvertScene : public Component {
 
   void start() override;
   bool receive(std::string_view name, const MessageArg& arg) override;
+  bool answers(std::string_view name) const override;
 
  private:
   Routine Wiggle();

@@ -59,4 +59,8 @@ bool FreeCredit::receive(std::string_view name, const MessageArg& arg) {
   return kMethods.call(*this, name, arg);
 }
 
+bool FreeCredit::answers(std::string_view name) const {
+  return kMethods.has(name);
+}
+
 }  // namespace bv::game

@@ -39,6 +39,7 @@ class FreeCredit : public Component {
   void awake() override { hold_.emplace("free_credit"); }
   void start() override;
   bool receive(std::string_view name, const MessageArg& arg) override;
+  bool answers(std::string_view name) const override;
 
  private:
   Routine Close();

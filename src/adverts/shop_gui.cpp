@@ -1,6 +1,5 @@
 #include "src/adverts/shop_gui.h"
 
-#include "engine/core/world.h"
 #include "engine/widgets/collider.h"
 #include "src/adverts/advert_game.h"
 #include "src/adverts/adverts.h"
@@ -8,6 +7,7 @@
 #include "src/cabinet/sounds.h"
 #include "src/core/d.h"
 #include "src/core/first.h"
+#include "src/core/scene_names.h"
 #include "src/persist/secured_player_prefs.h"
 
 namespace bv::game {
@@ -105,7 +105,7 @@ void ShopGUI::enable_other_buttons(bool on) {
 }
 
 void ShopGUI::BackPressed() {
-  World::load_scene_async("GameScene");
+  change_scene(kGameSceneName, SceneLoad::in_background);
 }
 
 void ShopGUI::OnPlayAdvert() {
@@ -118,6 +118,10 @@ void ShopGUI::on_destroy() {
 
 bool ShopGUI::receive(std::string_view name, const MessageArg& arg) {
   return kMethods.call(*this, name, arg);
+}
+
+bool ShopGUI::answers(std::string_view name) const {
+  return kMethods.has(name);
 }
 
 }  // namespace bv::game

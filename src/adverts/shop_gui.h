@@ -45,6 +45,7 @@ class ShopGUI : public Component {
   void update() override;
   void on_destroy() override;
   bool receive(std::string_view name, const MessageArg& arg) override;
+  bool answers(std::string_view name) const override;
 
   static void reset() { instance = nullptr; }
   static inline const StaticReset registered_reset{&reset};

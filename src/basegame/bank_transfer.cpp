@@ -9,6 +9,7 @@
 #include "src/cabinet/credit.h"
 #include "src/cabinet/sounds.h"
 #include "src/core/cs_format.h"
+#include "src/core/scene_names.h"
 #include "src/persist/secured_player_prefs.h"
 #include "src/record/game_in_progress.h"
 #include "src/record/meter_audit.h"
@@ -72,7 +73,7 @@ Routine BaseGame::TransferBank2Credit() {
   Sounds::PlaySFX(Sfx_till);
   co_await seconds(kTillSeconds);
   Credit::Flash(0, false);
-  start_routine(LoadScene("HighScoresScene"));
+  start_routine(LoadScene(kHighScoresSceneName));
   co_await seconds(kBeforeScoresSeconds);
   LightAllowedButtons();
 }

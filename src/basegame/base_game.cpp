@@ -23,6 +23,7 @@
 #include "src/cabinet/win.h"
 #include "src/core/d.h"
 #include "src/core/first.h"
+#include "src/core/scene_names.h"
 #include "src/extras/free_games.h"
 #include "src/extras/gamble.h"
 #include "src/extras/gc_multiplier.h"
@@ -133,7 +134,7 @@ bool BaseGame::ZCA() {
   if (RealityCheckRaised()) return false;
   if (pressed(Button::Help)) {
     clear(Button::Help);
-    start_routine(LoadScene("HelpScene"));
+    start_routine(LoadScene(kHelpSceneName));
   }
   if (Bank::ValueGet() > 0) {
     lamp(Button::Payout, FlashState::FLASH);
@@ -150,7 +151,7 @@ bool BaseGame::ZCA() {
     clear(Button::GetCredit);
     clear(Button::Start);
     lamp(Button::GetCredit, FlashState::OFF);
-    World::load_scene("ShopScene");
+    change_scene(kShopSceneName, SceneLoad::at_once);
   }
   Gen::Flow = FlowState::ZCAINIT;
   return false;
@@ -219,7 +220,7 @@ bool BaseGame::WAITST() {
     leave_waiting_state();
     clear(Button::GetCredit);
     lamp(Button::GetCredit, FlashState::OFF);
-    World::load_scene("ShopScene");
+    change_scene(kShopSceneName, SceneLoad::at_once);
   }
   if (Bank::ValueGet() > 0 && pressed(Button::Payout)) {
     leave_waiting_state();
@@ -230,14 +231,14 @@ bool BaseGame::WAITST() {
   if (pressed(Button::Help)) {
     leave_waiting_state();
     clear(Button::Help);
-    start_routine(LoadScene("HelpScene"));
+    start_routine(LoadScene(kHelpSceneName));
   }
   if (pressed(Button::HighScores)) {
     leave_waiting_state();
     clear(Button::HighScores);
     SecuredPlayerPrefs::SetInt("CurrentScore", 0);
     SecuredPlayerPrefs::Save();
-    start_routine(LoadScene("HighScoresScene"));
+    start_routine(LoadScene(kHighScoresSceneName));
   }
   HoldWait();
   if (Time::time() > NameAnimTime) NameAnimTime = Time::time() + kNameAnimEvery;
@@ -409,7 +410,7 @@ bool BaseGame::TMNATE() {
 
 Routine BaseGame::LoadScene(std::string scene) {
   co_await seconds(kSceneLoadDelay);
-  World::load_scene_async(scene);
+  change_scene(scene, SceneLoad::in_background);
 }
 
 void BaseGame::ExitFullscreen() {
@@ -507,6 +508,10 @@ void BaseGame::on_application_quit() {
 
 bool BaseGame::receive(std::string_view name, const MessageArg& arg) {
   return kMethods.call(*this, name, arg);
+}
+
+bool BaseGame::answers(std::string_view name) const {
+  return kMethods.has(name);
 }
 
 void BaseGame::reset() {

@@ -227,6 +227,7 @@ class BaseGame : public Component, public GoldenCherryTables {
   void on_destroy() override;
   void on_application_quit() override;
   bool receive(std::string_view name, const MessageArg& arg) override;
+  bool answers(std::string_view name) const override;
 
   static void reset();
   static inline const StaticReset registered_reset{&reset};

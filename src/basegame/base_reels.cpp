@@ -341,6 +341,10 @@ bool BaseReels::receive(std::string_view name, const MessageArg& arg) {
   return kMethods.call(*this, name, arg);
 }
 
+bool BaseReels::answers(std::string_view name) const {
+  return kMethods.has(name);
+}
+
 void BaseReels::find_window(Reel_Struct& reel) {
   for (int k = 0; k < 4; ++k) {
     const std::string slot_name = std::to_string(reel.ReelNumber) + "Pos" + std::to_string(k);

@@ -123,6 +123,7 @@ class BaseReels : public Component {
   void update() override;
   void on_destroy() override { release_singleton(instance, this); }
   bool receive(std::string_view name, const MessageArg& arg) override;
+  bool answers(std::string_view name) const override;
 
   static void reset();
   static inline const StaticReset registered_reset{&reset};

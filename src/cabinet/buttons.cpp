@@ -133,4 +133,8 @@ bool Buttons::receive(std::string_view name, const MessageArg& arg) {
   return methods().call(*this, name, arg);
 }
 
+bool Buttons::answers(std::string_view name) const {
+  return methods().has(name);
+}
+
 }  // namespace bv::game

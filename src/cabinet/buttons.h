@@ -50,6 +50,7 @@ class Buttons : public Component {
   void update() override;
   void on_destroy() override { release_singleton(instance, this); }
   bool receive(std::string_view name, const MessageArg& arg) override;
+  bool answers(std::string_view name) const override;
   static void reset() {
     instance = nullptr;
     Inputs.fill(false);

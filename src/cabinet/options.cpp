@@ -10,6 +10,17 @@
 #include "src/record/session.h"
 
 namespace bv::game {
+namespace {
+
+// What is called by name: the panel's open and close, the knobs' changes and the delayed hide
+// (the switches are bound to their methods directly).
+const MethodTable<Options> kMethods{
+    {"OnOptionsPressed", &Options::OnOptionsPressed}, {"OnOptionsClose", &Options::OnOptionsClose},
+    {"OnSFXChange", &Options::OnSFXChange},           {"OnMUSChange", &Options::OnMUSChange},
+    {"DelayedDisable", &Options::DelayedDisable},
+};
+
+}  // namespace
 
 void Options::OnOptionsPressed() {
   if (showing) return OnOptionsClose();
@@ -91,19 +102,11 @@ void Options::start() {
 }
 
 bool Options::receive(std::string_view name, const MessageArg& arg) {
-  static const MethodTable<Options> table{
-      {"OnOptionsPressed", &Options::OnOptionsPressed},
-      {"OnOptionsClose", &Options::OnOptionsClose},
-      {"OnSFXChange", &Options::OnSFXChange},
-      {"OnMUSChange", &Options::OnMUSChange},
-      {"DelayedDisable", &Options::DelayedDisable},
-      {"OnQuickPlayPressed", &Options::OnQuickPlayPressed},
-      {"OnRealityCheckPressed", &Options::OnRealityCheckPressed},
-      {"OnAutoGamesPressed", &Options::OnAutoGamesPressed},
-      {"OnLossLimitPressed", &Options::OnLossLimitPressed},
-      {"OnWinAbovePressed", &Options::OnWinAbovePressed},
-  };
-  return table.call(*this, name, arg);
+  return kMethods.call(*this, name, arg);
+}
+
+bool Options::answers(std::string_view name) const {
+  return kMethods.has(name);
 }
 
 }  // namespace bv::game

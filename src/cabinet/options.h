@@ -51,6 +51,7 @@ class Options : public Component {
 
   void start() override;
   bool receive(std::string_view name, const MessageArg& arg) override;
+  bool answers(std::string_view name) const override;
 
  private:
   void chose_volume();

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "engine/core/clock.h"
+#include "engine/core/input.h"
 #include "engine/settings/settings_store.h"
 #include "engine/widgets/screen.h"
 #include "engine/widgets/ui_input.h"
 #include "src/cabinet/lines.h"
 #include "src/cabinet/sounds.h"
-#include "src/core/gen.h"
 
 namespace bv::game {
 namespace {
@@ -95,9 +95,17 @@ void SlideGlass::update() {
   SlideTowardsTarget();
 }
 
+GlassTouch GlassTouch::now() {
+  const auto& touches = Input::touches();
+  if (touches.empty()) return {};
+  const Touch& t = touches.front();
+  return {true, t.phase == TouchPhase::Began, t.phase == TouchPhase::Ended, t.position};
+}
+
 bool SlideGlass::FollowFinger() {
-  const Vec2 finger = Gen::cursor[0];
-  if (Gen::presseddown[0]) {
+  const GlassTouch touch = GlassTouch::now();
+  const Vec2 finger = touch.position;
+  if (touch.began) {
     // A press in the bottom strip or on a control (a button, a knob) is not a swipe.
     swiping_ = finger.y >= kBottomMargin && !UiInput::hit(finger);
     if (!swiping_) return finger.y < kBottomMargin;
@@ -105,11 +113,11 @@ bool SlideGlass::FollowFinger() {
     return true;
   }
   if (!swiping_) return false;
-  if (Gen::pressedup[0]) {
+  if (touch.ended) {
     EndSwipe();
     return true;
   }
-  if ((Gen::down & 1) == 0) {  // the pointer went away without a release
+  if (!touch.down) {  // the pointer went away without a release
     swiping_ = false;
     return false;
   }

@@ -22,6 +22,15 @@ float slide_towards(float position, float target, float step);
 // right), -1 towards -1, 0 for a tap.
 int swipe_direction(float moved);
 
+// Touch 0 of this frame as the engine's input reports it: the one touch the glass follows.
+struct GlassTouch {
+  bool down = false;   // on the screen this frame (its release frame included)
+  bool began = false;  // went down this frame
+  bool ended = false;  // released this frame
+  Vec2 position{};     // screen pixels, origin at the bottom left
+  static GlassTouch now();
+};
+
 class SlideGlass : public Component {
  public:
   // Swipes pressed this close to the bottom of the screen are not swipes (pixels).

@@ -7,7 +7,6 @@
 #include "engine/widgets/ui_input.h"
 #include "src/cabinet/slide_glass.h"
 #include "src/cabinet/sounds.h"
-#include "src/core/gen.h"
 
 namespace bv::game {
 namespace {
@@ -56,19 +55,20 @@ void SlideGlassX::update() {
 }
 
 bool SlideGlassX::FollowFinger() {
-  const Vec2 finger = Gen::cursor[0];
-  if (Gen::presseddown[0]) {
+  const GlassTouch touch = GlassTouch::now();
+  const Vec2 finger = touch.position;
+  if (touch.began) {
     swiping_ = finger.y >= SlideGlass::kBottomMargin && !UiInput::hit(finger);
     if (!swiping_) return finger.y < SlideGlass::kBottomMargin;
     StartFinger = EndFinger = finger;
     return true;
   }
   if (!swiping_) return false;
-  if (Gen::pressedup[0]) {
+  if (touch.ended) {
     EndSwipe();
     return true;
   }
-  if ((Gen::down & 1) == 0) {
+  if (!touch.down) {
     swiping_ = false;
     return false;
   }

@@ -2,7 +2,6 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
-#include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "engine/services/leaderboard.h"
 #include "engine/settings/settings_store.h"
@@ -10,6 +9,7 @@
 #include "src/core/d.h"
 #include "src/core/game_settings.h"
 #include "src/core/gen.h"
+#include "src/core/scene_names.h"
 #include "src/persist/secured_player_prefs.h"
 
 namespace bv::game {
@@ -79,7 +79,7 @@ void First::update() {
   if (!done) {
     done = true;
     Gen::Init();
-    World::load_scene_async("GameScene");
+    change_scene(kGameSceneName, SceneLoad::in_background);
   }
   Gen::Service();
 }

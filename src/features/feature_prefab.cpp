@@ -37,6 +37,10 @@ bool FeaturePreFab::receive(std::string_view name, const MessageArg& arg) {
   return kMethods.call(*this, name, arg);
 }
 
+bool FeaturePreFab::answers(std::string_view name) const {
+  return kMethods.has(name);
+}
+
 Routine FeaturePreFab::pause(double s) {
   if (DeveloperSwitches::InFastAuto) co_return;
   co_await seconds(s);

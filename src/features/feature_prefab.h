@@ -26,6 +26,7 @@ class FeaturePreFab : public Component {
   void InitFeature(int numfeatsyms);
   void Play() { Playing = true; }
   bool receive(std::string_view name, const MessageArg& arg) override;
+  bool answers(std::string_view name) const override;
 
   // Seconds of waiting that fast auto-play skips: `co_await pause(0.5)`.
   static Routine pause(double seconds);

@@ -53,6 +53,10 @@ bool FeatureSelect::receive(std::string_view name, const MessageArg& arg) {
   return kMethods.call(*this, name, arg);
 }
 
+bool FeatureSelect::answers(std::string_view name) const {
+  return kMethods.has(name);
+}
+
 void FeatureSelect::reset() {
   instance = nullptr;
   Playing = Selected = false;

@@ -74,6 +74,7 @@ class FeatureSelect : public Component, public FeatureSelectTables {
   void start() override;
   void on_destroy() override;
   bool receive(std::string_view name, const MessageArg& arg) override;
+  bool answers(std::string_view name) const override;
   static void reset();
   static inline const StaticReset registered_reset{&reset};
 

@@ -2,13 +2,13 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
-#include "engine/core/world.h"
 #include "engine/http/http_client.h"
 #include "engine/log/log.h"
 #include "engine/platform/platform.h"
 #include "engine/widgets/tweens.h"
 #include "src/cabinet/sounds.h"
 #include "src/core/d.h"
+#include "src/core/scene_names.h"
 #include "src/persist/secured_player_prefs.h"
 
 namespace bv::game {
@@ -324,7 +324,7 @@ Routine HighScores::LoadScene(std::string scene, double delay) {
     audio->play();
   }
   co_await seconds(delay);
-  World::load_scene(scene);
+  change_scene(scene, SceneLoad::at_once);
 }
 
 void HighScores::reset() {

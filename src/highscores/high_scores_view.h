@@ -9,6 +9,7 @@
 #include "engine/core/entity.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/widget.h"
+#include "src/core/scene_names.h"
 #include "src/highscores/high_scores.h"
 #include "src/highscores/row_item_view.h"
 
@@ -21,7 +22,7 @@ class HighScoresView : public HighScores {
   static constexpr const char* kHighlightPleaseWait = "HighlightPleaseWait";
   static constexpr const char* kPleaseWait = "Loading, Please Wait...";
 
-  std::string OnMenuPressedScene = "GameScene";
+  std::string OnMenuPressedScene = kGameSceneName;
   std::string RowPrefab;
   Weak<GameObject> RowTemplate;
   Weak<Widget> Frame;

@@ -1,9 +1,9 @@
 #pragma once
 // "AdvertScene": five tiles "Advert1" … "Advert5" for the maker's other games, the contact
 // button and the way back, driven by the AdvertScene controller.
-namespace bv::game {
+#include "src/core/scene_names.h"
 
-inline constexpr const char* kAdvertSceneName = "AdvertScene";
+namespace bv::game {
 
 void build_cross_promotion_scene();
 

@@ -5,10 +5,9 @@
 // hold lamps and markers, the sixth reel's aperture, the GC win panel and the dialogs, with
 // the cabinet's and the base game's components attached and their scene references set.
 #include "engine/core/statics.h"
+#include "src/core/scene_names.h"
 
 namespace bv::game {
-
-inline constexpr const char* kGameSceneName = "GameScene";
 
 struct GameSceneSettings {
   // The developer test placement of the reels (the console's --frig).

@@ -112,34 +112,34 @@ Label& knob_value(const char* name, GameObject& panel, float x) {
                     kOptionsDepth + 3);
 }
 
-// A switch of the options panel: a plate whose label says its state; a press sends `method`.
+// A switch of the options panel: a plate whose label says its state; a press calls `method`.
 Label& option_switch(const std::string& name, GameObject& parent, Vec3 at, Vec2 size,
-                     GameObject& receiver, const char* method) {
+                     Options& options, void (Options::*method)()) {
   auto& object = kit::node(name, &parent, at);
   kit::panel(object, size, kOptionsDepth + 2, {0.3f, 0.34f, 0.45f, 1});
   auto& label = kit::label(kit::node(name + "Label", &object), "", size, 18, kOptionsDepth + 3);
-  kit::click_sends(object, size, receiver, method);
+  kit::on_click(object, size, kit::calls(options, method));
   return label;
 }
 
 // The play limits on a plate beside the knobs, one switch each in the order of Limit.
-void limit_switches(GameObject& box, GameObject& receiver, Options& options) {
+void limit_switches(GameObject& box, Options& options) {
   constexpr Vec2 kPlate{270, kOptionsPanel.y}, kSwitch{254, 36};
   constexpr float kX = kOptionsPanel.x / 2 + 6 + kPlate.x / 2;
   auto& plate = kit::node("PlayLimits", &box, {kX, 0, 0});
   kit::panel(plate, kPlate, kOptionsDepth, {0.12f, 0.14f, 0.22f, 0.97f});
   kit::label(kit::node("PlayLimitsTitle", &plate, {0, kPlate.y / 2 - 22, 0}), "PLAY LIMITS",
              {kPlate.x, 30}, 22, kOptionsDepth + 1, {1, 0.85f, 0.3f, 1});
-  const std::array<std::pair<const char*, const char*>, PlayLimits::kCount> switches{{
-      {"RealityCheck", "OnRealityCheckPressed"},
-      {"AutoGames", "OnAutoGamesPressed"},
-      {"LossLimit", "OnLossLimitPressed"},
-      {"WinAbove", "OnWinAbovePressed"},
+  const std::array<std::pair<const char*, void (Options::*)()>, PlayLimits::kCount> switches{{
+      {"RealityCheck", &Options::OnRealityCheckPressed},
+      {"AutoGames", &Options::OnAutoGamesPressed},
+      {"LossLimit", &Options::OnLossLimitPressed},
+      {"WinAbove", &Options::OnWinAbovePressed},
   }};
   for (size_t i = 0; i < switches.size(); ++i) {
     const Vec3 at{0, kPlate.y / 2 - 64 - 42 * float(i), 0};
     options.LimitLabels[i] =
-        &option_switch(switches[i].first, plate, at, kSwitch, receiver, switches[i].second);
+        &option_switch(switches[i].first, plate, at, kSwitch, options, switches[i].second);
   }
 }
 
@@ -162,8 +162,8 @@ void build_options(GameObject& root) {
   options.SFXValue = &knob_value("SFXValue", box, 85);
   // Under the panel, so the knobs' names stay in view.
   options.QuickPlayLabel = &option_switch("QuickPlay", box, {0, -kOptionsPanel.y / 2 - 22, 0},
-                                          {220, 30}, object, "OnQuickPlayPressed");
-  limit_switches(box, object, options);
+                                          {220, 30}, options, &Options::OnQuickPlayPressed);
+  limit_switches(box, options);
 
   // At the right end of the hold row, clear of its last button (Collect in a gamble).
   auto& toggle = kit::node("Button_Options", &root, glass::lower(954, 604));
@@ -172,7 +172,7 @@ void build_options(GameObject& root) {
     kit::label(toggle, "OPTIONS", kToggle, 20, 46);
   art(toggle, art::kButtonsAtlas, art::button_off_sprite(appendix), kToggle, 45,
       {0.3f, 0.34f, 0.45f, 1});
-  kit::click_sends(toggle, kToggle, object, "OnOptionsPressed");
+  kit::on_click(toggle, kToggle, kit::calls(options, &Options::OnOptionsPressed));
 }
 
 }  // namespace

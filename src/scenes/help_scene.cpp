@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
-#include "engine/core/world.h"
 #include "src/cabinet/sounds.h"
+#include "src/core/scene_names.h"
 #include "src/scenes/game_scene.h"
 
 namespace bv::game {
@@ -57,7 +57,7 @@ Routine HelpScene::Slide(int page) {
 
 Routine HelpScene::Back() {
   co_await seconds(kBackDelay);
-  World::load_scene_async(kGameSceneName);
+  change_scene(kGameSceneName, SceneLoad::in_background);
 }
 
 }  // namespace bv::game

@@ -8,10 +8,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
+#include "src/core/scene_names.h"
 
 namespace bv::game {
-
-inline constexpr const char* kHelpSceneName = "HelpScene";
 
 class HelpScene : public Component {
  public:

@@ -3,9 +3,9 @@
 // tables, page on and go back to the machine, and the on-screen keyboard that slides up when a
 // pending score wants a name. Scores go to the platform's leaderboard, or to the game server of
 // GameSettings::server_url when the leaderboard cannot sign in.
-namespace bv::game {
+#include "src/core/scene_names.h"
 
-inline constexpr const char* kHighScoresSceneName = "HighScoresScene";
+namespace bv::game {
 
 void build_high_scores_scene();
 

@@ -114,7 +114,7 @@ Map& build_scroll(GameObject& parent) {
   return map;
 }
 
-void build_toggle(GameObject& root, GameObject& controller) {
+void build_toggle(GameObject& root, LevelMap& controller) {
   auto& toggle = kit::node("Button_Map", &root, glass::lower(60, 604));
   const std::string sprite = art::button_off_sprite(art::kMapAppendix);
   if (Atlases::find(art::kButtonsAtlas, sprite)) {
@@ -123,7 +123,7 @@ void build_toggle(GameObject& root, GameObject& controller) {
     kit::panel(toggle, kToggle, 45, {0.3f, 0.34f, 0.45f, 1});
     kit::label(toggle, "MAP", kToggle, 20, 46);
   }
-  kit::click_sends(toggle, kToggle, controller, "OnMapPressed");
+  kit::on_click(toggle, kToggle, kit::calls(controller, &LevelMap::OnMapPressed));
 }
 
 }  // namespace
@@ -178,7 +178,7 @@ void LevelMap::OnMapPressed() {
   showing = true;
   // A touch on the parchment rolls it up too (the scroll's collider takes it).
   if (GameObject* face = map->planefront.get(); face && !face->get_component<bv::UIButton>())
-    face->add_component<bv::UIButton>().on_click = [this] { OnMapPressed(); };
+    face->add_component<bv::UIButton>().on_click = kit::calls(*this, &LevelMap::OnMapPressed);
   place_markers(*map);
   if (auto* caption = Caption.get()) caption->text = CaptionText();
   set_active(Backdrop, true);
@@ -193,11 +193,6 @@ Routine LevelMap::Close() {
   hold_.reset();
 }
 
-bool LevelMap::receive(std::string_view name, const MessageArg& arg) {
-  static const MethodTable<LevelMap> table{{"OnMapPressed", &LevelMap::OnMapPressed}};
-  return table.call(*this, name, arg);
-}
-
 void build_level_map(GameObject& root) {
   register_marker("MapMarkerGreen", true);
   register_marker("MapMarkerRed", false);
@@ -206,7 +201,7 @@ void build_level_map(GameObject& root) {
 
   auto& backdrop = kit::node("MapBackdrop", &object, glass::lower(512, 384));
   kit::panel(backdrop, {1024, 768}, kBackdropDepth, {0.02f, 0.01f, 0.05f, 0.8f});
-  kit::click_sends(backdrop, {1024, 768}, object, "OnMapPressed");
+  kit::on_click(backdrop, {1024, 768}, kit::calls(controller, &LevelMap::OnMapPressed));
   auto& caption = kit::node("MapCaption", &backdrop, {0, -138, 0});
   kit::panel(caption, {780, 40}, kCaptionDepth - 1, {0.08f, 0.04f, 0.02f, 0.9f});
   controller.Caption = &kit::label(caption, "", {900, 34}, 22, kCaptionDepth, {1, 0.84f, 0.3f, 1});
@@ -214,7 +209,7 @@ void build_level_map(GameObject& root) {
 
   Map& map = build_scroll(object);
   controller.Scroll = &map;
-  build_toggle(root, object);
+  build_toggle(root, controller);
 }
 
 }  // namespace bv::game

@@ -35,7 +35,6 @@ class LevelMap : public Component {
 
   void start() override;
   void on_destroy() override;
-  bool receive(std::string_view name, const MessageArg& arg) override;
 
  private:
   void place_markers(Map& map);

@@ -62,19 +62,14 @@ bv::UIButton& button(GameObject& parent, std::string name, Vec3 at, std::string 
   auto& node = kit::node(std::move(name), &parent, at);
   panel(node, size, depth, {0.55f, 0.1f, 0.1f, 1});
   label(kit::node("Caption", &node), std::move(caption), size, kCaptionHeight, depth + 1);
-  pressable(node, size);
-  auto& pressed = *node.get_component<bv::UIButton>();
-  pressed.on_click = std::move(on_click);
-  return pressed;
+  return kit::on_click(node, size, std::move(on_click));
 }
 
-UIButtonEx& click_sends(GameObject& object, Vec2 size, GameObject& target, std::string method) {
+bv::UIButton& on_click(GameObject& object, Vec2 size, std::function<void()> on_click) {
   pressable(object, size);
-  auto& press = object.add_component<UIButtonEx>();
-  press.Target = &target;
-  press.Method = std::move(method);
-  press.trigger = UIButtonEx::Trigger::OnClick;
-  return press;
+  auto& pressed = *object.get_component<bv::UIButton>();
+  pressed.on_click = std::move(on_click);
+  return pressed;
 }
 
 }  // namespace bv::game::kit

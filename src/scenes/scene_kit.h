@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/entity.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/ui_button.h"
-#include "src/cabinet/ui_button_ex.h"
 
 namespace bv::game::kit {
 
@@ -31,7 +31,14 @@ void pressable(GameObject& object, Vec2 size);
 // pressable, calling `on_click` when clicked.
 bv::UIButton& button(GameObject& parent, std::string name, Vec3 at, std::string caption, Vec2 size,
                      int depth, std::function<void()> on_click);
-// A pressable object whose click sends `method` to `target`.
-UIButtonEx& click_sends(GameObject& object, Vec2 size, GameObject& target, std::string method);
+// A pressable object of `size` calling `on_click` when clicked: how the scenes bind a click.
+bv::UIButton& on_click(GameObject& object, Vec2 size, std::function<void()> on_click);
+// What a click does when it calls `method` of `target`: nothing once the target is gone.
+template <class T>
+std::function<void()> calls(T& target, void (T::*method)()) {
+  return [target = Weak<T>(&target), method] {
+    if (T* t = target.get()) (t->*method)();
+  };
+}
 
 }  // namespace bv::game::kit

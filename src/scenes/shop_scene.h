@@ -3,9 +3,9 @@
 // the "AdvertWheel" face with its segment lights "Spotlight0" … 15, the bulbs "Sphere.1" … 25
 // with their glows "bulb1", the pointer and the spin button, on a panel that slides in), the
 // free-credit button or the more-tomorrow sign, the watch-an-advert button and the way back.
-namespace bv::game {
+#include "src/core/scene_names.h"
 
-inline constexpr const char* kShopSceneName = "ShopScene";
+namespace bv::game {
 
 void build_shop_scene();
 

@@ -1,9 +1,9 @@
 #pragma once
 // The start-up scene: the "First" object that starts the game (and lives on), over a plain
 // loading picture until the game scene has loaded.
-namespace bv::game {
+#include "src/core/scene_names.h"
 
-inline constexpr const char* kStartSceneName = "StartScene";
+namespace bv::game {
 
 void build_start_scene();
 

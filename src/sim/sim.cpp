@@ -23,6 +23,7 @@
 #include "src/core/feature_statistics.h"
 #include "src/core/first.h"
 #include "src/core/gen.h"
+#include "src/core/scene_names.h"
 #include "src/persist/secured_player_prefs.h"
 #include "src/record/game_in_progress.h"
 #include "src/rules/base_data.h"
@@ -71,7 +72,7 @@ void set_up(const SimOptions& o, const fs::path& folder) {
   if (o.seed) Random::seed(*o.seed);
   Atlases::set_pixels_wanted(false);  // nothing is drawn
   World::register_scene(kGameSceneName, build_game_scene);
-  World::load_scene(kGameSceneName);
+  change_scene(kGameSceneName, SceneLoad::at_once);
   World::step_fixed();  // builds the scene
   World::step_fixed();  // starts it
 }

@@ -13,13 +13,11 @@
 namespace bv::game {
 namespace {
 
-// The glass on its anchor, Gen's pointer state refreshed every frame as the start-up object
-// does, and the two slide sounds.
+// The glass on its anchor and the two slide sounds.
 class SlideGlassTest : public SoundTest {
  protected:
   void SetUp() override {
     SoundTest::SetUp();
-    World::add_input_hook([] { Gen::cursor_getpressed(); });
     root = &World::create("UIRoot");
     root->transform.local_scale = Screen::layout_root_scale();
   }
