@@ -268,16 +268,18 @@ bool BaseGame::SPINNING() {
     clear(Button::Start);
     BaseReels::SlamStop();
   }
-  if (BaseReels::inmotion(BaseData::RL123456) == 0) Gen::Flow = FlowState::REELWIN;
   Autoplay_checkbutton(false);
+  if (BaseReels::inmotion(BaseData::RL123456) == 0) {
+    Gen::Flow = FlowState::REELWIN;
+    // Auto-play was switched during the spin and Start stopped the reels; from the frame they
+    // stand neither takes a press (the win routine lights Start when it has a count to cut).
+    lamp(Button::AutoStart, FlashState::OFF);
+    lamp(Button::Start, FlashState::OFF);
+  }
   return false;
 }
 
 bool BaseGame::REELWIN() {
-  // Auto-play is switched during the spin; Start stopped the reels (the win routine lights it
-  // again when it has a presentation to cut short).
-  lamp(Button::AutoStart, FlashState::OFF);
-  lamp(Button::Start, FlashState::OFF);
   start_routine(_ReelWin());
   Gen::Flow = FlowState::DOFEATURE1;
   return false;
