@@ -43,7 +43,8 @@ def start_server(exe, work):
     log_path = os.path.join(work, "server.log")
     log = open(log_path, "w")
     proc = subprocess.Popen([exe, "--set", "listen=127.0.0.1", "--set", "port=0", "--set",
-                             "db=" + os.path.join(work, "server.sqlite"), "--set", "protocol=md5"],
+                             "db=" + os.path.join(work, "server.sqlite"), "--set", "protocol=md5",
+                             "--set", "allow_default_md5_secrets=true"],
                             stdout=log, stderr=subprocess.STDOUT)
     for _ in range(200):
         found = re.search(r"http://127\.0\.0\.1:[0-9]+", open(log_path).read())

@@ -10,7 +10,7 @@
 
 namespace bv::server {
 
-StoredSecret stored_hmac_secret(const std::filesystem::path& file) {
+StoredSecret stored_secret(const std::filesystem::path& file) {
   std::ifstream existing(file);
   std::string secret;
   if (existing && std::getline(existing, secret) && secret.size() >= 32) return {secret, false};
@@ -22,12 +22,16 @@ StoredSecret stored_hmac_secret(const std::filesystem::path& file) {
   bool written =
       fd >= 0 && ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
   if (fd >= 0 && (::fsync(fd) != 0 || ::close(fd) != 0)) written = false;
-  if (!written) throw std::runtime_error("cannot write the hmac secret to " + file.string());
+  if (!written) throw std::runtime_error("cannot write a new secret to " + file.string());
   return {secret, true};
 }
 
 std::filesystem::path hmac_secret_file(const std::filesystem::path& db) {
   return std::filesystem::path(db.string() + ".hmac-secret");
+}
+
+std::filesystem::path device_master_key_file(const std::filesystem::path& db) {
+  return std::filesystem::path(db.string() + ".device-master-key");
 }
 
 }  // namespace bv::server

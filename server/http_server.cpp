@@ -1,5 +1,7 @@
 #include "server/http_server.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <boost/asio/ip/tcp.hpp>
@@ -7,6 +9,9 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/ssl.hpp>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -41,6 +46,7 @@ struct Shared {
   HttpLimits limits;
   Router router;
   ConnectionRegistry registry;
+  RefusalCounts refusals;
   std::atomic<bool> stopping{false};
 };
 
@@ -50,8 +56,9 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 
  public:
   template <class... StreamArgs>
-  Connection(Shared& shared, StreamArgs&&... stream_args)
+  Connection(Shared& shared, std::shared_ptr<ssl::context> tls, StreamArgs&&... stream_args)
       : shared_(shared),
+        tls_(std::move(tls)),
         stream_(std::forward<StreamArgs>(stream_args)...),
         // Room for the headers, the body and a read piece beyond them; never more.
         buffer_(shared.limits.max_header_bytes + shared.limits.max_body_bytes + kReadPiece) {}
@@ -73,14 +80,21 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
         if (auto self = weak.lock()) self->give_way();
       });
     });
+    shared_.refusals.count(Refusal::Shed, admission.evicted.size());
     for (auto& close : admission.evicted) close();
     id_ = admission.id;
-    if (id_ == 0) return refuse();
+    if (id_ == 0) {
+      shared_.refusals.count(Refusal::Refused);
+      return refuse();
+    }
     if constexpr (kTls) {
       lowest().expires_after(shared_.limits.request_timeout);
       stream_.async_handshake(ssl::stream_base::server,
                               [self = this->shared_from_this()](beast::error_code error) {
-                                if (error) return self->close();
+                                if (error) {
+                                  self->shared_.refusals.count(Refusal::TlsHandshake);
+                                  return self->close();
+                                }
                                 self->wait_for_request();
                               });
     } else {
@@ -91,45 +105,84 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
  private:
   beast::tcp_stream& lowest() { return beast::get_lowest_layer(stream_); }
 
-  // Idle until the next request's first bytes; evictable meanwhile.
+  // Idle until the next request's first bytes; sheddable meanwhile.
   void wait_for_request() {
     if (leaving_ || shared_.stopping) return close();
     if (buffer_.size() > 0) return read_request();
-    idle_ = true;
-    shared_.registry.set_idle(id_, true);
     lowest().expires_after(shared_.limits.idle_timeout);
     stream_.async_read_some(
         buffer_.prepare(kReadPiece),
         [self = this->shared_from_this()](beast::error_code error, std::size_t read) {
-          self->idle_ = false;
           self->buffer_.commit(read);
           if (error) return self->close();
-          self->shared_.registry.set_idle(self->id_, false);
           self->read_request();
         });
   }
 
-  // The whole request, however it trickles, within the request timeout from its first byte.
+  // The whole request, however it trickles: its headers within the header timeout from its
+  // first byte, all of it within the request timeout. Read here piece by piece, not by Beast's
+  // read, so that every byte that arrives counts as progress (see ConnectionRegistry).
   void read_request() {
     parser_.emplace();
     apply_limits(*parser_, shared_.limits);
-    lowest().expires_after(shared_.limits.request_timeout);
-    http::async_read(stream_, buffer_, *parser_,
-                     [self = this->shared_from_this()](beast::error_code error, std::size_t) {
-                       self->on_request(error);
-                     });
+    parser_->eager(true);
+    shared_.registry.progress(id_);
+    request_started_ = std::chrono::steady_clock::now();
+    headers_read_ = false;
+    lowest().expires_at(request_started_ +
+                        std::min(shared_.limits.header_timeout, shared_.limits.request_timeout));
+    parse();
+  }
+
+  void read_some() {
+    const std::size_t room = buffer_.max_size() - buffer_.size();
+    if (room == 0) return on_request(http::error::buffer_overflow);
+    stream_.async_read_some(
+        buffer_.prepare(std::min(kReadPiece, room)),
+        [self = this->shared_from_this()](beast::error_code error, std::size_t read) {
+          self->buffer_.commit(read);
+          if (error) return self->on_request(error);
+          self->shared_.registry.progress(self->id_);
+          self->parse();
+        });
+  }
+
+  // Parses what has arrived; reads on while the request is not whole.
+  void parse() {
+    while (buffer_.size() > 0 && !parser_->is_done()) {
+      beast::error_code error;
+      const std::size_t used = parser_->put(buffer_.data(), error);
+      buffer_.consume(used);
+      if (error == http::error::need_more) break;
+      if (error) return on_request(error);
+      if (used == 0) break;
+    }
+    if (!headers_read_ && parser_->is_header_done()) {
+      headers_read_ = true;
+      lowest().expires_at(request_started_ + shared_.limits.request_timeout);
+    }
+    if (parser_->is_done()) return on_request({});
+    read_some();
   }
 
   void on_request(beast::error_code error) {
     if (error) {
+      if (error == beast::error::timeout) {
+        shared_.refusals.count(headers_read_ ? Refusal::RequestTimeout : Refusal::HeaderTimeout);
+      }
       // A request that is not HTTP, or too large, is answered; a connection that ended, timed
       // out or was closed is not.
       bool malformed =
           error.category() == http::make_error_code(http::error::body_limit).category() &&
           error != http::error::end_of_stream && error != http::error::partial_message;
       if (!malformed) return close();
-      return reply(refusal_of(error), false);
+      Reply refusal = refusal_of(error);
+      shared_.refusals.count(refusal.status == 413   ? Refusal::BodyTooLarge
+                             : refusal.status == 431 ? Refusal::HeaderTooLarge
+                                                     : Refusal::Malformed);
+      return reply(refusal, false);
     }
+    shared_.registry.set_handling(id_, true);
     bool keep_alive = parser_->get().keep_alive() && !leaving_;
     HttpRequest request = to_request(*parser_, address_);
     parser_.reset();
@@ -149,13 +202,15 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
         [self = this->shared_from_this(), keep_alive](beast::error_code error, std::size_t) {
           self->writing_ = false;
           self->response_.reset();
+          self->shared_.registry.set_handling(self->id_, false);
           if (error) return self->close();
           if (!keep_alive || self->shared_.stopping) return self->finish();
           self->wait_for_request();
         });
   }
 
-  // Beyond a cap: a plain client is told so, a TLS one (no handshake yet) just closed.
+  // Every open connection is being handled: a plain client is told so, a TLS one (no handshake
+  // yet) just closed.
   void refuse() {
     if constexpr (kTls) {
       close();
@@ -194,12 +249,12 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
         });
   }
 
-  // Asked by the registry, when a new connection needs this one's place (it was idle then) or
-  // the server stops: an idle connection closes at once, one whose request has just begun
-  // after its reply; at a stop, anything but a reply being written closes at once.
+  // Asked by the registry, when a new connection takes this one's place (never while its
+  // request is handled) or the server stops: closes at once, unless a reply is being written,
+  // which goes out first.
   void give_way() {
     leaving_ = true;
-    if (idle_ || (shared_.stopping && !writing_)) close();
+    if (!writing_) close();
   }
 
   void close() {
@@ -208,17 +263,52 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   }
 
   Shared& shared_;
+  std::shared_ptr<ssl::context> tls_;  // what stream_ was made with, kept while it lives
   Stream stream_;
   beast::flat_buffer buffer_;
   std::optional<RequestParser> parser_;
   std::optional<http::response<http::string_body>> response_;
   std::string address_;
   std::uint64_t id_ = 0;
-  bool idle_ = false;
+  std::chrono::steady_clock::time_point request_started_;
+  bool headers_read_ = false;
   bool writing_ = false;
   bool leaving_ = false;
   std::size_t lingered_ = 0;
 };
+
+// Loads one PEM file into the TLS context; throws naming the setting, the file and the reason.
+template <class Load>
+void load_tls_file(const char* key, const std::string& file, Load load) {
+  if (::access(file.c_str(), R_OK) != 0) {
+    throw std::runtime_error(std::string(key) + ": cannot read " + file + " (" +
+                             std::strerror(errno) + ")");
+  }
+  beast::error_code error;
+  load(error);
+  if (error) {
+    throw std::runtime_error(std::string(key) + ": " + file + " is not a usable PEM file (" +
+                             error.message() + ")");
+  }
+}
+
+std::shared_ptr<ssl::context> tls_context_of(const TlsFiles& tls) {
+  auto context = std::make_shared<ssl::context>(ssl::context::tls_server);
+  context->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 |
+                       ssl::context::no_sslv3 | ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1 |
+                       ssl::context::single_dh_use);
+  load_tls_file("tls_cert", tls.cert, [&](beast::error_code& error) {
+    context->use_certificate_chain_file(tls.cert, error);
+  });
+  load_tls_file("tls_key", tls.key, [&](beast::error_code& error) {
+    context->use_private_key_file(tls.key, ssl::context::pem, error);
+  });
+  if (SSL_CTX_check_private_key(context->native_handle()) != 1) {
+    throw std::runtime_error("tls_key: " + tls.key + " is not the key of the certificate in " +
+                             tls.cert);
+  }
+  return context;
+}
 
 }  // namespace
 
@@ -228,8 +318,10 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 // that waits never delays an accept.
 struct HttpServer::Impl {
   Impl(HttpLimits limits, Router router, int threads)
-      : shared{limits, std::move(router),
-               ConnectionRegistry(limits.max_connections, limits.max_connections_per_address)} {
+      : shared{limits,
+               std::move(router),
+               ConnectionRegistry(limits.max_connections, limits.max_connections_per_address),
+               {}} {
     for (int i = 0; i < std::max(threads, 1); ++i) {
       loops.push_back(std::make_unique<net::io_context>(1));
       keep_running.push_back(net::make_work_guard(*loops.back()));
@@ -250,11 +342,14 @@ struct HttpServer::Impl {
       }
       // Started on its own loop, where all its steps run.
       auto executor = socket.get_executor();
-      if (tls) {
-        auto connection = std::make_shared<Connection<TlsStream>>(shared, std::move(socket), *tls);
+      if (auto context = tls_context()) {
+        // The connection keeps the context it started with, however often SIGHUP replaces it.
+        auto connection =
+            std::make_shared<Connection<TlsStream>>(shared, context, std::move(socket), *context);
         net::post(executor, [connection] { connection->start(); });
       } else {
-        auto connection = std::make_shared<Connection<PlainStream>>(shared, std::move(socket));
+        auto connection =
+            std::make_shared<Connection<PlainStream>>(shared, nullptr, std::move(socket));
         net::post(executor, [connection] { connection->start(); });
       }
       accept();
@@ -265,23 +360,37 @@ struct HttpServer::Impl {
   std::vector<std::unique_ptr<net::io_context>> loops;
   std::vector<net::executor_work_guard<net::io_context::executor_type>> keep_running;
   std::size_t next_loop = 0;
+  std::shared_ptr<ssl::context> tls_context() {
+    std::lock_guard lock(tls_mutex);
+    return tls;
+  }
+
   Shared shared;
-  std::optional<ssl::context> tls;
+  std::mutex tls_mutex;
+  std::shared_ptr<ssl::context> tls;  // none for plain HTTP
   std::optional<tcp::acceptor> acceptor;
   std::optional<net::steady_timer> retry;
 };
 
 HttpServer::HttpServer(HttpLimits limits, Router router, const TlsFiles* tls, int threads)
     : impl_(std::make_unique<Impl>(limits, std::move(router), threads)) {
-  if (!tls) return;
-  auto& context = impl_->tls.emplace(ssl::context::tls_server);
-  context.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 |
-                      ssl::context::no_sslv3 | ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1 |
-                      ssl::context::single_dh_use);
-  beast::error_code error;
-  context.use_certificate_chain_file(tls->cert, error);
-  if (!error) context.use_private_key_file(tls->key, ssl::context::pem, error);
-  if (error) throw std::runtime_error("tls_cert and tls_key: cannot load the certificate and key");
+  if (tls) impl_->tls = tls_context_of(*tls);
+}
+
+std::string HttpServer::reload_tls(const TlsFiles& tls) {
+  if (!impl_->tls_context()) return "";
+  try {
+    auto context = tls_context_of(tls);
+    std::lock_guard lock(impl_->tls_mutex);
+    impl_->tls = std::move(context);
+    return "";
+  } catch (const std::runtime_error& error) {
+    return error.what();
+  }
+}
+
+const RefusalCounts& HttpServer::refusals() const {
+  return impl_->shared.refusals;
 }
 
 HttpServer::~HttpServer() = default;

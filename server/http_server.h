@@ -7,6 +7,7 @@
 #include <string>
 
 #include "server/http_message.h"
+#include "server/refusals.h"
 #include "server/router.h"
 
 namespace bv::server {
@@ -18,7 +19,8 @@ struct TlsFiles {
 
 class HttpServer {
  public:
-  // Throws std::runtime_error when the TLS files cannot be used. No TLS when `tls` is null.
+  // Throws std::runtime_error naming the setting, the file and the reason when a TLS file
+  // cannot be used. No TLS when `tls` is null.
   // Requests are handled on `threads` threads.
   HttpServer(HttpLimits limits, Router router, const TlsFiles* tls, int threads);
   ~HttpServer();
@@ -30,6 +32,11 @@ class HttpServer {
   void run();
   // Stops accepting and closes every connection; a request being handled still gets its reply.
   void stop();
+  // Loads the TLS files again for the connections from now on (after a certificate's renewal);
+  // on an error, which it returns, the files in use stay. Nothing for plain HTTP.
+  std::string reload_tls(const TlsFiles& tls);
+  // What the HTTP layer refused or cut off so far.
+  const RefusalCounts& refusals() const;
 
  private:
   struct Impl;

@@ -1,83 +1,134 @@
 // brightvault-server: the game server for the progressive pots and the global high scores.
 #include <csignal>
-#include <cstdio>
 #include <iostream>
 #include <optional>
 #include <thread>
 
 #include "engine/config/settings.h"
 #include "engine/log/log.h"
+#include "server/backup.h"
 #include "server/hmac_secret.h"
+#include "server/open_files.h"
 #include "server/server_app.h"
+#include "server/server_log.h"
 #include "server/server_settings.h"
+#include "server/service_notify.h"
 
 namespace {
 
 int fail(const std::vector<std::string>& errors) {
-  for (const auto& error : errors) std::cerr << "brightvault-server: " << error << "\n";
-  std::cerr << "brightvault-server: see --help\n";
+  for (const auto& error : errors) bv::Log::error(error);
+  bv::Log::error("see --help");
   return 2;
 }
 
-// Blocks SIGINT and SIGTERM in every thread; a dedicated thread waits for them and stops the
-// listener, which lets the writer finish its queue before the process ends.
-sigset_t stop_signals() {
+// Blocks SIGINT, SIGTERM and SIGHUP in every thread; a dedicated thread waits for them: the
+// first two stop the listener, which lets the writer finish its queue before the process ends,
+// and SIGHUP reloads.
+sigset_t server_signals() {
   sigset_t signals;
   sigemptyset(&signals);
   sigaddset(&signals, SIGINT);
   sigaddset(&signals, SIGTERM);
+  sigaddset(&signals, SIGHUP);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
   std::signal(SIGPIPE, SIG_IGN);  // a client that hangs up must not end the server
   return signals;
 }
 
-// Reads the settings. Returns the exit code when there is nothing to serve: help, the printed
-// settings, or errors.
-std::optional<int> configure(int argc, char** argv, bv::server::ServerOptions& options) {
-  using namespace bv;
-  config::Settings settings(server::server_specs());
-  auto line = config::parse_args(argc, argv);
+// What the command line asks for beside the settings.
+struct Command {
+  bool help = false;
   bool print_config = false;
-  for (const auto& arg : line.rest) {
+  std::optional<std::string> backup_file;  // `backup FILE`
+};
+
+// Reads the settings into `options`; returns the errors.
+std::vector<std::string> read_settings(int argc, char** argv, bv::config::Settings& settings,
+                                       bv::server::ServerOptions& options, Command& command) {
+  using namespace bv;
+  auto line = config::parse_args(argc, argv);
+  for (std::size_t i = 0; i < line.rest.size(); ++i) {
+    const std::string& arg = line.rest[i];
     if (arg == "--help" || arg == "-h") {
-      std::cout << config::usage_text(server::server_help()) << settings.help();
-      return 0;
-    }
-    if (arg == "--print-config") {
-      print_config = true;
+      command.help = true;
+    } else if (arg == "--print-config") {
+      command.print_config = true;
+    } else if (arg == "backup" && i == 0 && line.rest.size() == 2) {
+      command.backup_file = line.rest[++i];
+    } else if (arg == "backup") {
+      line.errors.push_back("backup: expected one argument, the file to write");
     } else {
       line.errors.push_back("unknown argument " + arg);
     }
   }
+  if (command.help) return {};
   auto errors = settings.load(line);
   auto rule_errors = server::read_options(settings, options);
   errors.insert(errors.end(), rule_errors.begin(), rule_errors.end());
-  if (!errors.empty()) return fail(errors);
-  if (print_config) {
-    std::cout << settings.print() << "\n";
-    return 0;
-  }
-  return std::nullopt;
+  return errors;
 }
 
-// Under the hmac protocol without a given secret: the one kept beside the database, made and
-// shown once at the first start.
-void complete_secret(bv::server::ServerOptions& options) {
+// Under the hmac protocol, each secret not given is the one kept beside the database, made at
+// the first start. Neither is ever shown: the log names the file.
+void complete_secrets(bv::server::ServerOptions& options) {
   using namespace bv::server;
-  if (options.protocol != Protocol::Hmac || !options.hmac_secret.empty()) return;
-  auto file = hmac_secret_file(options.db);
-  auto stored = stored_hmac_secret(file);
-  options.hmac_secret = stored.secret;
-  if (stored.made) {
-    std::cout << "brightvault-server: made hmac_secret " << stored.secret << " (kept in "
-              << file.string() << "; give the game the same value)" << std::endl;
-  }
+  if (options.protocol != Protocol::Hmac) return;
+  auto complete = [&](std::string& secret, const std::filesystem::path& file, const char* key,
+                      const char* use) {
+    if (!secret.empty()) return;
+    auto stored = stored_secret(file);
+    secret = stored.secret;
+    if (stored.made) bv::Log::info(std::string("made ") + key + ", kept in " + file.string() + use);
+  };
+  complete(options.hmac_secret, hmac_secret_file(options.db), "hmac_secret",
+           " (give the game the same value)");
+  complete(options.device_master_key, device_master_key_file(options.db), "device_master_key",
+           " (it never leaves the server)");
 }
 
-int serve(bv::server::ServerOptions options) {
+// Each connection holds a descriptor: the limit is raised, and the connections capped below it.
+void fit_open_files(bv::server::ServerOptions& options) {
+  using namespace bv::server;
+  const std::size_t limit = raise_open_file_limit();
+  const std::size_t room = limit > 2 * kReservedFiles ? limit - kReservedFiles : kReservedFiles;
+  if (options.http.max_connections <= room) return;
+  // Only a cap the operator chose is worth a warning.
+  if (options.http.max_connections != kDefaultMaxConnections)
+    bv::Log::warn("max_connections " + std::to_string(options.http.max_connections) +
+                  " is above the open-file limit of " + std::to_string(limit) + ": using " +
+                  std::to_string(room));
+  options.http.max_connections = room;
+}
+
+// Waits for the signals until one stops the server; SIGHUP reloads with the same command line.
+void handle_signals(sigset_t signals, int argc, char** argv, bv::server::ServerApp& app) {
   using namespace bv;
-  sigset_t signals = stop_signals();
-  complete_secret(options);
+  while (true) {
+    int received = 0;
+    sigwait(&signals, &received);
+    if (received != SIGHUP) break;
+    server::notify_service("RELOADING=1");
+    config::Settings settings(server::server_specs());
+    server::ServerOptions options;
+    Command command;
+    auto errors = read_settings(argc, argv, settings, options, command);
+    if (errors.empty()) errors = app.reload(options);
+    for (const auto& error : errors) Log::error("reload: " + error);
+    Log::info(errors.empty() ? "reloaded: the access log reopened, the TLS files and the server "
+                               "message read again"
+                             : "reload incomplete: still serving");
+    server::notify_service("READY=1");
+  }
+  server::notify_service("STOPPING=1");
+  app.stop();
+}
+
+int serve(bv::server::ServerOptions options, int argc, char** argv) {
+  using namespace bv;
+  sigset_t signals = server_signals();
+  fit_open_files(options);
+  complete_secrets(options);
   server::ServerApp app(options);
   int port = app.bind();
   if (port < 0) {
@@ -95,25 +146,41 @@ int serve(bv::server::ServerOptions options) {
   if (!app.uses_tls()) Log::warn("no tls_cert and tls_key given: serving plain HTTP");
   std::cout << "brightvault-server listening on " << (app.uses_tls() ? "https" : "http") << "://"
             << options.listen << ":" << port << std::endl;
-  std::thread waiter([&app, signals] {
-    int received = 0;
-    sigwait(&signals, &received);
-    app.stop();
-  });
+  server::notify_service("READY=1");
+  std::thread waiter([&] { handle_signals(signals, argc, argv, app); });
   app.run();
   pthread_kill(waiter.native_handle(), SIGTERM);  // wakes the waiter when run() ended by itself
   waiter.join();
-  Log::info("brightvault-server stopped");
+  Log::info("stopped");
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  bv::server::ServerOptions options;
-  if (auto done = configure(argc, argv, options)) return *done;
+  using namespace bv;
+  server::install_server_log();
+  config::Settings settings(server::server_specs());
+  server::ServerOptions options;
+  Command command;
+  auto errors = read_settings(argc, argv, settings, options, command);
+  if (command.help) {
+    std::cout << config::usage_text(server::server_help()) << settings.help();
+    return 0;
+  }
+  if (!errors.empty()) return fail(errors);
+  if (command.print_config) {
+    std::cout << settings.print() << "\n";
+    return 0;
+  }
   try {
-    return serve(options);
+    if (command.backup_file) {
+      server::backup_database(options.db, *command.backup_file);
+      std::cout << "brightvault-server: backed up " << options.db << " to " << *command.backup_file
+                << std::endl;
+      return 0;
+    }
+    return serve(options, argc, argv);
   } catch (const std::exception& error) {
     return fail({error.what()});
   }

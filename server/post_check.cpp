@@ -18,7 +18,7 @@ bool valid_nonce(std::string_view nonce) {
   return true;
 }
 
-// 64 bits of the signature as the server computed it (a resent copy in upper case is the same).
+// 64 bits of the signature.
 std::uint64_t key_of(const std::string& hex_signature) {
   return std::stoull(hex_signature.substr(0, 16), nullptr, 16);
 }
@@ -29,15 +29,21 @@ CheckedPost refuse(Reply reply) {
 
 }  // namespace
 
-PostCheck hmac_check(std::string path, std::string secret, ReplayGuard& guard,
+SigningKey fixed_key(std::string secret) {
+  return [secret = std::move(secret)](const Fields&) { return secret; };
+}
+
+PostCheck hmac_check(std::string path, SigningKey key, ReplayGuard& guard,
                      std::function<std::int64_t()> now) {
-  return [path = std::move(path), secret = std::move(secret), &guard,
+  return [path = std::move(path), key = std::move(key), &guard,
           now = std::move(now)](const Fields& fields) -> CheckedPost {
     auto required = require_fields<3>(fields, {"time", "nonce", "hash"});
     if (!required.value) return refuse(required.error);
     const auto& [time, nonce, hash] = *required.value;
     auto post_time = parse_decimal(time, std::numeric_limits<std::int64_t>::max() / 2);
     if (!post_time || !valid_nonce(nonce)) return refuse(error_reply(400, "bad time or nonce"));
+    const std::string secret = key(fields);
+    if (secret.empty()) return refuse(error_reply(400, "missing field uniquedevice"));
     std::string expected = crypto::sign_fields(secret, path, fields);
     if (!signature_matches(expected, hash)) return refuse(error_reply(403, "bad signature"));
     std::int64_t clock = now();

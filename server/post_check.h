@@ -27,8 +27,12 @@ using PostCheck = std::function<CheckedPost(const Fields&)>;
 // The reply to a post that the database has seen before.
 Reply replayed_reply();
 
-// `now` gives the Unix time in seconds.
-PostCheck hmac_check(std::string path, std::string secret, ReplayGuard& guard,
+// The key a post is signed with; empty when the post names no device to take it from.
+using SigningKey = std::function<std::string(const Fields&)>;
+SigningKey fixed_key(std::string secret);
+
+// `now` gives the Unix time in seconds. A post whose key is empty gets 400.
+PostCheck hmac_check(std::string path, SigningKey key, ReplayGuard& guard,
                      std::function<std::int64_t()> now);
 PostCheck md5_pot_check(std::string secret);
 PostCheck md5_score_check(std::string secret);

@@ -156,4 +156,14 @@ bool uri_has_password(const std::string& uri) {
   return found;
 }
 
+std::string conninfo_problem(const std::string& uri) {
+  char* error = nullptr;
+  PQconninfoOption* options = PQconninfoParse(uri.c_str(), &error);
+  std::string problem = options ? "" : error ? error : "not a connection string";
+  PQfreemem(error);
+  PQconninfoFree(options);
+  while (!problem.empty() && problem.back() == '\n') problem.pop_back();
+  return problem;
+}
+
 }  // namespace bv::server

@@ -77,5 +77,7 @@ class PgConnection {
 
 // True when a PostgreSQL URI carries a password, which belongs in PGPASSWORD or ~/.pgpass.
 bool uri_has_password(const std::string& uri);
+// Why libpq cannot read a URI or keyword string (its message names the keyword), or empty.
+std::string conninfo_problem(const std::string& uri);
 
 }  // namespace bv::server

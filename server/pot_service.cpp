@@ -4,11 +4,13 @@
 
 namespace bv::server {
 
-PotService::PotService(Writer& writer, PostCheck check, Message message, int asks_per_minute)
+PotService::PotService(Writer& writer, PostCheck check, Message message, int asks_per_minute,
+                       PotAskRules asks)
     : writer_(writer),
       check_(std::move(check)),
       message_(std::move(message)),
       asks_(asks_per_minute / 60.0, asks_per_minute),
+      earned_(asks),
       random_(std::random_device{}()) {}
 
 Reply PotService::handle(const Fields& fields) {
@@ -17,9 +19,11 @@ Reply PotService::handle(const Fields& fields) {
   auto parsed = parse_pot_request(fields);
   if (!parsed.value) return parsed.error;
   const PotRequest& request = *parsed.value;
-  if (request.command == PotCommand::AskPotWin &&
-      !asks_.allow(request.device.empty() ? request.name : request.device)) {
-    return error_reply(429, "too many pot questions");
+  const bool ask = request.command == PotCommand::AskPotWin;
+  const std::string& asker = request.device.empty() ? request.name : request.device;
+  if (ask && !asks_.allow(asker)) return error_reply(429, "too many pot questions");
+  if (!earned_.report(asker, request.stake, ask)) {
+    return error_reply(429, "pot questions not earned by the stake reported");
   }
 
   std::optional<int> won;
@@ -38,8 +42,18 @@ Reply PotService::handle(const Fields& fields) {
   writer_.submit(job, Writer::UsesPots::Yes).get();
   if (replayed) return replayed_reply();
 
-  if (request.command == PotCommand::AskPotWin) return {200, pot_win_reply(won, values, message_)};
-  return {200, max_pots_reply(values, message_)};
+  if (ask) return {200, pot_win_reply(won, values, message())};
+  return {200, max_pots_reply(values, message())};
+}
+
+void PotService::set_message(Message message) {
+  std::lock_guard lock(message_mutex_);
+  message_ = std::move(message);
+}
+
+Message PotService::message() const {
+  std::lock_guard lock(message_mutex_);
+  return message_;
 }
 
 }  // namespace bv::server

@@ -1,10 +1,12 @@
 #pragma once
 // Answers the pot script. Reported stake and granted wins change the pots through the writer, so
 // a reply carries only values that have been committed.
+#include <mutex>
 #include <random>
 #include <string>
 
 #include "server/post_check.h"
+#include "server/pot_asks.h"
 #include "server/protocol.h"
 #include "server/rate_limiter.h"
 #include "server/server_settings.h"
@@ -15,16 +17,23 @@ namespace bv::server {
 class PotService {
  public:
   // "AskPotWin" is limited to `asks_per_minute` per device (per NAME for posts without one); 0 is
-  // no limit.
-  PotService(Writer& writer, PostCheck check, Message message, int asks_per_minute);
+  // no limit. Each device also earns its questions with its reported stake (`asks`).
+  PotService(Writer& writer, PostCheck check, Message message, int asks_per_minute,
+             PotAskRules asks);
 
   Reply handle(const Fields& fields);
+  // From any thread; replies from now on carry it.
+  void set_message(Message message);
 
  private:
   Writer& writer_;
   PostCheck check_;
+  Message message() const;
+
+  mutable std::mutex message_mutex_;
   Message message_;
   RateLimiter asks_;
+  EarnedAsks earned_;
   std::mt19937_64 random_;  // used by writer jobs only
 };
 

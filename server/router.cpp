@@ -13,8 +13,9 @@ void Router::get(const std::string& path, RouteHandler handler) {
 }
 
 Reply Router::dispatch(const HttpRequest& request) const {
+  const auto started = std::chrono::steady_clock::now();
   Reply reply = route(request);
-  if (observer_) observer_(request, reply);
+  if (observer_) observer_(request, reply, std::chrono::steady_clock::now() - started);
   return reply;
 }
 

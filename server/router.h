@@ -1,6 +1,7 @@
 #pragma once
 // Routes a request to the handler of its method and path. An unknown path gets 404, a known
 // path asked with another method 405, and a handler that throws 500; all with an ERROR body.
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,7 +16,9 @@ using RouteHandler = std::function<Reply(const HttpRequest&)>;
 
 class Router {
  public:
-  using Observer = std::function<void(const HttpRequest&, const Reply&)>;
+  // The request, its reply and how long the handler took.
+  using Observer =
+      std::function<void(const HttpRequest&, const Reply&, std::chrono::duration<double>)>;
 
   void post(const std::string& path, RouteHandler handler);
   void get(const std::string& path, RouteHandler handler);

@@ -5,7 +5,7 @@
 namespace bv::server {
 namespace {
 
-using Handler = Reply (*)(const Services&, const Fields&);
+using Handler = Reply (*)(const Services&, const Fields&, const HttpRequest&);
 
 void route(Router& router, const char* path, Services services, Handler handler) {
   router.post(path, [services, handler](const HttpRequest& request) {
@@ -14,7 +14,7 @@ void route(Router& router, const char* path, Services services, Handler handler)
     }
     auto form =
         decode_form(request.query, request.content_type, request.body, services.max_field_bytes);
-    return form.value ? handler(services, *form.value) : form.error;
+    return form.value ? handler(services, *form.value, request) : form.error;
   });
 }
 
@@ -22,11 +22,22 @@ void route(Router& router, const char* path, Services services, Handler handler)
 
 void install_routes(Router& router, Services services) {
   route(router, kPotPath, services,
-        [](const Services& s, const Fields& fields) { return s.pots.handle(fields); });
+        [](const Services& s, const Fields& fields, const HttpRequest&) {
+          return s.pots.handle(fields);
+        });
   route(router, kPostScorePath, services,
-        [](const Services& s, const Fields& fields) { return s.scores.post(fields); });
+        [](const Services& s, const Fields& fields, const HttpRequest&) {
+          return s.scores.post(fields);
+        });
   route(router, kTablePath, services,
-        [](const Services& s, const Fields& fields) { return s.scores.table(fields); });
+        [](const Services& s, const Fields& fields, const HttpRequest&) {
+          return s.scores.table(fields);
+        });
+  if (services.protocol != Protocol::Hmac) return;
+  route(router, kRegisterPath, services,
+        [](const Services& s, const Fields& fields, const HttpRequest& request) {
+          return s.registration.handle(fields, request.remote_address);
+        });
 }
 
 }  // namespace bv::server

@@ -26,6 +26,7 @@ Metrics make_metrics() {
   return Metrics({{kPotPath, "pot"},
                   {kPostScorePath, "post_score"},
                   {kTablePath, "table"},
+                  {kRegisterPath, "register"},
                   {kHealthPath, "healthz"}});
 }
 
@@ -35,18 +36,29 @@ std::int64_t unix_now() {
       .count();
 }
 
+// Questions are earned per device, which only the hmac protocol knows for sure; under md5 anyone
+// can sign for any NAME, and the original game reports no stake with its questions.
+PotAskRules earned_asks(const ServerOptions& options) {
+  if (options.protocol == Protocol::Hmac) return options.pot_asks;
+  return {0, 0};
+}
+
+// Under hmac every post is signed with the key of the device it names.
 PostCheck check_for(const ServerOptions& options, const char* path, ReplayGuard& replays,
                     PostCheck md5_check) {
   if (options.protocol == Protocol::Md5) return md5_check;
-  return hmac_check(path, options.hmac_secret, replays, unix_now);
+  return hmac_check(path, device_signing_key(options.device_master_key), replays, unix_now);
 }
 
-Router make_router(Services services, Metrics& metrics, ReadStore& reads) {
+Router make_router(Services services, Metrics& metrics, AccessLog& access_log, ReadStore& reads) {
   Router router;
   install_routes(router, services);
   install_health_route(router, reads);
-  router.observe([&metrics](const HttpRequest& request, const Reply& reply) {
-    metrics.count_request(request.path, reply.status);
+  router.observe([&metrics, &access_log](const HttpRequest& request, const Reply& reply,
+                                         std::chrono::duration<double> took) {
+    metrics.count_request(request.path, reply.status, took);
+    access_log.write(request.remote_address, request.method, request.path, reply.status,
+                     reply.body.size(), took);
   });
   return router;
 }
@@ -70,13 +82,19 @@ ServerApp::ServerApp(const ServerOptions& options)
                 metrics_.record_commit(jobs, took);
               }),
       replays_(options.replay_window, unix_now()),
+      registration_(options.device_master_key,
+                    hmac_check(kRegisterPath, fixed_key(options.hmac_secret), replays_, unix_now),
+                    options.registrations_per_hour),
       pots_(writer_, check_for(options, kPotPath, replays_, md5_pot_check(options.pot_secret)),
-            options.message, options.pot_asks_per_minute),
+            options.message, options.pot_asks_per_minute, earned_asks(options)),
       scores_(writer_, *db_.reads,
               check_for(options, kPostScorePath, replays_, md5_score_check(options.score_secret))),
       limiter_(options.rate_limit),
-      http_(make_listener(options, make_router({pots_, scores_, limiter_, options.max_field_bytes},
-                                               metrics_, *db_.reads))) {
+      access_log_(options.access_log),
+      http_(make_listener(options, make_router({pots_, scores_, registration_, options.protocol,
+                                                limiter_, options.max_field_bytes},
+                                               metrics_, access_log_, *db_.reads))) {
+  metrics_.watch_refusals(&http_.refusals());
   if (!options.metrics_listen.empty()) {
     metrics_http_.emplace(options.http, make_metrics_router(metrics_, *db_.reads), nullptr,
                           kMetricsThreads);
@@ -100,6 +118,15 @@ void ServerApp::run() {
   if (metrics_http_) metrics_thread_ = std::thread([this] { metrics_http_->run(); });
   http_.run();
   if (metrics_thread_.joinable()) metrics_thread_.join();
+}
+
+std::vector<std::string> ServerApp::reload(const ServerOptions& options) {
+  std::vector<std::string> errors;
+  if (auto error = access_log_.reopen(); !error.empty()) errors.push_back(error);
+  if (auto error = http_.reload_tls({options.tls_cert, options.tls_key}); !error.empty())
+    errors.push_back(error);
+  pots_.set_message(options.message);
+  return errors;
 }
 
 void ServerApp::stop() {

@@ -5,13 +5,16 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "server/device_keys.h"
 #include "server/http_server.h"
 #include "server/metrics.h"
 #include "server/pot_service.h"
 #include "server/rate_limiter.h"
 #include "server/replay_guard.h"
 #include "server/score_service.h"
+#include "server/server_log.h"
 #include "server/server_settings.h"
 #include "server/storage.h"
 #include "server/writer.h"
@@ -20,8 +23,8 @@ namespace bv::server {
 
 class ServerApp {
  public:
-  // Throws std::runtime_error when the database or the TLS files cannot be used. Under the hmac
-  // protocol the options must hold the secret (see stored_hmac_secret).
+  // Throws std::runtime_error when the database, the TLS files or the access log cannot be used.
+  // Under the hmac protocol the options must hold both secrets (see stored_secret).
   explicit ServerApp(const ServerOptions& options);
   ~ServerApp();
 
@@ -32,6 +35,10 @@ class ServerApp {
   // Serves until stop() is called from another thread.
   void run();
   void stop();
+  // On SIGHUP, from any thread: reopens the access log, loads the TLS certificate and key again
+  // and takes the server message from `options`; whatever else changed waits for the next
+  // start. Returns what failed.
+  std::vector<std::string> reload(const ServerOptions& options);
   bool uses_tls() const { return tls_; }
 
  private:
@@ -41,9 +48,11 @@ class ServerApp {
   Metrics metrics_;
   Writer writer_;
   ReplayGuard replays_;
+  DeviceRegistration registration_;
   PotService pots_;
   ScoreService scores_;
   RateLimiter limiter_;
+  AccessLog access_log_;
   HttpServer http_;
   std::optional<HttpServer> metrics_http_;
   std::thread metrics_thread_;

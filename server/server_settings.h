@@ -9,6 +9,7 @@
 #include "engine/config/settings.h"
 #include "server/http_message.h"
 #include "server/post_check.h"
+#include "server/pot_asks.h"
 #include "server/pot_bank.h"
 
 namespace bv::server {
@@ -29,15 +30,19 @@ struct ServerOptions {
   std::string metrics_listen;
   int metrics_port = 0;
   Protocol protocol = Protocol::Hmac;
-  std::string hmac_secret;  // empty: made at first start (stored_hmac_secret)
+  std::string hmac_secret;        // the game's key; empty: made at first start (stored_secret)
+  std::string device_master_key;  // derives the devices' keys; empty: made at first start too
+  int registrations_per_hour = 0;
   std::int64_t replay_window = 0;
   int pot_asks_per_minute = 0;
+  PotAskRules pot_asks;
   std::string pot_secret;
   std::string score_secret;
   std::array<std::int64_t, kPotCount> pot_seeds{};
   PotRules pot_rules;
   Message message;
-  int rate_limit = 0;  // requests per second per address; 0 is off
+  int rate_limit = 0;      // requests per second per address; 0 is off
+  std::string access_log;  // file of one line per request; none when empty
   HttpLimits http;
   std::size_t max_field_bytes = 0;
   int threads = 0;

@@ -1,7 +1,5 @@
 #include "server/signature.h"
 
-#include <cctype>
-
 #include "engine/crypto/digest.h"
 #include "engine/text/text_encoding.h"
 
@@ -26,8 +24,7 @@ bool signature_matches(std::string_view expected, std::string_view given) {
   if (expected.size() != given.size()) return false;
   unsigned char difference = 0;
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    difference |= static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(given[i])) ^
-                                             static_cast<unsigned char>(expected[i]));
+    difference |= static_cast<unsigned char>(given[i] ^ expected[i]);
   }
   return difference == 0;
 }

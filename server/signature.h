@@ -12,7 +12,7 @@ std::string pot_signature(std::string_view cmd, std::string_view mode, std::stri
 std::string score_signature(std::string_view name, std::string_view score, std::string_view score2,
                             std::string_view device, std::string_view cmd, std::string_view secret);
 
-// Compares in constant time; hexadecimal case does not matter.
+// Compares in constant time. Digests are lower-case hex: a digest in another case is not the same.
 bool signature_matches(std::string_view expected, std::string_view given);
 
 }  // namespace bv::server

@@ -1,5 +1,6 @@
 #include "server/sqlite_store.h"
 
+#include "server/backup.h"
 #include "server/clock.h"
 
 namespace bv::server {
@@ -66,6 +67,7 @@ void create_or_check_schema(Connection& db) {
                       " is newer than this server's (" + std::to_string(kSchemaVersion) + ")");
   }
   if (version == kSchemaVersion) return;
+  if (version > 0) backup_before_migration(db, version);
   db.exec("BEGIN IMMEDIATE");
   try {
     for (std::int64_t step = version; step < kSchemaVersion; ++step) db.exec(kSchemaSteps[step]);

@@ -83,12 +83,13 @@ struct Database {
   std::unique_ptr<ReadStore> reads;
 };
 
-// `db` is a PostgreSQL URI (postgresql://user@host:port/dbname) or the path of a SQLite file.
+// `db` is a PostgreSQL URI (postgresql://user@host:port/dbname) or keyword string, or the path
+// of a SQLite file.
 // Creates the schema on first use and refuses one newer than this server's. `readers` bounds the
 // read connections. Throws DatabaseError.
 Database open_database(const std::string& db, int readers);
 
-// True for postgresql:// and postgres:// URIs.
+// True for postgresql:// and postgres:// URIs and libpq keyword strings ("host=… dbname=…").
 bool is_postgres_uri(const std::string& db);
 
 }  // namespace bv::server

@@ -45,6 +45,13 @@ config::Validator exact_length(std::size_t n) {
   };
 }
 
+// An http:// or https:// address, or none.
+std::string web_address(const nlohmann::json& value) {
+  const auto url = value.get<std::string>();
+  const bool web = url.empty() || url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+  return web ? "" : "an http:// or https:// address, or empty";
+}
+
 // The window's keys: each row binds its keys to one button, when its condition holds, and is
 // one line of the help scene's keys page. While the game scene shows, each key has one meaning
 // (the gamble's picks and the knockouts' choice have letters of their own); only the recall
@@ -181,6 +188,10 @@ std::vector<config::Spec> game_setting_specs() {
                          "system's (make play's local server has its own)"),
       config::bool_key("frig", false, "enable the test placement of the reels (console: frig)"),
   };
+  // The game talks to its server over HTTP(S) only.
+  for (auto& spec : specs) {
+    if (spec.key == "server_url") spec.check(web_address);
+  }
   // The player's limits, 0 for off; a choice made in the options panel replaces them.
   const std::array<std::pair<game::Limit, const char*>, game::PlayLimits::kCount> limits{{
       {game::Limit::RealityCheckMinutes,

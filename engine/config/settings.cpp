@@ -17,6 +17,20 @@ std::string problem(const std::string& source, const std::string& key, const std
   return source + ": key " + text::quoted_prefix(key) + ": " + what;
 }
 
+// "line L, column C" of the byte at 1-based `offset` (where a parse error was found).
+std::string text_position(const std::string& text, std::size_t offset) {
+  std::size_t line = 1, column = 1;
+  for (std::size_t i = 0; i + 1 < offset && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
 }  // namespace
 
 Settings::Settings(std::vector<Spec> specs) {
@@ -53,10 +67,14 @@ std::vector<std::string> Settings::apply_file(const std::filesystem::path& path)
     return {source + ": cannot be read (" + (read.error.empty() ? "no such file" : read.error) +
             ")"};
   }
-  json document = json::parse(*read.bytes, nullptr, false);
-  if (document.is_discarded() || !document.is_object()) {
-    return {source + ": expected a JSON object of settings"};
+  json document;
+  try {
+    document = json::parse(*read.bytes);
+  } catch (const json::parse_error& error) {
+    return {source + ": not JSON, " + text_position(*read.bytes, error.byte) +
+            " (expected a JSON object of settings)"};
   }
+  if (!document.is_object()) return {source + ": expected a JSON object of settings"};
   std::vector<std::string> errors;
   size_t unknown = 0;
   for (const auto& [key, value] : document.items()) {

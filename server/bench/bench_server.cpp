@@ -93,11 +93,11 @@ bool measure(const Run& run, const std::string& db, testkit::PostgresCluster* cl
   testkit::Secrets secrets;
   std::vector<std::unique_ptr<testkit::ServerProcess>> servers;
   for (int s = 0; s < run.servers; ++s) {
-    servers.push_back(std::make_unique<testkit::ServerProcess>(
-        db, std::vector<std::string>{"protocol=" + run.protocol, "hmac_secret=" + secrets.hmac,
-                                     "pot_secret=" + secrets.pot, "score_secret=" + secrets.score,
-                                     "pot_seeds=10000,5000,2500,1000", "pot_share=0.01",
-                                     "pot_win_chance=0"}));
+    std::vector<std::string> sets = {"protocol=" + run.protocol, "pot_seeds=10000,5000,2500,1000",
+                                     "pot_share=0.01", "pot_win_chance=0",
+                                     "device_registrations_per_hour=0"};
+    for (auto& set : secrets.settings()) sets.push_back(set);
+    servers.push_back(std::make_unique<testkit::ServerProcess>(db, sets));
   }
   std::vector<testkit::LoadClient> clients;
   for (int c = 0; c < run.connections; ++c) {

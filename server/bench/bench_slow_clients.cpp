@@ -57,9 +57,9 @@ int main(int argc, char** argv) {
   testkit::Secrets secrets;
   int failed = 0;
   {
-    testkit::ServerProcess server(
-        dir / "slow.db", {"hmac_secret=" + secrets.hmac, "max_connections_per_address=10000",
-                          "max_connections=10000"});
+    testkit::ServerProcess server(dir / "slow.db",
+                                  {"hmac_secret=" + secrets.hmac, "device_registrations_per_hour=0",
+                                   "max_connections_per_address=10000", "max_connections=10000"});
     Slow trickling = open_connections(server.port(), tricklers);
     Slow idle = open_connections(server.port(), idlers);
     std::atomic<bool> done{false};

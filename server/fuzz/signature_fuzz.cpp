@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "server/device_keys.h"
 #include "server/form_decoding.h"
 #include "server/fuzz/fuzz_secrets.h"
 #include "server/post_check.h"
@@ -17,8 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const PostCheck checks[] = {
       md5_pot_check(fuzz::kPotSecret),
       md5_score_check(fuzz::kScoreSecret),
-      hmac_check(kPotPath, fuzz::kHmacSecret, replays, [] { return fuzz::kNow; }),
-      hmac_check(kPostScorePath, fuzz::kHmacSecret, replays, [] { return fuzz::kNow; }),
+      hmac_check(kPotPath, fixed_key(fuzz::kHmacSecret), replays, [] { return fuzz::kNow; }),
+      hmac_check(kPostScorePath, fixed_key(fuzz::kHmacSecret), replays, [] { return fuzz::kNow; }),
+      hmac_check(kPotPath, device_signing_key(fuzz::kHmacSecret), replays,
+                 [] { return fuzz::kNow; }),
   };
   auto form = decode_form("", "application/x-www-form-urlencoded",
                           {reinterpret_cast<const char*>(data), size}, 128);

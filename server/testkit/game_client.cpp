@@ -1,6 +1,7 @@
 #include "server/testkit/game_client.h"
 
 #include "engine/http/signed_form.h"
+#include "server/device_keys.h"
 #include "server/routes.h"
 #include "server/signature.h"
 
@@ -27,6 +28,15 @@ httplib::Params score_form(const std::string& cmd, const std::string& name, std:
           {"hash", score_signature(name, score_text, score2_text, device, cmd, secret)}};
 }
 
+std::string Secrets::device_key(const std::string& device) const {
+  return server::device_key(master, device);
+}
+
+std::vector<std::string> Secrets::settings() const {
+  return {"pot_secret=" + pot, "score_secret=" + score, "hmac_secret=" + hmac,
+          "device_master_key=" + master};
+}
+
 httplib::Params hmac_form(const std::string& path, const FormFields& fields,
                           const std::string& secret) {
   httplib::Params params;
@@ -46,6 +56,21 @@ void GameClient::set_timeout(std::chrono::milliseconds timeout) {
   client_.set_read_timeout(timeout);
 }
 
+httplib::Result GameClient::register_device(const std::string& device) {
+  return post(kRegisterPath, hmac_form(kRegisterPath, {{"uniquedevice", device}}, secrets_.hmac));
+}
+
+const std::string& GameClient::device_key(const std::string& device) {
+  auto known = device_keys_.find(device);
+  if (known != device_keys_.end()) return known->second;
+  auto reply = register_device(device);
+  if (!reply || reply->status != 200 || reply->body.rfind("OK,", 0) != 0) {
+    static const std::string none;
+    return none;
+  }
+  return device_keys_[device] = reply->body.substr(3);
+}
+
 httplib::Result GameClient::get_max_pots(std::int64_t stake, const std::string& name,
                                          const std::string& device) {
   return post_pot("GetMaxPots", stake, name, device);
@@ -61,7 +86,7 @@ httplib::Result GameClient::post_pot(const std::string& cmd, std::int64_t stake,
   FormFields fields = {{"CMD", cmd},   {"MODE", "LIVE"},
                        {"PAR", ""},    {"PARI", std::to_string(stake)},
                        {"NAME", name}, {"uniquedevice", device}};
-  return post(kPotPath, hmac_form(kPotPath, fields, secrets_.hmac));
+  return post(kPotPath, hmac_form(kPotPath, fields, device_key(device)));
 }
 
 httplib::Result GameClient::post_score(const std::string& cmd, const std::string& name,
@@ -76,7 +101,7 @@ httplib::Result GameClient::post_score(const std::string& cmd, const std::string
                        {"score2", std::to_string(score2)},
                        {"uniquedevice", device},
                        {"cmd", cmd}};
-  return post(path, hmac_form(kPostScorePath, fields, secrets_.hmac));
+  return post(path, hmac_form(kPostScorePath, fields, device_key(device)));
 }
 
 httplib::Result GameClient::table(const std::string& limit) {

@@ -3,7 +3,9 @@
 // either protocol: hmac (engine/http/signed_form, as the game is to sign them) or md5 (as the
 // original scripts sign them).
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/http/form.h"
 #include "server/post_check.h"
@@ -15,6 +17,12 @@ struct Secrets {
   std::string pot = "11111";
   std::string score = "22222";
   std::string hmac = "a test secret of thirty-two bytes or more";
+  std::string master = "the devices' master key, thirty-two bytes or more";
+
+  // The key the server gives `device` at its registration.
+  std::string device_key(const std::string& device) const;
+  // The settings that give the server these secrets.
+  std::vector<std::string> settings() const;
 };
 
 // A form under the hmac protocol: the fields with time, nonce and hash.
@@ -27,9 +35,16 @@ httplib::Params score_form(const std::string& cmd, const std::string& name, std:
                            std::int64_t score2, const std::string& device,
                            const std::string& secret);
 
+// Under the hmac protocol a device registers at its first post, as the game does, and signs
+// with its own key from then on.
 class GameClient {
  public:
   explicit GameClient(int port, Protocol protocol = Protocol::Hmac, Secrets secrets = {});
+
+  // The registration's reply ("OK," and the key), signed with the game's key.
+  httplib::Result register_device(const std::string& device);
+  // The device's key, registered at its first use; empty when the registration failed.
+  const std::string& device_key(const std::string& device);
 
   // Under the hmac protocol pot posts carry the device too.
   httplib::Result get_max_pots(std::int64_t stake, const std::string& name = "player",
@@ -51,6 +66,7 @@ class GameClient {
   httplib::Client client_;
   Protocol protocol_;
   Secrets secrets_;
+  std::map<std::string, std::string> device_keys_;
 };
 
 }  // namespace bv::server::testkit

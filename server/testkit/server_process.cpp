@@ -1,5 +1,6 @@
 #include "server/testkit/server_process.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -17,14 +18,21 @@ extern char** environ;
 namespace bv::server::testkit {
 namespace {
 
-// Starts the server with both output streams on one pipe; returns the read end.
-pid_t spawn_server(const std::vector<std::string>& args, bool merge_stderr, int& read_fd) {
+// Starts the server with its standard output on a pipe, and its standard error too when
+// `merge_stderr`, or else in `log_file` when one is named; returns the read end.
+pid_t spawn_server(const std::vector<std::string>& args, bool merge_stderr, int& read_fd,
+                   const std::string& log_file = "") {
   int fds[2];
   if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-  if (merge_stderr) posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
+  if (merge_stderr) {
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
+  } else if (!log_file.empty()) {
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log_file.c_str(),
+                                     O_WRONLY | O_CREAT | O_APPEND, 0600);
+  }
   posix_spawn_file_actions_addclose(&actions, fds[0]);
   std::vector<std::string> all = {BV_SERVER_BINARY};
   all.insert(all.end(), args.begin(), args.end());
@@ -102,13 +110,20 @@ Finished run_server_command(const std::vector<std::string>& args) {
   return finished;
 }
 
-ServerProcess::ServerProcess(const std::string& db, const std::vector<std::string>& sets) {
+ServerProcess::ServerProcess(const std::string& db, const std::vector<std::string>& sets,
+                             const std::string& log_file) {
   std::vector<std::string> args = {"--set", "port=0", "--set", "db=" + db};
   for (const auto& set : sets) {
+    if (set.rfind("--", 0) == 0) {  // an option: "--config=FILE" passes "--config" "FILE"
+      auto equals = set.find('=');
+      args.push_back(set.substr(0, equals));
+      if (equals != std::string::npos) args.push_back(set.substr(equals + 1));
+      continue;
+    }
     args.push_back("--set");
     args.push_back(set);
   }
-  pid_ = spawn_server(args, false, output_fd_);
+  pid_ = spawn_server(args, false, output_fd_, log_file);
   // Lines before it (a secret made at first start, the metrics listener) are kept.
   std::string text = read_until(output_fd_, std::chrono::seconds(10), [](const std::string& text) {
     auto at = text.find("listening on");
@@ -154,11 +169,21 @@ void ServerProcess::kill() {
   wait();
 }
 
+void ServerProcess::signal(int number) {
+  if (pid_ > 0) ::kill(pid_, number);
+}
+
 int ServerProcess::wait() {
   int status = 0;
   waitpid(pid_, &status, 0);
   pid_ = -1;
-  if (output_fd_ >= 0) close(output_fd_);
+  output_ = startup_output_;
+  if (output_fd_ >= 0) {
+    output_ += read_until(output_fd_, std::chrono::seconds(2), [](const std::string&) {
+      return false;  // to the end of the stream
+    });
+    close(output_fd_);
+  }
   output_fd_ = -1;
   exit_code_ = exit_code_of(status);
   return exit_code_;

@@ -18,9 +18,12 @@ Finished run_server_command(const std::vector<std::string>& args);
 
 class ServerProcess {
  public:
-  // `sets` are "key=value" settings added after port=0 and db=`db`. Throws when the server does
-  // not report its port within ten seconds.
-  ServerProcess(const std::string& db, const std::vector<std::string>& sets = {});
+  // `sets` are "key=value" settings added after port=0 and db=`db`, or options such as
+  // "--config=FILE". Its log (standard error)
+  // goes to `log_file` when one is named. Throws when the server does not report its port within
+  // ten seconds.
+  ServerProcess(const std::string& db, const std::vector<std::string>& sets = {},
+                const std::string& log_file = "");
   ~ServerProcess();  // kills the server if it still runs
   ServerProcess(const ServerProcess&) = delete;
   ServerProcess& operator=(const ServerProcess&) = delete;
@@ -38,6 +41,10 @@ class ServerProcess {
   int stop();
   // SIGKILL, then waits.
   void kill();
+  // Sends the signal (SIGHUP, say) to the running server.
+  void signal(int number);
+  // Everything the server printed on its standard output, once it has ended.
+  const std::string& output() const { return output_; }
 
  private:
   int wait();
@@ -47,6 +54,7 @@ class ServerProcess {
   int port_ = 0;
   int metrics_port_ = 0;
   std::string startup_output_;
+  std::string output_;
 };
 
 }  // namespace bv::server::testkit

@@ -6,40 +6,57 @@ namespace bv::server {
 namespace {
 
 using Clock = ConnectionRegistry::Clock;
+using std::chrono::seconds;
 
-TEST(ConnectionRegistryTest, CapsGiveWayOnlyToTheLongestIdleConnection) {
-  ConnectionRegistry registry(3, 2);
-  const auto t0 = Clock::now();
+class ConnectionRegistryTest : public ::testing::Test {
+ protected:
+  ConnectionRegistry::Closer closer(std::string name) {
+    return [this, name] { closed.push_back(name); };
+  }
+  // Admits and runs the closers of those shed for it; the new id, 0 when refused.
+  std::uint64_t admit(ConnectionRegistry& registry, const std::string& address,
+                      const std::string& name, Clock::time_point now) {
+    auto admission = registry.admit(address, closer(name), now);
+    for (auto& close : admission.evicted) close();
+    return admission.id;
+  }
+  const Clock::time_point t0 = Clock::now();
   std::vector<std::string> closed;
-  auto closer = [&](std::string name) { return [&closed, name] { closed.push_back(name); }; };
-  auto a1 = registry.admit("a", closer("a1"), t0).id;
-  auto a2 = registry.admit("a", closer("a2"), t0).id;
-  ASSERT_NE(a1, 0u);
-  ASSERT_NE(a2, 0u);
-  EXPECT_EQ(registry.admit("a", closer("a3"), t0).id, 0u) << "per address, none idle";
+};
 
-  registry.set_idle(a2, true, t0);
-  registry.set_idle(a1, true, t0 + std::chrono::seconds(1));
-  auto a3 = registry.admit("a", closer("a3"), t0);
-  ASSERT_NE(a3.id, 0u);
-  ASSERT_EQ(a3.evicted.size(), 1u);
-  a3.evicted[0]();
-  EXPECT_EQ(closed, std::vector<std::string>{"a2"}) << "the one idle longest goes";
+TEST_F(ConnectionRegistryTest, ANewConnectionTakesThePlaceOfTheOneLongestWithoutProgress) {
+  ConnectionRegistry registry(3, 2);
+  auto a1 = admit(registry, "a", "a1", t0);
+  ASSERT_NE(admit(registry, "a", "a2", t0 + seconds(1)), 0u);
+  registry.progress(a1, t0 + seconds(2));  // a byte from a1: a2 is now the slower
+  EXPECT_NE(admit(registry, "a", "a3", t0 + seconds(3)), 0u) << "the new one is never refused";
+  EXPECT_EQ(closed, std::vector<std::string>{"a2"}) << "per address, the one silent longest goes";
 
-  auto b1 = registry.admit("b", closer("b1"), t0).id;
+  auto b1 = admit(registry, "b", "b1", t0 + seconds(4));
   ASSERT_NE(b1, 0u);
   EXPECT_EQ(registry.size(), 3u);
-  registry.set_idle(a1, false, t0);
-  registry.set_idle(b1, true, t0);
-  auto b2 = registry.admit("b", closer("b2"), t0);
-  EXPECT_NE(b2.id, 0u) << "in total, an idle one of any address gives way";
-  EXPECT_EQ(b2.evicted.size(), 1u);
-  EXPECT_EQ(registry.admit("c", closer("c1"), t0).id, 0u) << "full and none idle";
+  registry.set_handling(a1, true, t0 + seconds(5));
+  EXPECT_NE(admit(registry, "c", "c1", t0 + seconds(6)), 0u);
+  EXPECT_EQ(closed.back(), "a3") << "in total, of any address; a1 is being handled";
+  registry.set_handling(a1, false, t0 + seconds(7));  // its reply went out: idle from now
+  EXPECT_NE(admit(registry, "d", "d1", t0 + seconds(8)), 0u);
+  EXPECT_EQ(closed.back(), "b1");
+  EXPECT_EQ(registry.shed(), 3u);
+}
+
+TEST_F(ConnectionRegistryTest, OnlyWhenEveryConnectionIsHandledIsTheNewOneRefused) {
+  ConnectionRegistry registry(2, 2);
+  auto a1 = admit(registry, "a", "a1", t0);
+  auto b1 = admit(registry, "b", "b1", t0);
+  registry.set_handling(a1, true, t0);
+  registry.set_handling(b1, true, t0);
+  EXPECT_EQ(admit(registry, "c", "c1", t0), 0u);
+  EXPECT_TRUE(closed.empty());
 
   registry.remove(a1);
-  EXPECT_NE(registry.admit("c", closer("c1"), t0).id, 0u);
-  EXPECT_EQ(registry.close_all().size(), 3u);
-  EXPECT_EQ(registry.admit("d", closer("d1"), t0).id, 0u) << "a closed registry admits none";
+  EXPECT_NE(admit(registry, "c", "c1", t0), 0u);
+  EXPECT_EQ(registry.close_all().size(), 2u);
+  EXPECT_EQ(admit(registry, "d", "d1", t0), 0u) << "a closed registry admits none";
 }
 
 }  // namespace

@@ -103,30 +103,38 @@ TEST_F(ServerTest, ATrickledTlsHandshakeIsDroppedAtTheRequestTimeout) {
   EXPECT_TRUE(closed || handshake.closed_within(1s));
 }
 
-TEST_F(ServerTest, ConnectionsBeyondTheCapsAreRefusedAtOnceUnlessAnIdleOneCanGo) {
-  start({"max_connections_per_address=4", "request_timeout=10"});
-  // Four connections in the middle of a request: busy, so none of them gives way.
-  std::vector<std::unique_ptr<RawConnection>> busy;
+TEST_F(ServerTest, ConnectionsBeyondTheCapsShedTheOneLongestWithoutProgressNeverTheNewOne) {
+  start({"max_connections_per_address=4", "header_timeout=10", "request_timeout=10"});
+  // Four connections that each sent a line of a request and then nothing; the first is the one
+  // silent longest.
+  std::vector<std::unique_ptr<RawConnection>> stalled;
   for (int i = 0; i < 4; ++i) {
-    busy.push_back(std::make_unique<RawConnection>(server().port()));
-    busy.back()->send("POST / HTTP/1.1\r\n");
+    stalled.push_back(std::make_unique<RawConnection>(server().port()));
+    stalled.back()->send("POST / HTTP/1.1\r\n");
+    std::this_thread::sleep_for(50ms);
   }
-  std::this_thread::sleep_for(100ms);
-  RawConnection refused(server().port());
-  std::string reply = refused.receive(1s);
-  EXPECT_THAT(reply, ::testing::StartsWith("HTTP/1.1 503"));
-  EXPECT_THAT(reply, ::testing::HasSubstr("ERROR too many connections"));
-  EXPECT_TRUE(refused.closed_within(1s));
-
-  busy.pop_back();  // one place free again
-  std::this_thread::sleep_for(100ms);
-  // A connection that sends nothing is idle and gives way to the next one that needs its place.
-  RawConnection idle(server().port());
+  stalled[0]->send("Host: 127.0.0.1\r\n");  // progress: now the second is the slowest
   std::this_thread::sleep_for(100ms);
   auto served = impatient_max_pots(server().port());
   ASSERT_TRUE(served) << httplib::to_string(served.error());
   EXPECT_THAT(served->body, ::testing::StartsWith("OK,"));
-  EXPECT_TRUE(idle.closed_within(1s));
+  EXPECT_TRUE(stalled[1]->closed_within(1s));
+  EXPECT_FALSE(stalled[0]->closed_within(100ms));
+  EXPECT_FALSE(stalled[3]->closed_within(100ms));
+}
+
+TEST_F(ServerTest, HeadersMustArriveWithinTheirOwnDeadline) {
+  start({"header_timeout=1", "request_timeout=10"});
+  RawConnection trickling(server().port());
+  const std::string head = post_head(kPotPath, "Content-Length: 5\r\n");
+  const auto started = std::chrono::steady_clock::now();
+  bool closed = false;
+  for (char c : head) {
+    trickling.send(std::string(1, c));
+    if ((closed = trickling.closed_within(150ms))) break;
+  }
+  EXPECT_TRUE(closed || trickling.closed_within(1s)) << "a byte every 150 ms keeps no one open";
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
 }
 
 }  // namespace

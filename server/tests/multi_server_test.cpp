@@ -29,8 +29,9 @@ class SeveralServersTest : public ::testing::Test {
                      testkit::PostgresCluster& cluster = testkit::PostgresCluster::shared()) {
     db_ = cluster.fresh_database();
     testkit::Secrets secrets;
-    sets.insert(sets.end(),
-                {"pot_seeds=1000,500,250,100", "pot_share=0.01", "hmac_secret=" + secrets.hmac});
+    sets.insert(sets.begin(), {"pot_ask_stake=0", "device_registrations_per_hour=0"});
+    sets.insert(sets.end(), {"pot_seeds=1000,500,250,100", "pot_share=0.01",
+                             "hmac_secret=" + secrets.hmac, "device_master_key=" + secrets.master});
     for (int i = 0; i < count; ++i) {
       servers_.push_back(std::make_unique<testkit::ServerProcess>(db_, sets));
     }
@@ -186,7 +187,7 @@ TEST_F(SeveralServersTest, ADatabaseRestartGivesErrorsMeanwhileAndTheServerRecov
 // seen it).
 TEST_F(SeveralServersTest, APostOneServerTookIsRefusedByTheOther) {
   start_servers(2, {"pot_win_chance=1", "pot_asks_per_minute=0"});
-  const std::string secret = testkit::Secrets{}.hmac;
+  const std::string secret = testkit::Secrets{}.device_key("dev");
   const std::vector<std::pair<const char*, httplib::Params>> posts = {
       {kPotPath, testkit::hmac_form(kPotPath,
                                     {{"CMD", "AskPotWin"},

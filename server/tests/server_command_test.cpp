@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "server/postgres.h"
 #include "server/routes.h"
@@ -24,13 +25,15 @@ TEST(ServerCommandTest, HelpListsEveryKeyWithoutRevealingSecrets) {
       "pot_secret score_secret pot_seeds pot_share pot_win_chance "
       "message_number message_text rate_limit max_body_bytes max_field_bytes request_timeout "
       "idle_timeout max_connections max_connections_per_address threads db_connections "
-      "metrics_listen";
+      "metrics_listen device_master_key device_registrations_per_hour pot_ask_stake "
+      "pot_ask_burst allow_default_md5_secrets access_log header_timeout";
   for (const auto& key : split(keys, ' ')) {
     EXPECT_THAT(help.output, HasSubstr("  " + key + " (")) << key;
   }
   EXPECT_THAT(help.output, HasSubstr("pot_secret (string, default \"***\")"));
+  EXPECT_THAT(help.output, HasSubstr("backup FILE"));
 
-  const std::string hmac_secret(40, 'h');
+  const std::string hmac_secret = "printed-config-secret-9f3c1a7e5b2d8046";
   auto printed = run_server_command(
       {"--set", "pot_secret=24680", "--set", "hmac_secret=" + hmac_secret, "--print-config"});
   EXPECT_EQ(printed.exit_code, 0);
@@ -57,6 +60,14 @@ TEST(ServerCommandTest, BadSettingsStopTheStartWithClearErrors) {
       {{"--verbose"}, "unknown argument --verbose"},
       {{"--set", "protocol=sha1"}, "key \"protocol\": expected one of \"hmac\" \"md5\""},
       {{"--set", "hmac_secret=short"}, "at least 32 characters, or empty"},
+      {{"--set", "hmac_secret=" + std::string(32, 'a')}, "a secret hard to guess"},
+      {{"--set", "device_master_key=" + std::string(16, 'a') + std::string(16, 'b')},
+       "key \"device_master_key\": expected a secret hard to guess"},
+      {{"--set", "protocol=md5"}, "pot_secret: the published default"},
+      {{"--set", "db=host=127.0.0.1 dbname=bv"}, "hmac_secret: give it when db is a PostgreSQL"},
+      {{"--set", "db=host=127.0.0.1 dbnme=bv"}, "invalid connection option \"dbnme\""},
+      {{"--set", "protocol=md5", "--set", "pot_secret=12345"},
+       "score_secret: the published default"},
       {{"--set", "max_field_bytes=32"}, "the hmac protocol's signature needs at least 64"},
       {{"--set", "metrics_listen=9464"}, "metrics_listen: expected address:port"},
       {{"--set", "db=postgresql://bv@127.0.0.1/bv"},
@@ -75,13 +86,44 @@ TEST(ServerCommandTest, BadSettingsStopTheStartWithClearErrors) {
   EXPECT_THAT(password.output, Not(HasSubstr("hunter2"))) << "nor a password in the db URI";
 }
 
+// Files the server cannot use are named with the reason: the configuration (with the position of
+// a syntax error), the TLS certificate and key.
+TEST(ServerCommandTest, ErrorsNameTheFileAndWhereItWentWrong) {
+  testing::TempDir dir;
+  const auto config = dir.path() / "server.json";
+  std::ofstream(config) << "{\n  \"port\": 8080,\n  \"listen\" \"0.0.0.0\"\n}\n";
+  auto json = run_server_command({"--config", config.string()});
+  EXPECT_EQ(json.exit_code, 2);
+  EXPECT_THAT(json.output,
+              HasSubstr("config file " + config.string() + ": not JSON, line 3, column"));
+
+  const auto db = (dir.path() / "tls.db").string();
+  const auto garbage = dir.path() / "garbage.pem";
+  std::ofstream(garbage) << "not a certificate\n";
+  const struct {
+    std::string cert, key, expected;
+  } cases[] = {
+      {"/nonexistent/cert.pem", "/nonexistent/key.pem",
+       "tls_cert: cannot read /nonexistent/cert.pem (No such file or directory)"},
+      {garbage.string(), garbage.string(),
+       "tls_cert: " + garbage.string() + " is not a usable PEM"},
+  };
+  for (const auto& c : cases) {
+    auto run = run_server_command({"--set", "port=0", "--set", "db=" + db, "--set",
+                                   "tls_cert=" + c.cert, "--set", "tls_key=" + c.key});
+    EXPECT_EQ(run.exit_code, 2) << c.expected;
+    EXPECT_THAT(run.output, HasSubstr(c.expected));
+  }
+}
+
 // The password comes from PGPASSWORD (or ~/.pgpass); a wrong one stops the start with the
 // server's refusal, and neither is ever printed.
 TEST(ServerCommandTest, APostgresPasswordComesFromTheEnvironmentAndIsNeverShown) {
   std::string db = testkit::PostgresCluster::shared().fresh_database();
   testing::ScopedEnv wrong("PGPASSWORD", "not-the-password");
-  auto run = run_server_command(
-      {"--set", "port=0", "--set", "db=" + db, "--set", "hmac_secret=" + testkit::Secrets().hmac});
+  auto run = run_server_command({"--set", "port=0", "--set", "db=" + db, "--set",
+                                 "hmac_secret=" + testkit::Secrets().hmac, "--set",
+                                 "device_master_key=" + testkit::Secrets().master});
   EXPECT_EQ(run.exit_code, 2);
   EXPECT_THAT(run.output, HasSubstr("password authentication failed"));
   EXPECT_THAT(run.output, Not(HasSubstr("not-the-password")));
@@ -94,7 +136,8 @@ TEST_F(ServerTest, ServesHttpsWhenGivenACertificate) {
 
   httplib::SSLClient tls("127.0.0.1", server().port());
   tls.enable_server_certificate_verification(false);
-  auto reply = tls.Post(kPotPath, testkit::hmac_form(kPotPath, kTlsPost, testkit::Secrets{}.hmac));
+  auto reply = tls.Post(kPotPath,
+                        testkit::hmac_form(kPotPath, kTlsPost, testkit::Secrets{}.device_key("d")));
   ASSERT_TRUE(reply) << httplib::to_string(reply.error());
   EXPECT_THAT(reply->body, ::testing::StartsWith("OK,"));
   EXPECT_FALSE(client().get_max_pots(0)) << "no plain HTTP on a TLS port";
@@ -116,7 +159,8 @@ class SchemaTest : public OnBothDatabases {
 TEST_P(SchemaTest, RefusesADatabaseOfANewerSchema) {
   mark_newer_schema();
   auto run = run_server_command({"--set", "port=0", "--set", "db=" + db(), "--set",
-                                 "hmac_secret=" + testkit::Secrets().hmac});
+                                 "hmac_secret=" + testkit::Secrets().hmac, "--set",
+                                 "device_master_key=" + testkit::Secrets().master});
   EXPECT_EQ(run.exit_code, 2);
   EXPECT_THAT(run.output, HasSubstr("is newer than this server's"));
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 namespace bv::server {
 
@@ -16,18 +18,23 @@ std::vector<std::string> split(const std::string& text, char separator) {
   }
 }
 
+std::string file_text(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 std::string backend_param_name(const ::testing::TestParamInfo<testkit::Backend>& info) {
   return testkit::backend_name(info.param);
 }
 
 void ServerTest::start(std::vector<std::string> sets) {
-  testkit::Secrets secrets;
   protocol_ = std::find(sets.begin(), sets.end(), "protocol=md5") != sets.end() ? Protocol::Md5
                                                                                 : Protocol::Hmac;
-  sets.push_back("pot_secret=" + secrets.pot);
-  sets.push_back("score_secret=" + secrets.score);
-  sets.push_back("hmac_secret=" + secrets.hmac);
-  sets_ = std::move(sets);
+  // Questions and registrations are not counted unless a test's own settings say so.
+  sets_ = {"pot_ask_stake=0", "device_registrations_per_hour=0"};
+  sets_.insert(sets_.end(), sets.begin(), sets.end());
+  auto secrets = testkit::Secrets().settings();
+  sets_.insert(sets_.end(), secrets.begin(), secrets.end());
   restart();
 }
 

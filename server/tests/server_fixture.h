@@ -22,6 +22,8 @@ inline void PrintTo(Backend backend, std::ostream* out) {
 }  // namespace testkit
 
 std::vector<std::string> split(const std::string& text, char separator);
+// The whole file; empty when there is none.
+std::string file_text(const std::filesystem::path& file);
 
 class ServerTest : public ::testing::Test {
  protected:

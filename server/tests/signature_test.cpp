@@ -37,10 +37,11 @@ TEST(SignatureTest, PotSignatureUsesTheGamesAsciiForm) {
   }
 }
 
-TEST(SignatureTest, MatchingIgnoresHexCaseButNothingElse) {
+TEST(SignatureTest, OnlyTheSameLowerCaseDigestMatches) {
   std::string expected = "bfd9d62ba1967895226d6828aaf124ac";
   EXPECT_TRUE(signature_matches(expected, expected));
-  EXPECT_TRUE(signature_matches(expected, "BFD9D62BA1967895226D6828AAF124AC"));
+  EXPECT_FALSE(signature_matches(expected, "BFD9D62BA1967895226D6828AAF124AC"));
+  EXPECT_FALSE(signature_matches(expected, "bfd9d62ba1967895226d6828aaf124aC"));
   EXPECT_FALSE(signature_matches(expected, "bfd9d62ba1967895226d6828aaf124ad"));
   EXPECT_FALSE(signature_matches(expected, expected.substr(1)));
   EXPECT_FALSE(signature_matches(expected, ""));

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <fstream>
 
 #include "engine/http/signed_form.h"
 #include "server/hmac_secret.h"
@@ -15,6 +16,7 @@ namespace bv::server {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 std::int64_t unix_now() {
@@ -29,7 +31,7 @@ class SignedProtocolTest : public ServerTest {
                               std::int64_t time = unix_now()) {
     httplib::Params params;
     for (auto& [name, value] :
-         signed_form(path, fields, client().secrets().hmac, time, make_nonce())) {
+         signed_form(path, fields, client().secrets().device_key("dev"), time, make_nonce())) {
       params.emplace(name, value);
     }
     return params;
@@ -133,30 +135,38 @@ TEST_F(SignedProtocolTest, PotQuestionsAreLimitedPerDevice) {
       << "only the pot question is limited";
 }
 
-TEST_F(SignedProtocolTest, ASecretIsMadeAtFirstStartShownOnceAndKept) {
-  std::string secret;
+TEST_F(SignedProtocolTest, SecretsAreMadeAtFirstStartKeptAndNeverShown) {
+  const auto log = dir_.path() / "server.log";
+  std::string output;
   {
-    testkit::ServerProcess first(db());
-    const std::string& output = first.startup_output();
-    auto at = output.find("made hmac_secret ");
-    ASSERT_NE(at, std::string::npos) << output;
-    secret = output.substr(at + 17, 64);
+    testkit::ServerProcess first(db(), {}, log.string());
     EXPECT_EQ(first.stop(), 0);
+    output = first.output() + file_text(log);
   }
-  struct stat info {};
-  ASSERT_EQ(::stat(hmac_secret_file(db()).c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_THAT(output, HasSubstr("made hmac_secret, kept in " + hmac_secret_file(db()).string()));
+  testkit::Secrets secrets;
+  for (const auto& file : {hmac_secret_file(db()), device_master_key_file(db())}) {
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0) << file;
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << file;
+    std::ifstream in(file);
+    std::string secret;
+    std::getline(in, secret);
+    EXPECT_EQ(secret.size(), 64u) << file;
+    EXPECT_THAT(output, Not(HasSubstr(secret))) << file;
+    (file == hmac_secret_file(db()) ? secrets.hmac : secrets.master) = secret;
+  }
 
   testkit::ServerProcess second(db());
-  EXPECT_THAT(second.startup_output(), ::testing::Not(HasSubstr(secret)));
-  testkit::Secrets secrets;
-  secrets.hmac = secret;
+  EXPECT_THAT(second.startup_output(), Not(HasSubstr("made ")));
   testkit::GameClient game(second.port(), Protocol::Hmac, secrets);
+  EXPECT_EQ(game.device_key("player-device"), secrets.device_key("player-device"))
+      << "the kept keys are used";
   EXPECT_THAT(ServerTest::body(game.get_max_pots(0)), StartsWith("OK,"));
 }
 
 // A database made by a server from before the posts were noted in it is brought up to date at
-// the next start and keeps everything it held.
+// the next start and keeps everything it held; a copy of it as it was is kept beside it.
 TEST_F(SignedProtocolTest, ADatabaseOfTheFirstVersionGainsTheNotedPosts) {
   start({});
   EXPECT_EQ(ServerTest::body(post_score(signed_post(kPostScorePath, score_fields("900", "0")))),
@@ -174,6 +184,9 @@ TEST_F(SignedProtocolTest, ADatabaseOfTheFirstVersionGainsTheNotedPosts) {
   EXPECT_EQ(db.query_int("PRAGMA user_version"), kSchemaVersion);
   EXPECT_EQ(count("seen_posts"), 1);
   EXPECT_EQ(count("scores"), 2);
+  Connection before(this->db() + ".schema-1.bak");
+  EXPECT_EQ(before.query_int("PRAGMA user_version"), 1) << "kept as it was before the migration";
+  EXPECT_EQ(before.query_int("SELECT count(*) FROM scores"), 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/widgets/tweens.h"
 #include "src/cabinet/sounds.h"
 #include "src/core/d.h"
+#include "src/core/device_key.h"
 #include "src/core/scene_names.h"
 #include "src/persist/secured_player_prefs.h"
 
@@ -169,10 +170,16 @@ Routine HighScores::PostScoreToServer(std::string cmd, std::string name, int32_t
                                       int32_t score2) {
   const ScorePost request{std::move(cmd), std::move(name), score, score2, Unique};
   if (PostScoreUrl.empty()) co_return;
-  auto reply = post(PostScoreUrl, signed_score_form(request, signing));
+  const bool hmac = signing.protocol == "hmac";
+  if (hmac) co_await DeviceKey::Ensure();
+  // Signed with the device's key; without one (its registration failed) the server refuses it.
+  ScoreSigning device_signing = signing;
+  if (hmac && !DeviceKey::Get().empty()) device_signing.hmac_secret = DeviceKey::Get();
+  auto reply = post(PostScoreUrl, signed_score_form(request, device_signing));
   SetPleaseWait(true);
   while (!reply->done()) co_await next_frame();
   --in_flight_;
+  if (hmac && reply->status == 403) DeviceKey::Forget();
   D::logx("Returned: {0}", reply->text);
   if (reply->text == "done") {
     start_routine(GetScoreFromServer());

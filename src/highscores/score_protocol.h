@@ -26,7 +26,7 @@ struct ScorePost {
 struct ScoreSigning {
   std::string protocol = "md5";
   std::string md5_secret;
-  std::string hmac_secret;
+  std::string hmac_secret;  // the game's key; the posts are signed with the device's (DeviceKey)
 };
 
 // The fields name, score, score2, uniquedevice, cmd and the signature.

@@ -37,7 +37,7 @@ std::string await_server(Console& console, const Console::Args& args) {
     }
   }
   const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
-  while (HttpClient::get().in_flight() > 0) {
+  while (HttpClient::get().in_flight() > 0 || Pots::waiting()) {
     if (std::chrono::steady_clock::now() >= until) return "requests still in flight";
     console.step_frames(1);
     std::this_thread::sleep_for(std::chrono::milliseconds(1));

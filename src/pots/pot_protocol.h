@@ -26,7 +26,7 @@ struct PotRequest {
 // `hmac_secret` the signed protocol instead, which also names the device.
 struct PotSigning {
   std::string secret;
-  std::string hmac_secret;
+  std::string hmac_secret;  // the device's own key (DeviceKey), which our server gave it
   std::string device;
 };
 

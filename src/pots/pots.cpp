@@ -12,6 +12,7 @@
 #include "src/cabinet/comms_line.h"
 #include "src/core/d.h"
 #include "src/core/developer_switches.h"
+#include "src/core/device_key.h"
 #include "src/core/first.h"
 #include "src/core/game_settings.h"
 #include "src/persist/secured_player_prefs.h"
@@ -50,14 +51,28 @@ void Pots::STDONE(int32_t vtp) {
     instance->start_routine(instance->GetMaxPots(false));
 }
 
-std::shared_ptr<HttpRequest> Pots::send(const PotRequest& request) {
+int32_t Pots::unreported() const {
+  return std::max(0, StoredVTP() - reporting_);
+}
+
+Routine Pots::begin_request() {
   ++in_flight_;
   if (auto* wifi = WifiSymbol.get()) wifi->set_active(true);
-  const PotSigning signing{secretKey, hmacSecret, Platform::get().device_id()};
+  if (!hmacSecret.empty()) co_await DeviceKey::Ensure();
+}
+
+std::shared_ptr<HttpRequest> Pots::send(const PotRequest& request) {
+  reporting_ += request.pari;
+  // Signed with the device's key; without one (its registration failed) the server refuses it.
+  std::string key = hmacSecret.empty() ? "" : DeviceKey::Get();
+  if (key.empty()) key = hmacSecret;
+  const PotSigning signing{secretKey, key, Platform::get().device_id()};
   return HttpClient::get().post_form(PotAccessURL, signed_pot_form(request, signing));
 }
 
-void Pots::request_done() {
+void Pots::request_done(const PotRequest& request, const HttpRequest& reply) {
+  reporting_ -= request.pari;
+  if (reply.status == 403 && !hmacSecret.empty()) DeviceKey::Forget();
   if (--in_flight_ > 0) return;
   if (auto* wifi = WifiSymbol.get()) wifi->set_active(false);
 }
@@ -65,11 +80,12 @@ void Pots::request_done() {
 Routine Pots::GetMaxPots(bool catchup) {
   if (PotAccessURL.empty()) co_return;
   refresh_pending_ = true;
-  const PotRequest request{"GetMaxPots", StoredVTP(), Platform::get().user_name()};
+  const PotRequest request{"GetMaxPots", unreported(), Platform::get().user_name()};
   while (true) {
+    co_await begin_request();
     auto reply = send(request);
     while (!reply->done()) co_await next_frame();
-    request_done();
+    request_done(request, *reply);
     const auto parsed = reply->error.empty() ? parse_max_pots_reply(reply->text) : std::nullopt;
     if (parsed) {
       MaxDispPots = split_reply(reply->text);
@@ -113,12 +129,21 @@ void Pots::AskPotWin() {
 
 Routine Pots::_AskPotWin() {
   if (PotAccessURL.empty()) co_return;
-  // The stake is not reported here ("PARI" 0), so the stored "VTP" waits for the next refresh.
-  const PotRequest request{"AskPotWin", 0, SecuredPlayerPrefs::GetString("SaveName", "")};
+  co_await begin_request();
+  // Our server earns each device its questions by the stake it reports, so under the signed
+  // protocol the question reports what is not on its way yet; the original scripts get "PARI" 0
+  // and the stored "VTP" waits for the next refresh.
+  const int32_t pari = hmacSecret.empty() ? 0 : unreported();
+  const PotRequest request{"AskPotWin", pari, SecuredPlayerPrefs::GetString("SaveName", "")};
   auto reply = send(request);
   while (!reply->done()) co_await next_frame();
-  request_done();
-  const auto parsed = reply->error.empty() ? parse_pot_win_reply(reply->text) : std::nullopt;
+  request_done(request, *reply);
+  const bool answered = reply->error.empty() && reply_ok(reply->text);
+  if (answered && pari > 0) {
+    SecuredPlayerPrefs::SetInt(kVTP, std::max(0, StoredVTP() - pari));
+    SecuredPlayerPrefs::Save();
+  }
+  const auto parsed = answered ? parse_pot_win_reply(reply->text) : std::nullopt;
   if (!parsed) co_return;
   for (int i = 0; i < kPots; ++i) {
     AllPots[size_t(i)].MaxDisplayValue = parsed->values[size_t(i)];

@@ -47,7 +47,8 @@ class Pots : public Component {
   static inline std::vector<std::string> MaxDispPots;
   static inline std::string PotAccessURL;
   static inline std::string secretKey;
-  // The signed protocol's secret (empty: the original digest with secretKey).
+  // The game's key of the signed protocol (empty: the original digest with secretKey). It only
+  // registers the device; posts are signed with the device's own key (DeviceKey).
   static inline std::string hmacSecret;
 
   Weak<GameObject> WifiSymbol;  // set in the scene: shown while a request is in flight
@@ -75,6 +76,8 @@ class Pots : public Component {
   // The stake collected since the last successful refresh (stored "VTP").
   static int32_t StoredVTP();
   static bool refreshing() { return instance && instance->refresh_pending_; }
+  // A request to the game server is on its way (its device registration included).
+  static bool waiting() { return instance && instance->in_flight_ > 0; }
 
   void start() override;
   void update() override;
@@ -85,13 +88,18 @@ class Pots : public Component {
   static inline const StaticReset registered_reset{&reset};
 
  private:
+  // The stake to report: what was collected and is not on its way in another request.
+  int32_t unreported() const;
+  // Shows the request symbol and registers the device when it has no key yet.
+  Routine begin_request();
   std::shared_ptr<HttpRequest> send(const PotRequest& request);
-  void request_done();
+  void request_done(const PotRequest& request, const HttpRequest& reply);
   void apply_refresh(const MaxPotsReply& reply, bool catchup);
   static void store_pot(int pot);
   void count_up();
 
   int in_flight_ = 0;
+  int32_t reporting_ = 0;  // stake reported by the requests in flight
   bool refresh_pending_ = false;
 };
 

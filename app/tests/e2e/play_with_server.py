@@ -20,6 +20,7 @@ import urllib.request
 from signed_post import read_secret, signed_fields
 
 POT_PATH = "/game_images/Brightvault/PHP/PotAccess2.php"
+REGISTER_PATH = "/game_images/Brightvault/PHP/registerDevice.php"
 CLIENT_STAKE = 100000  # another client's report: 1% of it, 1000, onto each pot
 
 
@@ -27,18 +28,25 @@ def fail(message, state=None):
     sys.exit("FAIL: " + message + ("\nstate: " + json.dumps(state) if state else ""))
 
 
+def post_signed(url, path, fields, secret, context):
+    body = urllib.parse.urlencode(signed_fields(path, fields, secret)).encode()
+    with urllib.request.urlopen(url + path, body, timeout=10, context=context) as reply:
+        return reply.read().decode()
+
+
 def post_pots(url, stake, data):
-    """GetMaxPots signed as the game signs it with the local server's secret, trusting its
-    certificate (both kept in the data folder); the four pot values."""
+    """GetMaxPots signed as the game signs it: registered with the local server's secret, then
+    with the device's own key, trusting its certificate (both kept in the data folder); the four
+    pot values."""
     cafile = os.path.join(data, "server-cert.pem")
     secret = read_secret(os.path.join(data, "server.sqlite.hmac-secret"))
-    fields = signed_fields(POT_PATH, {"CMD": "GetMaxPots", "MODE": "LIVE", "PAR": "",
-                                      "PARI": str(stake), "NAME": "e2e-client",
-                                      "uniquedevice": "e2e-client"}, secret)
-    body = urllib.parse.urlencode(fields).encode()
     context = ssl.create_default_context(cafile=cafile)
-    with urllib.request.urlopen(url + POT_PATH, body, timeout=10, context=context) as reply:
-        parts = reply.read().decode().split(",")
+    registered = post_signed(url, REGISTER_PATH, {"uniquedevice": "e2e-client"}, secret, context)
+    if not registered.startswith("OK,"):
+        fail("the server did not register the client: " + registered)
+    fields = {"CMD": "GetMaxPots", "MODE": "LIVE", "PAR": "", "PARI": str(stake),
+              "NAME": "e2e-client", "uniquedevice": "e2e-client"}
+    parts = post_signed(url, POT_PATH, fields, registered[3:], context).split(",")
     if parts[0] != "OK":
         fail("the server refused the client: " + ",".join(parts))
     return [int(v) for v in parts[1:5]]

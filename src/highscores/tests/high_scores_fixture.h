@@ -38,10 +38,10 @@ class HighScoresFixture : public GameSceneFixture {
 
   void start_server(server::Protocol protocol = server::Protocol::Hmac) {
     const bool md5 = protocol == server::Protocol::Md5;
-    server_.emplace(
-        dir.path() / "server.db",
-        std::vector<std::string>{md5 ? "protocol=md5" : "protocol=hmac",
-                                 "score_secret=" + secrets_.score, "hmac_secret=" + secrets_.hmac});
+    server_.emplace(dir.path() / "server.db",
+                    std::vector<std::string>{
+                        md5 ? "protocol=md5" : "protocol=hmac", "pot_secret=" + secrets_.pot,
+                        "score_secret=" + secrets_.score, "hmac_secret=" + secrets_.hmac});
     client_.emplace(server_->port(), protocol, secrets_);
     GameSettings::server_url = "http://127.0.0.1:" + std::to_string(server_->port());
     GameSettings::server_protocol = md5 ? "md5" : "hmac";

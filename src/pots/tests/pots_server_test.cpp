@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/platform.h"
 #include "src/cabinet/alert.h"
 #include "src/cabinet/bank.h"
 #include "src/cabinet/comms_line.h"
 #include "src/cabinet/total_bet.h"
+#include "src/core/device_key.h"
 #include "src/persist/secured_player_prefs.h"
 #include "src/pots/tests/pot_server_fixture.h"
 
@@ -146,7 +148,7 @@ TEST_P(GrantedPotTest, StopsTheWheelOnItsSegmentAndBanksItsShownValue) {
   ASSERT_TRUE(wait_for([] { return top().state == TopGame::IN_WAITSTART; }));
   ASSERT_TRUE(wait_for([] { return Pots::GetPotWon() >= 0; }));
   ASSERT_EQ(Pots::GetPotWon(), pot);
-  EXPECT_EQ(Pots::StoredVTP(), TotalBet::ValueGet()) << "the question reports no stake";
+  EXPECT_EQ(Pots::StoredVTP(), 0) << "the question reported the game's stake, which earned it";
   tap("Button_Spin");
   const int32_t segment = PotIndexes[size_t(pot)];
   EXPECT_EQ(top().ChosenIdx, segment);
@@ -203,6 +205,7 @@ TEST_F(PotsServerTest, WithTheServerDownTheAlertShowsOnceAndTryAgainRetries) {
   GameSettings::server_url = "http://127.0.0.1:1";  // nothing listens there
   GameSceneFixture::load_game_scene();
   ASSERT_TRUE(wait_for([] { return Alert::showing(); }));
+  GameSettings::server_url = url();  // where the device registers
   Pots::PotAccessURL = url() + std::string(kPotScriptPath);
   tap("AlertButton1");
   ASSERT_TRUE(wait_for(idle));
@@ -237,7 +240,7 @@ TEST_F(PotsServerTest, ASelfSignedServerIsRefusedUnlessItsCertificateIsTrusted) 
 // with time and nonce (and its device), so the refresh and the pot question go through; the
 // digests are refused, and without the secret the game stays offline rather than fall back.
 TEST_F(PotsServerTest, TheSignedProtocolCarriesTheRefreshAndThePotQuestion) {
-  start_server({"pot_win_chance=1"});
+  start_server({"pot_win_chance=1", "pot_ask_stake=0"});  // a question without any game before
   testing::LogCapture log;
   GameSettings::server_protocol = "md5";
   load_game_scene();
@@ -259,6 +262,23 @@ TEST_F(PotsServerTest, TheSignedProtocolCarriesTheRefreshAndThePotQuestion) {
   Pots::AskPotWin();
   ASSERT_TRUE(wait_for([] { return Pots::GetPotWon() >= 0; }));
   EXPECT_FALSE(log.contains(secrets_.hmac)) << "the secret is never logged";
+}
+
+// The game's key only registers the device: the key the server gives it is kept in the secured
+// store and signs the pot posts from then on.
+TEST_F(PotsServerTest, TheDeviceRegistersOnceAndSignsWithItsOwnKey) {
+  start_server();
+  load_game_scene();
+  ASSERT_TRUE(wait_for(idle));
+  const std::string key = DeviceKey::Get();
+  EXPECT_EQ(key, client_->device_key(Platform::get().device_id())) << "the server's key for it";
+  EXPECT_EQ(shown(0), "10000");
+  EXPECT_NE(key, secrets_.hmac);
+
+  Pots::STDONE(500);
+  ASSERT_TRUE(wait_for(idle));
+  EXPECT_EQ(Pots::StoredVTP(), 0) << "signed with the stored key, accepted";
+  EXPECT_EQ(DeviceKey::Get(), key);
 }
 
 }  // namespace
