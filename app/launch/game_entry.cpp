@@ -26,6 +26,7 @@
 #include "src/persist/secured_player_prefs.h"
 #include "src/pots/console_state_pots.h"
 #include "src/record/play_limits.h"
+#include "src/rules/math_variant.h"
 #include "src/scenes/console_state_map.h"
 #include "src/scenes/console_state_recall.h"
 #include "src/scenes/gamble_lamps.h"
@@ -186,6 +187,15 @@ std::vector<config::Spec> game_setting_specs() {
       config::string_key("server_ca_file", "",
                          "PEM certificates trusted for an https server_url instead of the "
                          "system's (make play's local server has its own)"),
+      config::string_key(
+          "math_variant", std::string(game::MathVariants::kDefault),
+          "the return variant new games are played with: " + game::MathVariants::Names() +
+              " (their exact sheets: brightvault par --sheet DIR)")
+          .check([](const nlohmann::json& v) -> std::string {
+            return game::MathVariants::Find(v.get_ref<const std::string&>())
+                       ? ""
+                       : "one of " + game::MathVariants::Names();
+          }),
       config::bool_key("frig", false, "enable the test placement of the reels (console: frig)"),
   };
   // The game talks to its server over HTTP(S) only.
@@ -220,6 +230,9 @@ void register_scenes(const config::Settings& settings) {
   game::GameSettings::score_secret = settings.get_string("score_secret");
   game::GameSettings::server_protocol = settings.get_string("server_protocol");
   game::GameSettings::hmac_secret = settings.get_string("hmac_secret");
+  game::GameSettings::math_variant = settings.get_string("math_variant");
+  // Until the game scene reads the record (a resumed game keeps its own), the setting's.
+  game::MathVariants::SetInForce(game::MathVariants::Named(game::GameSettings::math_variant));
   if (game::GameSettings::hmac_secret.empty())
     game::GameSettings::hmac_secret =
         read_secret_file(settings.get_string("hmac_secret_file")).secret;

@@ -10,6 +10,7 @@
 #include "src/core/d.h"
 #include "src/core/developer_switches.h"
 #include "src/core/gen.h"
+#include "src/rules/math_variant.h"
 
 namespace bv::game {
 namespace {
@@ -153,7 +154,7 @@ void BaseReels::SlamStop() {
 int32_t BaseReels::GetSymbol(int32_t reel, int32_t dist) {
   const Reel_Struct& r = ReelData[static_cast<size_t>(reel)];
   const int32_t i = wrapped(static_cast<int64_t>(dist) + r.SymPos - r.Dist, r.Symsperreel);
-  return BaseData::basegame_bands[static_cast<size_t>(reel)][static_cast<size_t>(i)];
+  return MathVariants::InForce().strip(reel)[static_cast<size_t>(i)];
 }
 
 const std::string& BaseReels::GetHLSymbolImage(int32_t idx) {

@@ -17,15 +17,12 @@
 #include "src/extras/gc_multiplier.h"
 #include "src/record/game_in_progress.h"
 #include "src/rules/base_data.h"
+#include "src/rules/math_variant.h"
 
 namespace bv::game {
 namespace {
 
 using nlohmann::json;
-
-constexpr std::array<const char*, 16> kSymbolNames{
-    "RED7", "MELON", "ORANGE", "LEMON",   "CHERRY", "ACE", "KING",  "QUEEN",
-    "JACK", "TEN",   "WILD",   "TOPGAME", "FEAT",   "GC",  "BLANK", "FREE"};
 
 // A field of the running game, null while no game scene runs.
 template <class F>
@@ -88,10 +85,6 @@ std::string frig(const Console::Args& args) {
 
 }  // namespace
 
-std::string symbol_name(int32_t symbol) {
-  return kSymbolNames[static_cast<size_t>(BaseData::image_of(symbol))];
-}
-
 void register_game_console(Console& console) {
   console.add_state("flow", [] { return json(flow_state_name(Gen::Flow)); });
   console.add_state("pause_flow", [] { return json(static_cast<bool>(BaseGame::PauseFlow)); });
@@ -111,6 +104,7 @@ void register_game_console(Console& console) {
   console.add_state("lines_idx",
                     [] { return Lines::instance ? json(Lines::instance->idx) : json(); });
   console.add_state("reel6_active", [] { return json(Lines::Reel6Active); });
+  console.add_state("math_variant", [] { return json(MathVariants::InForce().name); });
   console.add_state("in_autoplay", of_game([](const BaseGame& g) { return g.InAutoPlay; }));
   console.add_state("autoplay_games", of_game([](const BaseGame& g) { return g.AutoGames; }));
   console.add_state("autoplay_stopped",

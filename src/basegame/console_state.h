@@ -5,11 +5,9 @@
 #include <string>
 
 #include "engine/console/console.h"
+#include "src/rules/base_data.h"  // symbol_name, the names the console shows
 
 namespace bv::game {
-
-// The symbol's name as the console shows it ("RED7", "WILD", "BLANK", ...), by its image.
-std::string symbol_name(int32_t symbol);
 
 void register_game_console(Console& console);
 

@@ -26,7 +26,7 @@ int32_t BaseReels::win_analysis(int32_t enabled) {
 
 int32_t BaseReels::GetWinVal(int32_t winline) {
   const int32_t k = bgwinsfound[static_cast<size_t>(winline)];
-  return k == 0 ? 0 : BaseData::Wintable[static_cast<size_t>(k - 1)].WinValue;
+  return k == 0 ? 0 : MathVariants::InForce().win_values[static_cast<size_t>(k - 1)];
 }
 
 }  // namespace bv::game

@@ -3,6 +3,7 @@
 #include "engine/settings/settings_store.h"
 #include "src/basegame/base_game.h"
 #include "src/rules/base_data.h"
+#include "src/rules/math_variant.h"
 
 namespace bv::game {
 namespace {
@@ -57,7 +58,15 @@ void record_game_end(BaseGame& game, int32_t win) {
 
 std::string BaseGame::StatisticsSummary() {
   std::string out = "**************Summary**************\n\n";
-  for (const auto& row : BaseData::Wintable) out += format("{0}= {1}\n", row.Text, row.Count);
+  // Each row by the value it pays in the variant in force, padded as the table's own text.
+  const auto& values = MathVariants::InForce().win_values;
+  for (const auto& row : BaseData::Wintable) {
+    std::string text = row.Type == BaseData::NONE
+                           ? row.Text
+                           : std::to_string(values[static_cast<size_t>(row.Index)]);
+    if (text.size() < row.Text.size()) text.resize(row.Text.size(), ' ');
+    out += format("{0}= {1}\n", text, row.Count);
+  }
   feature_block(out, "Kockouts   {0} H= {1} W= {2} A= {3}\n", auto_KnockoutH, auto_KnockoutW,
                 auto_KnockoutA);
   out += "\n";

@@ -18,6 +18,7 @@
 #include "src/cabinet/win.h"
 #include "src/core/cs_format.h"
 #include "src/extras/gc_multiplier.h"
+#include "src/rules/math_variant.h"
 
 namespace bv::game {
 namespace {
@@ -206,7 +207,7 @@ Routine BaseGame::GCMultiplierBump() {
 
 Routine BaseGame::ReseedGCMultiplier() {
   FlowHold hold("gc_reseed");
-  const int32_t v = Control::tabledec(goldencherry_seedtbl);
+  const int32_t v = Control::tabledec(MathVariants::InForce().seed_table);
   GCMultiplier::ValueSetNOSHOW(v);
   Sounds::PlaySFX(Sfx_reseed);
   // Fast auto-play runs without waits: the count on the display is skipped.

@@ -8,6 +8,7 @@
 #include "src/cabinet/sounds.h"
 #include "src/core/gen.h"
 #include "src/record/session.h"
+#include "src/rules/math_variant.h"
 
 namespace bv::game {
 namespace {
@@ -80,6 +81,7 @@ void Options::show_values() {
   for (size_t i = 0; i < LimitLabels.size(); ++i) {
     if (auto* label = LimitLabels[i].get()) label->text = PlayLimits::Text(static_cast<Limit>(i));
   }
+  if (auto* label = InfoLabel.get()) label->text = MathVariants::InForce().information();
 }
 
 int Options::percent(float value) {

@@ -4,7 +4,8 @@
 // remembers that the player chose ("VolumeSet"), and sounds a tone at the new effects volume
 // unless an effect is already playing. Each knob's value shows beside it. The quick-play switch
 // ("QuickPlay" in the plain settings store) shortens the gamble's reveal. The play limits
-// (play_limits.h) each have a switch that steps through its choices.
+// (play_limits.h) each have a switch that steps through its choices. Its information line says
+// which return variant the machine plays and what it returns.
 #include <array>
 
 #include "engine/audio/audio_clip.h"
@@ -29,7 +30,7 @@ class Options : public Component {
   Weak<TweenPosition> Tweenpos;  // forward: the panel in view
   Weak<UIVolumeKnob> MUSKnob;
   Weak<UIVolumeKnob> SFXKnob;
-  Weak<Label> MUSValue, SFXValue, QuickPlayLabel;
+  Weak<Label> MUSValue, SFXValue, QuickPlayLabel, InfoLabel;
   std::array<Weak<Label>, PlayLimits::kCount> LimitLabels;  // in the order of Limit
 
   bool showing = false;

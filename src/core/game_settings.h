@@ -1,7 +1,7 @@
 #pragma once
 // Game settings that come from the configuration (keys "store_secret", "store_suffix",
 // "device_id", "server_url", "pot_secret", "score_secret", "server_protocol", "hmac_secret",
-// "hmac_secret_file", "server_ca_file"); the front end fills them in before
+// "hmac_secret_file", "server_ca_file", "math_variant"); the front end fills them in before
 // the start-up scene is built. The secrets are never logged.
 #include <string>
 #include <string_view>
@@ -26,6 +26,9 @@ struct GameSettings {
   static inline std::string server_protocol{kDefaultServerProtocol};
   // The server's hmac_secret, for "hmac".
   static inline std::string hmac_secret;
+  // The return variant new games are played with (rules/math_variant.h); a game in progress
+  // keeps the one it began with.
+  static inline std::string math_variant{"default"};
 
   // The address of a script on the game server, or empty while the game stays offline.
   static std::string server_script(std::string_view path);

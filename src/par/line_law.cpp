@@ -74,24 +74,35 @@ struct Live {
 struct Tally {
   std::vector<uint64_t> counts;                        // [w]: the stops paying w in all
   std::array<uint64_t, kTriggerClasses> by_trigger{};  // the wins of the windows that start bonuses
+  std::array<uint64_t, kTriggerClasses> hits_by_trigger{};
+  std::map<std::pair<int32_t, int32_t>, uint64_t> with_line1;
 };
 
 // The tally of every stop with reel 1 at stop `a`.
+// `paired`: line 1 is scored apart (see WinLaw::with_line1).
 void count_from_reel1_stop(const Machine& m, const Cells& c, const Marks& k,
-                           const RowLookup& lookup, int32_t enabled, size_t a, Tally& tally) {
+                           const RowLookup& lookup, int32_t enabled, bool paired, size_t a,
+                           Tally& tally) {
   std::vector<Live> live;
   const size_t n_c = c[2].size(), n_b = c[1].size();
+  const auto run3_of = [&](const int32_t* o, size_t b, size_t cc) {
+    return c[0][a][size_t(o[0])] & c[1][b][size_t(o[1])] & c[2][cc][size_t(o[2])];
+  };
+  const auto pays = [&](const Live& l, size_t d, size_t e) {
+    const int32_t run4 = l.run3 & c[3][d][size_t(l.rows[3])];
+    return lookup.pays(l.run3, run4, run4 & c[4][e][size_t(l.rows[4])]);
+  };
   for (size_t b = 0; b < n_b; ++b) {
     for (size_t cc = 0; cc < n_c; ++cc) {
       live.clear();
       for (size_t line = 0; line < m.lines.size(); ++line) {
         if ((enabled & (1 << line)) == 0) continue;
-        const int32_t* o = m.lines[line];
-        const int32_t run3 = c[0][a][size_t(o[0])] & c[1][b][size_t(o[1])] & c[2][cc][size_t(o[2])];
-        if (run3 != 0) live.push_back({o, run3});
+        const int32_t run3 = run3_of(m.lines[line], b, cc);
+        if (run3 != 0) live.push_back({m.lines[line], run3});
       }
+      const Live line1{m.lines[0], paired ? run3_of(m.lines[0], b, cc) : 0};
       const uint64_t rest = c[3].size() * c[4].size();
-      if (live.empty()) {
+      if (live.empty() && line1.run3 == 0) {
         tally.counts[0] += rest;
         continue;
       }
@@ -99,14 +110,16 @@ void count_from_reel1_stop(const Machine& m, const Cells& c, const Marks& k,
       for (size_t d = 0; d < c[3].size(); ++d) {
         for (size_t e = 0; e < c[4].size(); ++e) {
           int32_t total = 0;
-          for (const Live& l : live) {
-            const int32_t run4 = l.run3 & c[3][d][size_t(l.rows[3])];
-            total += lookup.pays(l.run3, run4, run4 & c[4][e][size_t(l.rows[4])]);
-          }
+          for (const Live& l : live) total += pays(l, d, e);
           ++tally.counts[size_t(total)];
+          if (line1.run3 != 0)
+            if (const int32_t first = pays(line1, d, e); first > 0)
+              ++tally.with_line1[{total, first}];
           if (lead3 != 0) {
             const uint8_t lead4 = lead3 & k[3][d];
-            tally.by_trigger[trigger_class(lead3, lead4, lead4 & k[4][e])] += uint64_t(total);
+            const size_t cls = trigger_class(lead3, lead4, lead4 & k[4][e]);
+            tally.by_trigger[cls] += uint64_t(total);
+            tally.hits_by_trigger[cls] += total > 0;
           }
         }
       }
@@ -116,11 +129,14 @@ void count_from_reel1_stop(const Machine& m, const Cells& c, const Marks& k,
 
 }  // namespace
 
-Machine machine() {
+Machine machine(const MathVariant& variant) {
   Machine m;
-  for (int r = 0; r < kReels; ++r) m.strips[size_t(r)] = B::basegame_bands[size_t(r)];
-  m.table = B::Wintable;
+  for (int r = 0; r < kReels; ++r) m.strips[size_t(r)] = variant.strip(r);
+  m.table.assign(B::Wintable.begin(), B::Wintable.end());
+  for (size_t j = 0; j < m.table.size(); ++j) m.table[j].WinValue = variant.win_values[j];
   m.lines = std::span<const int32_t[kReels]>(B::winline_offsets, B::BASEGAMEMAXLINES);
+  m.gc_strip = variant.gc_strip;
+  m.seed_table = variant.seed_table;
   return m;
 }
 
@@ -129,7 +145,8 @@ double WinLaw::probability(int32_t win) const {
   return it == counts.end() ? 0 : double(it->second) / double(stops);
 }
 
-WinLaw line_law(const Machine& m, int32_t enabled, unsigned threads) {
+WinLaw line_law(const Machine& m, int32_t enabled, unsigned threads, bool pair_with_line1) {
+  if (pair_with_line1) enabled &= ~B::LINE1;
   const RowLookup lookup(m.table);
   const Cells cells = cells_of(m);
   const Marks marks = marks_of(m);
@@ -138,12 +155,12 @@ WinLaw line_law(const Machine& m, int32_t enabled, unsigned threads) {
   threads = std::min<unsigned>(threads, unsigned(n_a));
   const int32_t top_row = *std::max_element(lookup.value.begin(), lookup.value.end());
   const size_t most = size_t(top_row) * m.lines.size() + 1;
-  std::vector<Tally> partial(threads, Tally{std::vector<uint64_t>(most), {}});
+  std::vector<Tally> partial(threads, Tally{std::vector<uint64_t>(most), {}, {}, {}});
   std::vector<std::thread> workers;
   for (unsigned t = 0; t < threads; ++t) {
     workers.emplace_back([&, t] {
       for (size_t a = t; a < n_a; a += threads)
-        count_from_reel1_stop(m, cells, marks, lookup, enabled, a, partial[t]);
+        count_from_reel1_stop(m, cells, marks, lookup, enabled, pair_with_line1, a, partial[t]);
     });
   }
   for (auto& w : workers) w.join();
@@ -154,8 +171,13 @@ WinLaw line_law(const Machine& m, int32_t enabled, unsigned threads) {
     if (n > 0) law.counts[int32_t(win)] = n;
   }
   std::array<uint64_t, kTriggerClasses> by_trigger{};
-  for (const auto& p : partial)
-    for (size_t c = 0; c < kTriggerClasses; ++c) by_trigger[c] += p.by_trigger[c];
+  for (const auto& p : partial) {
+    for (size_t c = 0; c < kTriggerClasses; ++c) {
+      by_trigger[c] += p.by_trigger[c];
+      law.hits_by_trigger[c] += p.hits_by_trigger[c];
+    }
+    for (const auto& [pair, n] : p.with_line1) law.with_line1[pair] += n;
+  }
   double sum = 0, sum_sq = 0;
   for (const auto& [win, n] : law.counts) {
     law.stops += n;

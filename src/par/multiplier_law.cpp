@@ -5,7 +5,6 @@
 
 #include "src/par/draw_law.h"
 #include "src/par/par_report.h"
-#include "src/rules/gc_seed_table.h"
 
 namespace bv::game::par {
 namespace {
@@ -32,14 +31,15 @@ std::vector<double> step(const std::vector<double>& f, double g, double h,
 
 }  // namespace
 
-MultiplierLaw multiplier_law(const WinLaw& line1) {
+MultiplierLaw multiplier_law(const Machine& machine, const WinLaw& line1) {
   MultiplierLaw m;
-  const auto band = B::basegame_bands[5];
+  const auto band = machine.gc_strip;
   int gc = 0;
   for (size_t top = 0; top < band.size(); ++top)
     gc += B::matches(band[(top + 1) % band.size()], B::SYM_GC);
   m.gc_chance = double(gc) / double(band.size());
-  const auto seeds = table_law(GoldenCherryTables::goldencherry_seedtbl);
+  m.seeds = table_law(machine.seed_table);
+  const auto& seeds = m.seeds;
   for (const auto& [v, p] : seeds) m.mean_seed += v * p;
   const double g = m.gc_chance, h = line1.hit_rate;
   std::vector<double> pi(kLimit + 1, 0.0), next(pi.size());
@@ -59,6 +59,9 @@ MultiplierLaw multiplier_law(const WinLaw& line1) {
     m.mean_square_multiplier += pi[v] * double(bumped(v)) * double(bumped(v));
   }
   m.start_law = pi;
+  m.applied.emplace_back(1, 1 - g);
+  for (size_t v = 1; v < pi.size(); ++v)
+    if (pi[v] > 0) m.applied.emplace_back(int32_t(bumped(v)), g * pi[v]);
   m.line1_value = line1.mean * ((1 - g) + g * m.mean_multiplier);
   return m;
 }
@@ -68,7 +71,7 @@ MultiplierLaw multiplier_law(const WinLaw& line1) {
 // chain's j steps applied to (expected pay at a value - mu) (the Poisson equation's solution).
 double multiplier_autocovariance(const MultiplierLaw& m, const WinLaw& line1) {
   const double g = m.gc_chance, h = line1.hit_rate, mu = m.line1_value;
-  const auto seeds = table_law(GoldenCherryTables::goldencherry_seedtbl);
+  const auto& seeds = m.seeds;
   const std::vector<double>& pi = m.start_law;
   std::vector<double> excess(pi.size(), 0.0), H(pi.size(), 0.0), term;
   for (size_t v = 1; v < pi.size(); ++v)

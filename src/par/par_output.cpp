@@ -1,16 +1,13 @@
 // The report's three forms: text for a person, JSON with every figure, and plots by gnuplot.
-#include <spawn.h>
-#include <sys/wait.h>
-
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "src/par/gnuplot.h"
 #include "src/par/par_report.h"
-
-extern char** environ;
 
 namespace bv::game::par {
 namespace {
@@ -66,6 +63,51 @@ json features_json(const FeatureReport& f) {
            {{"track_length", f.train.track_length}, {"speed", f.train.speed}, {"events", train}}}};
 }
 
+json bands_json(const ModeReport& m) {
+  json out = json::array();
+  for (const WinBand& b : m.bands)
+    out.push_back({{"from_stakes", b.from},
+                   {"to_stakes", std::isinf(b.to) ? json(nullptr) : json(b.to)},
+                   {"probability", b.probability},
+                   {"return", b.return_share},
+                   {"at_least", b.at_least}});
+  return out;
+}
+
+json funnel_json(const ModeReport& m) {
+  json out = json::array();
+  for (const FunnelPoint& f : m.funnel)
+    out.push_back({{"games", f.games}, {"low_95", f.low}, {"high_95", f.high}});
+  return out;
+}
+
+json combinations_json(const ParReport& r) {
+  json out = json::array();
+  for (const Combination& c : r.combinations) {
+    json by_mode = json::array(), share = json::array();
+    for (const auto& m : r.modes) {
+      by_mode.push_back(c.probability * c.pays * m.line_weight);
+      share.push_back(c.probability * c.pays * m.line_weight / m.line_return);
+    }
+    out.push_back({{"row", c.row},
+                   {"length", c.length},
+                   {"symbol", symbol_name(c.symbol)},
+                   {"pays", c.pays},
+                   {"hits", c.hits},
+                   {"wild_hits", c.wild_hits},
+                   {"probability", c.probability},
+                   {"return_by_mode", by_mode},
+                   {"share_of_line_return_by_mode", share}});
+  }
+  return out;
+}
+
+json strips_json(const ParReport& r) {
+  json out = json::object();
+  for (const StripCount& s : r.strips) out[s.symbol] = s.per_reel;
+  return out;
+}
+
 std::string percent(double x) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.4f %%", x * 100);
@@ -118,6 +160,70 @@ void features_text(std::ostringstream& out, const FeatureReport& f, const Trigge
          "gems and presses when they are worth at least riding on\n";
 }
 
+void strips_text(std::ostringstream& out, const ParReport& r) {
+  out << "\nStrips (symbols on each reel; reel 6 is the sixth reel)\n  " << std::string(9, ' ');
+  for (int reel = 1; reel <= BaseData::MAXGAMEREELS_COUNT; ++reel) out << "  reel " << reel;
+  out << "\n";
+  for (const StripCount& s : r.strips) {
+    out << "  " << s.symbol << std::string(9 - s.symbol.size(), ' ');
+    for (int32_t n : s.per_reel) out << number(n, "%8.0f");
+    out << "\n";
+  }
+}
+
+void combinations_text(std::ostringstream& out, const ParReport& r) {
+  out << "\nPaying combinations of one line (hits in a cycle of " << r.cycle
+      << " stops; return per unit staked by mode)\n";
+  out << "  row  combination    pays        hits   with wild    probability";
+  for (const auto& m : r.modes) out << (m.lines_mode == 0 ? "  twenty lines" : "    sixth reel");
+  out << "\n";
+  std::vector<double> sum(r.modes.size(), 0.0);
+  for (const Combination& c : r.combinations) {
+    const std::string name = std::to_string(c.length) + " " + symbol_name(c.symbol);
+    out << number(c.row, "  %3.0f") << "  " << name << std::string(13 - name.size(), ' ')
+        << number(c.pays, "%6.0f") << number(double(c.hits), "%12.0f")
+        << number(double(c.wild_hits), "%12.0f") << number(c.probability, "%15.6e");
+    for (size_t k = 0; k < r.modes.size(); ++k) {
+      const double share = c.probability * c.pays * r.modes[k].line_weight;
+      sum[k] += share;
+      out << number(share * 100, "%12.4f %%");
+    }
+    out << "\n";
+  }
+  out << "  all" << std::string(60, ' ');
+  for (double s : sum) out << number(s * 100, "%12.4f %%");
+  out << "  (the line return)\n";
+}
+
+std::string band_name(const WinBand& b) {
+  if (b.to == 0) return "no win";
+  if (b.from < 1) return "under 1x";
+  if (std::isinf(b.to)) return number(b.from, "%.0fx or more");
+  return number(b.from, "%.0fx") + " to " + number(b.to, "%.0fx");
+}
+
+void mode_sheet_text(std::ostringstream& out, const ModeReport& m, const ParReport& r) {
+  out << "  hit rate: a line pays " << percent(m.line_hit_rate)
+      << ", a line pays or a bonus starts " << percent(m.hit_rate) << "\n";
+  out << "  sigma " << number(m.game_sd, "%.4g") << " stakes a game, volatility index (90 %) "
+      << number(m.volatility_index, "%.4g") << "\n";
+  out << "  the pots' share of every stake: " << kPots << " x " << percent(r.pot_share) << " = "
+      << percent(kPots * r.pot_share) << "; with it " << percent(m.return_with_pots)
+      << ", best play " << percent(m.best_return_with_pots) << "\n";
+  out << "  win bands of a game's line pay (multiples of the stake): band, probability, return, "
+         "chance of at least its lower edge\n";
+  for (const WinBand& b : m.bands)
+    out << "    " << band_name(b) << std::string(14 - band_name(b).size(), ' ')
+        << number(b.probability, "%13.6e") << "  " << percent(b.return_share) << "  "
+        << number(b.at_least, "%.6e") << "\n";
+  out << "  the return after N games, 95 % of the time:";
+  for (const FunnelPoint& f : m.funnel)
+    out << ' ' << number(f.games, "%.0e") << ": " << number(f.low * 100, "%.2f") << "-"
+        << number(f.high * 100, "%.2f") << " %;";
+  out << "\n";
+  if (const std::string w = return_warning(m); !w.empty()) out << "  " << w << "\n";
+}
+
 }  // namespace
 
 std::string report_json(const ParReport& r) {
@@ -136,6 +242,15 @@ std::string report_json(const ParReport& r) {
         {"games_for_tenth_percent_at_95", m.games_for_tenth_percent}};
     mode["game_sd"] = m.game_sd;
     mode["games_for_tenth_percent_at_95_whole_game"] = m.games_for_tenth_percent_whole_game;
+    mode["volatility_index_90"] = m.volatility_index;
+    mode["line_hit_rate"] = m.line_hit_rate;
+    mode["hit_rate"] = m.hit_rate;
+    mode["line_weight"] = m.line_weight;
+    mode["win_bands"] = bands_json(m);
+    mode["funnel"] = funnel_json(m);
+    mode["return_with_pots"] = m.return_with_pots;
+    mode["best_return_with_pots"] = m.best_return_with_pots;
+    mode["warning"] = return_warning(m);
     if (m.lines_mode == 1) {
       mode["line1"] = law_json(m.line1);
       mode["multiplier"] = {{"gc_chance", m.multiplier.gc_chance},
@@ -145,7 +260,16 @@ std::string report_json(const ParReport& r) {
     }
     modes.push_back(mode);
   }
-  const json out = {{"one_line", law_json(r.one_line)},
+  const json out = {{"variant", r.variant},
+                    {"variant_summary", r.summary},
+                    {"changes_from_default", r.changes},
+                    {"cycle", r.cycle},
+                    {"combinations", combinations_json(r)},
+                    {"strips", strips_json(r)},
+                    {"gc_seeds", r.seeds},
+                    {"pot_share_each", r.pot_share},
+                    {"pots", kPots},
+                    {"one_line", law_json(r.one_line)},
                     {"top_game", trigger_json(r.top_game)},
                     {"free_games_by_oak", r.free_games_by_oak},
                     {"free_games_per_game", r.free_games_per_game},
@@ -161,6 +285,11 @@ std::string report_json(const ParReport& r) {
 std::string report_text(const ParReport& r) {
   std::ostringstream out;
   out << "Brightvault: the exact report of the machine (every reel stop enumerated)\n\n";
+  out << "Variant " << r.variant << ": " << r.summary << "\n";
+  for (const auto& c : r.changes) out << "  " << c << "\n";
+  strips_text(out, r);
+  combinations_text(out, r);
+  out << "\n";
   out << "One line\n";
   law_text(out, "line 1", r.one_line);
   out << "\nTriggers (leading symbols from reel 1)\n";
@@ -197,6 +326,7 @@ std::string report_text(const ParReport& r) {
     out << "  the whole game as `brightvault sim` plays it: a game's return spreads "
         << number(m.game_sd, "%.4g") << " stakes, so it needs "
         << number(m.games_for_tenth_percent_whole_game, "%.3g") << " games\n";
+    mode_sheet_text(out, m, r);
   }
   out << "\nNot in the return: the gamble (fast auto-play collects every win, and each of its "
          "picks "
@@ -214,11 +344,8 @@ std::string write_plots(const ParReport& r, const std::string& dir) {
   fs::create_directories(dir, ec);
   if (ec) return "cannot make " + dir + ": " + ec.message();
   const fs::path d(dir);
-  for (const auto& m : r.modes) {
-    std::ofstream data(d / ("win_law_mode" + std::to_string(m.lines_mode) + ".dat"));
-    for (const auto& [win, n] : m.lines.counts)
-      if (win > 0) data << win << ' ' << double(n) / double(m.lines.stops) << '\n';
-  }
+  for (const auto& m : r.modes)
+    write_at_least(m, d / ("win_law_mode" + std::to_string(m.lines_mode) + ".dat"));
   {
     std::ofstream bars(d / "return_by_component.dat");
     for (const auto& m : r.modes) {
@@ -243,18 +370,15 @@ std::string write_plots(const ParReport& r, const std::string& dir) {
   std::ofstream script(d / "plots.gp");
   script << "set terminal pngcairo size 900,600\n"
             "set output '"
-         << (d / "win_law.png").string()
-         << "'\n"
-            "set title 'Line win of one spin (bet 1 a line): probability of each total'\n"
-            "set logscale xy\nset xrange [8:*]\nset xlabel 'total win'\nset ylabel "
-            "'probability'\nset grid\n"
-            "plot '"
-         << (d / "win_law_mode0.dat").string() << "' with impulses title 'twenty lines'";
+         << (d / "win_law.png").string() << "'\n"
+         << at_least_plot_commands("The line pay of one game: the chance of x stakes or more")
+         << "plot '" << (d / "win_law_mode0.dat").string()
+         << "' with steps lw 2 lc rgb '#1f5fbf' title 'twenty lines'";
   if (r.modes.size() > 1)
     script << ", '" << (d / "win_law_mode1.dat").string()
-           << "' with points pt 7 ps 0.4 title 'sixth reel'";
+           << "' with steps lw 3 lc rgb '#d0402a' title 'sixth reel (line 1 multiplied)'";
   script
-      << "\nunset logscale\nset autoscale x\nset output '"
+      << "\nunset logscale\nset format y '%g'\nset autoscale x\nset output '"
       << (d / "return_by_component.png").string()
       << "'\n"
          "set title 'Return by component (% of stake)'\nset style data histograms\n"
@@ -272,16 +396,7 @@ std::string write_plots(const ParReport& r, const std::string& dir) {
       << (d / "feature_values.dat").string()
       << "' using 2:xtic(1) title 'fast auto-play', '' using 3 title 'best play'\n";
   script.close();
-  // No shell: the folder's name is passed to gnuplot as it is.
-  const std::string path = (d / "plots.gp").string();
-  char* const argv[] = {const_cast<char*>("gnuplot"), const_cast<char*>(path.c_str()), nullptr};
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, "gnuplot", nullptr, nullptr, argv, environ) != 0)
-    return "cannot run gnuplot (install gnuplot-nox)";
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return "gnuplot failed on " + path;
-  return "";
+  return run_gnuplot((d / "plots.gp").string());
 }
 
 }  // namespace bv::game::par

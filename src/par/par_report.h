@@ -25,6 +25,8 @@ struct MultiplierLaw {
   double line1_value = 0;      // line 1's mean pay per game, multiplied wins included
   double mean_square_multiplier = 0;
   std::vector<double> start_law;  // [v]: the chance of v at the start of a game, long run
+  std::vector<std::pair<int32_t, double>> seeds;    // the seed table's draw
+  std::vector<std::pair<int32_t, double>> applied;  // line 1's factor: 1, or the bumped multiplier
 };
 
 // One feature for one trigger length, in units of the bet per line.
@@ -45,6 +47,35 @@ struct FeatureReport {
   TrainTimeline train;
 };
 
+// One paying combination: a win-table row paid on one line. Every line sees the same law, so the
+// figures are one line's; `hits` are per cycle, of every combination of the five strips' stops.
+struct Combination {
+  int32_t row = 0, length = 0, symbol = 0, pays = 0;  // pays for a bet of 1 on the line
+  uint64_t hits = 0, wild_hits = 0;                   // wild_hits: a wild stands in the paying run
+  double probability = 0;
+};
+std::vector<Combination> combinations(const Machine& m);
+
+// How often each symbol stands on each strip (reels 1 to 5, then the sixth).
+struct StripCount {
+  std::string symbol;
+  std::array<int32_t, BaseData::MAXGAMEREELS_COUNT> per_reel{};
+};
+std::vector<StripCount> strip_counts(const Machine& m);
+
+// A game's line pay in multiples of the total stake: [from, to), the first band is no win.
+struct WinBand {
+  double from = 0, to = 0;
+  double probability = 0;
+  double return_share = 0;  // what the band pays, per unit staked
+  double at_least = 0;      // the chance of a pay of `from` stakes or more
+};
+
+// The range a return falls in after `games` games, 95 % of the time.
+struct FunnelPoint {
+  double games = 0, low = 0, high = 0;
+};
+
 struct ModeReport {
   int lines_mode = 0;       // 0: twenty lines; 1: nineteen and line 1 with the sixth reel
   int32_t stake_units = 0;  // per unit of bet: 20, or 25 with the sixth reel
@@ -61,10 +92,36 @@ struct ModeReport {
   // The spread of one game's return with the features and free games, and the games
   // `brightvault sim` then needs.
   double game_sd = 0, games_for_tenth_percent_whole_game = 0;
+  double volatility_index = 0;  // 1.645 game_sd: a game's spread at 90 % confidence
+  double line_hit_rate = 0;     // a line pays
+  double hit_rate = 0;          // a line pays or a bonus starts
+  // A combination's return per unit staked is its probability x pays x line_weight: the lines
+  // over the stake units, line 1 counted at its mean factor with the sixth reel.
+  double line_weight = 0;
+  std::vector<WinBand> bands;
+  std::vector<std::pair<double, double>> at_least;  // (stakes, chance of that line pay or more)
+  std::vector<FunnelPoint> funnel;
+  // With the pots' share of every stake (paid back to the players as the pots are won).
+  double return_with_pots = 0, best_return_with_pots = 0;
 };
 
+// The mode's win bands and its chance of each line pay or more, from the laws of lines 1-20 and
+// of lines 2-20 paired with line 1; the funnel from its return and spread.
+void add_bands(ModeReport& r, const WinLaw& twenty, const WinLaw& nineteen);
+void add_funnel(ModeReport& r);
+// A plain line when the mode returns 100 % or more (as `brightvault sim` plays it), else empty.
+std::string return_warning(const ModeReport& m);
+
 struct ParReport {
-  WinLaw one_line;                                        // a single line's law
+  std::string variant;               // its name
+  std::string summary;               // the variant's one line
+  std::vector<std::string> changes;  // from the default's tables
+  std::vector<Combination> combinations;
+  uint64_t cycle = 0;  // every combination of the five main strips' stops
+  std::vector<StripCount> strips;
+  std::vector<std::pair<int32_t, double>> seeds;  // the GC seed table's draw
+  double pot_share = 0;                           // of every stake, to each of the four pots
+  WinLaw one_line;                                // a single line's law
   std::array<double, kTriggerClasses> trigger_classes{};  // see triggers.h
   TriggerLaw top_game, feature;
   std::array<double, 3> free_games_by_oak{};  // the wheel's mean award
@@ -77,7 +134,7 @@ struct ParReport {
 };
 
 FeatureReport feature_report(const TriggerLaw& trigger);
-MultiplierLaw multiplier_law(const WinLaw& line1);
+MultiplierLaw multiplier_law(const Machine& machine, const WinLaw& line1);
 double multiplier_autocovariance(const MultiplierLaw& m, const WinLaw& line1);
 
 // A game's line pay as the spread needs it: mean, second moment, and the mean counted by the
@@ -92,10 +149,18 @@ struct LineMoments {
 double whole_game_sd(const LineMoments& lines, const FeatureReport& features,
                      const std::array<double, kTriggerClasses>& classes, double chain,
                      int32_t stake_units);
-ParReport make_report(const std::vector<int>& modes, unsigned threads = 0);
+// The server's default share of every stake added to each pot (`pot_share`).
+inline constexpr double kDefaultPotShare = 0.01;
+inline constexpr int kPots = 4;
+
+ParReport make_report(const std::vector<int>& modes,
+                      const MathVariant& variant = MathVariants::Default(), unsigned threads = 0,
+                      double pot_share = kDefaultPotShare);
 std::string report_text(const ParReport& r);
 std::string report_json(const ParReport& r);
 // Data files and a gnuplot script in `dir`, then the plots drawn by gnuplot; empty or the error.
 std::string write_plots(const ParReport& r, const std::string& dir);
+// The PAR sheet: one HTML page and its plots per report and mode, and an index; empty or the error.
+std::string write_sheet(const std::vector<ParReport>& reports, const std::string& dir);
 
 }  // namespace bv::game::par

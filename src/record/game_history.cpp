@@ -47,10 +47,11 @@ bool drawable(const RecalledGame& g) {
 }
 
 // One line's win, or none: `found` is the paying row + 1 (score_lines), 0 for none.
-void add_win(std::vector<LineWin>& wins, int32_t line, int32_t found, int64_t per_unit) {
+void add_win(std::vector<LineWin>& wins, int32_t line, int32_t found, int64_t per_unit,
+             const MathVariant& variant) {
   if (found == 0) return;
   const int32_t row = found - 1;
-  const int64_t pays = BaseData::Wintable[static_cast<size_t>(row)].WinValue * per_unit;
+  const int64_t pays = variant.win_values[static_cast<size_t>(row)] * per_unit;
   wins.push_back(
       {line + 1, row, static_cast<int32_t>(std::min<int64_t>(pays, GameMeters::kMoneyLimit))});
 }
@@ -67,19 +68,21 @@ RecalledGame GameHistory::Recalled(GameRecord record, GameMeters after, int64_t 
   RecalledGame game;
   game.ended = ended;
   game.after = after;
+  // The game as its own variant played it, whatever is in force now.
+  const MathVariant& variant = MathVariants::Named(record.math_variant);
   if (record.stops.size() >= static_cast<size_t>(BaseData::MAXGAMEREELS_COUNT)) {
     for (int32_t reel = 0; reel < BaseData::MAXGAMEREELS_COUNT; ++reel)
       for (int32_t row = 0; row < 3; ++row)
         game.window[static_cast<size_t>(reel)][static_cast<size_t>(row)] =
-            symbol_at(reel, record.stops[static_cast<size_t>(reel)], row);
+            symbol_at(reel, record.stops[static_cast<size_t>(reel)], row, variant);
     const Window main = window_at(record.stops);
-    const LineWins lines = score_lines(main, record.lines_mask);
+    const LineWins lines = score_lines(main, record.lines_mask, variant);
     for (int32_t line = 0; line < BaseData::BASEGAMEMAXLINES; ++line) {
       if (line == 0 && record.sixth_reel) {
-        add_win(game.line_wins, line, score_lines(main, BaseData::LINE1).found[0],
-                int64_t{record.bet} * record.gc_applied);
+        add_win(game.line_wins, line, score_lines(main, BaseData::LINE1, variant).found[0],
+                int64_t{record.bet} * record.gc_applied, variant);
       } else {
-        add_win(game.line_wins, line, lines.found[static_cast<size_t>(line)], record.bet);
+        add_win(game.line_wins, line, lines.found[static_cast<size_t>(line)], record.bet, variant);
       }
     }
   }

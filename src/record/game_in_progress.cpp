@@ -5,6 +5,7 @@
 
 #include "src/core/d.h"
 #include "src/core/developer_switches.h"
+#include "src/core/game_settings.h"
 #include "src/persist/secured_player_prefs.h"
 #include "src/record/game_history.h"
 #include "src/record/game_record_json.h"
@@ -57,6 +58,7 @@ json record_json(const GameRecord& r) {
           {"gc_multiplier", r.gc_multiplier},
           {"gc_applied", r.gc_applied},
           {"drawn_win", r.drawn_win},
+          {"math_variant", r.math_variant},
           {"win", r.win},
           {"gamble_stake", r.gamble_stake},
           {"steps", steps},
@@ -86,6 +88,7 @@ std::optional<GameRecord> record_from_json(const json& j) {
   r.gc_multiplier = j.at("gc_multiplier").get<int32_t>();
   r.gc_applied = j.value("gc_applied", 1);
   r.drawn_win = j.at("drawn_win").get<int32_t>();
+  r.math_variant = j.value("math_variant", std::string(MathVariants::kDefault));
   r.win = j.at("win").get<int32_t>();
   r.gamble_stake = j.at("gamble_stake").get<int32_t>();
   for (const auto& step : j.at("steps")) {
@@ -127,6 +130,50 @@ void GameInProgress::Load() {
   } else if (!text.empty()) {
     D::error("GameInProgress: the stored record does not read; no game is resumed");
   }
+  log_operator_variant();
+  apply_math_variant();
+}
+
+// The setting's variant, the default when it names none (the front end refuses such a setting).
+const MathVariant& GameInProgress::configured_variant() {
+  const MathVariant* v = MathVariants::Find(GameSettings::math_variant);
+  if (v) return *v;
+  D::error("GameInProgress: no math variant {0}; the default is played",
+           GameSettings::math_variant);
+  return MathVariants::Default();
+}
+
+// Changing the variant is the operator's act: a setting that differs from the one of the last
+// start is logged and remembered.
+void GameInProgress::log_operator_variant() {
+  const std::string& now = GameSettings::math_variant;
+  const std::string before =
+      SecuredPlayerPrefs::GetString(kMathVariantKey, std::string(MathVariants::kDefault));
+  if (before == now || !MathVariants::Find(now)) return;
+  D::log("GameInProgress: math variant changed from {0} to {1} by the operator's setting", before,
+         now);
+  // Saved with the next save: Load may run inside a money move, which must stay one save.
+  SecuredPlayerPrefs::SetString(kMathVariantKey, now);
+}
+
+void GameInProgress::apply_math_variant() {
+  const MathVariant& next = configured_variant();
+  if (!record_.in_progress()) {
+    MathVariants::SetInForce(next);
+    return;
+  }
+  const MathVariant* own = MathVariants::Find(record_.math_variant);
+  if (!own) {
+    D::error(
+        "GameInProgress: game {0} names no math variant this machine has ({1}); it "
+        "completes with the default's tables",
+        record_.game, record_.math_variant);
+    own = &MathVariants::Default();
+  } else if (own != &next) {
+    D::log("GameInProgress: game {0} completes with math variant {1}; {2} from the next game",
+           record_.game, own->name, next.name);
+  }
+  MathVariants::SetInForce(*own);
 }
 
 void GameInProgress::AdoptMissingLedger() {
@@ -172,6 +219,7 @@ void GameInProgress::AddCollected(StoreChange& change, int64_t amount) {
 
 void GameInProgress::Begin(StoreChange& change, GameRecord record) {
   record.game = record_.game + 1;
+  record.math_variant = std::string(MathVariants::InForce().name);
   record.staked = record_.staked + record.stake;
   record.banked = record_.banked;
   record.paid_in = record_.paid_in;
@@ -234,6 +282,7 @@ void GameInProgress::End(StoreChange& change) {
   record_ = std::move(ended);
   store(change);
   MeterAudit::Check();
+  MathVariants::SetInForce(configured_variant());
 }
 
 }  // namespace bv::game

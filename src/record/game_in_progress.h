@@ -40,6 +40,7 @@
 #include "engine/core/statics.h"
 #include "src/core/flow_state.h"
 #include "src/record/store_change.h"
+#include "src/rules/math_variant.h"
 
 namespace bv::game {
 
@@ -77,6 +78,7 @@ struct GameRecord {
   int32_t gc_multiplier = 0;
   int32_t gc_applied = 1;
   int32_t drawn_win = 0;
+  std::string math_variant{MathVariants::kDefault};
   int32_t win = 0;
   int32_t gamble_stake = 0;
   std::vector<GameStep> steps;
@@ -97,8 +99,12 @@ struct GameRecord {
 class GameInProgress {
  public:
   static constexpr const char* kKey = "GameInProgress";
+  // The variant of the last start, to log the operator's change of it.
+  static constexpr const char* kMathVariantKey = "MathVariant";
 
-  // Reads the record from the store (none, or an unreadable one, is no game in progress).
+  // Reads the record from the store (none, or an unreadable one, is no game in progress), and
+  // puts the variant in force: the game in progress's, else the setting's (a setting changed
+  // since the last start is logged as the operator's change).
   static void Load();
   // Load() unless it has run: a money move before the game scene reads the ledger as it stood
   // before the move.
@@ -128,7 +134,8 @@ class GameInProgress {
   // The values of a stored step of this game, or none.
   static std::optional<std::vector<int32_t>> Step(std::string_view name);
   // The game is over: nothing pending, the serial and the accounting meters kept; the finished
-  // game joins the history of the last games in the same save (not in fast auto-play).
+  // game joins the history of the last games in the same save (not in fast auto-play). The next
+  // game plays the setting's variant.
   static void End(StoreChange& change);
 
   // The record as stored, and back; a text that does not parse gives none.
@@ -148,6 +155,9 @@ class GameInProgress {
 
  private:
   static void store(StoreChange& change);
+  static const MathVariant& configured_variant();
+  static void log_operator_variant();
+  static void apply_math_variant();
   static inline GameRecord record_;
   static inline bool unwritten_ = false;
   static inline bool loaded_ = false;

@@ -96,4 +96,11 @@ void BaseData::reset() {
   for (auto& row : Wintable) row.Count = 0;
 }
 
+std::string symbol_name(int32_t symbol) {
+  static constexpr std::array<const char*, 16> kNames{
+      "RED7", "MELON", "ORANGE", "LEMON",   "CHERRY", "ACE", "KING",  "QUEEN",
+      "JACK", "TEN",   "WILD",   "TOPGAME", "FEAT",   "GC",  "BLANK", "FREE"};
+  return kNames[static_cast<size_t>(BaseData::image_of(symbol)) % kNames.size()];
+}
+
 }  // namespace bv::game

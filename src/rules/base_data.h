@@ -113,4 +113,8 @@ class BaseData {
   static void reset();
 };
 
+// The symbol's name by its image ("RED7", "WILD", "BLANK", ...), as the console, the recall and
+// the exact report show it.
+std::string symbol_name(int32_t symbol);
+
 }  // namespace bv::game

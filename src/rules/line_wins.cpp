@@ -54,7 +54,7 @@ const RowIndex& row_index() {
 
 }  // namespace
 
-LineWins score_lines(const Window& window, int32_t enabled) {
+LineWins score_lines(const Window& window, int32_t enabled, const MathVariant& variant) {
   const RowIndex& index = row_index();
   std::array<std::array<RowSet, 3>, B::BASEGAMEREELS_COUNT> cells;
   for (size_t r = 0; r < cells.size(); ++r) {
@@ -70,15 +70,15 @@ LineWins score_lines(const Window& window, int32_t enabled) {
     if (!rows) continue;
     const int j = std::countr_zero(rows);
     const auto& row = B::Wintable[static_cast<size_t>(j)];
-    wins.total += row.WinValue;
+    wins.total += variant.win_values[static_cast<size_t>(j)];
     wins.found[static_cast<size_t>(i)] = j + 1;
     wins.mask |= row.WinMask;
   }
   return wins;
 }
 
-int32_t symbol_at(int32_t reel, int32_t stop, int32_t row) {
-  const auto band = BaseData::basegame_bands[static_cast<size_t>(reel)];
+int32_t symbol_at(int32_t reel, int32_t stop, int32_t row, const MathVariant& variant) {
+  const auto band = variant.strip(reel);
   const auto n = static_cast<int64_t>(band.size());
   return band[static_cast<size_t>(((int64_t{stop} + row) % n + n) % n)];
 }

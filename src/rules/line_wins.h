@@ -8,6 +8,7 @@
 #include <span>
 
 #include "src/rules/base_data.h"
+#include "src/rules/math_variant.h"
 
 namespace bv::game {
 
@@ -20,11 +21,14 @@ struct LineWins {
   int32_t total = 0;                                        // for a bet of 1
 };
 
-LineWins score_lines(const Window& window, int32_t enabled);
+// The rows a line pays depend on the symbols alone; what they pay is the variant's.
+LineWins score_lines(const Window& window, int32_t enabled,
+                     const MathVariant& variant = MathVariants::InForce());
 
 // The symbol at window row `row` (0 top … 2 bottom) of reel `reel` (0 … 5) standing on strip
-// position `stop` for its top row, as the game record keeps the stops.
-int32_t symbol_at(int32_t reel, int32_t stop, int32_t row);
+// position `stop` for its top row, as the game record keeps the stops, on the variant's strips.
+int32_t symbol_at(int32_t reel, int32_t stop, int32_t row,
+                  const MathVariant& variant = MathVariants::InForce());
 // The main reels' window standing on `stops` (at least five).
 Window window_at(std::span<const int32_t> stops);
 

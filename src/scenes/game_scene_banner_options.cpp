@@ -164,6 +164,11 @@ void build_options(GameObject& root) {
   options.QuickPlayLabel = &option_switch("QuickPlay", box, {0, -kOptionsPanel.y / 2 - 22, 0},
                                           {220, 30}, options, &Options::OnQuickPlayPressed);
   limit_switches(box, options);
+  // The machine's return variant, on its own plate under the switch.
+  auto& info = kit::node("OptionsInfo", &box, {0, -kOptionsPanel.y / 2 - 56, 0});
+  kit::panel(info, {610, 28}, kOptionsDepth + 2, {0.12f, 0.14f, 0.22f, 0.97f});
+  options.InfoLabel = &kit::label(kit::node("OptionsInfoLabel", &info), "", {600, 24}, 16,
+                                  kOptionsDepth + 3, {0.85f, 0.87f, 0.95f, 1});
 
   // At the right end of the hold row, clear of its last button (Collect in a gamble).
   auto& toggle = kit::node("Button_Options", &root, glass::lower(954, 604));

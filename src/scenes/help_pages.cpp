@@ -8,6 +8,7 @@
 #include "src/assets/art_names.h"
 #include "src/extras/gamble_picks.h"
 #include "src/rules/base_data.h"
+#include "src/rules/math_variant.h"
 #include "src/rules/top_game_tables.h"
 #include "src/scenes/scene_kit.h"
 
@@ -126,7 +127,8 @@ void pay_table_page(GameObject& page, int depth) {
     }
     const float y = kTopRow - kPitch * static_cast<float>(at - symbols.begin());
     text(page, "Pay_" + std::to_string(row.Index), {kColumnX[oak_column(row.WinMask)], y, 0},
-         std::to_string(row.WinValue), {140, 30}, 24, depth);
+         std::to_string(MathVariants::InForce().win_values[static_cast<size_t>(row.Index)]),
+         {140, 30}, 24, depth);
   }
   float y = kTopRow - kPitch * static_cast<float>(symbols.size()) - 10;
   text(page, "WheelTitle", {0, y, 0}, "TOP-GAME WHEEL", {400, 30}, 24, depth, kGold);

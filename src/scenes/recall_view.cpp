@@ -255,7 +255,7 @@ void RecallView::show() {
   const auto count = GameHistory::Games().size();
   set_text(Which, "Game " + std::to_string(r.game) + "   " + utc_text(r.started) + "   " +
                       std::to_string(Recalled) + " of " + std::to_string(count) +
-                      (Recalled == 1 ? ", the latest" : ""));
+                      (Recalled == 1 ? ", the latest" : "") + "   Math " + r.math_variant);
   set_text(Played, played_text(r));
   std::vector<int> paid;
   for (int reel = 0; reel < kReels; ++reel) {

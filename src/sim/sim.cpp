@@ -22,6 +22,7 @@
 #include "src/core/developer_switches.h"
 #include "src/core/feature_statistics.h"
 #include "src/core/first.h"
+#include "src/core/game_settings.h"
 #include "src/core/gen.h"
 #include "src/core/scene_names.h"
 #include "src/persist/secured_player_prefs.h"
@@ -68,6 +69,7 @@ void set_up(const SimOptions& o, const fs::path& folder) {
   persist::SecuredPlayerPrefs::Save();
   StoreChange::DeferSaves = true;
   DeveloperSwitches::InFastAuto = true;
+  GameSettings::math_variant = o.variant;
   DeveloperSwitches::InPrint = !o.print_file.empty();
   if (o.seed) Random::seed(*o.seed);
   Atlases::set_pixels_wanted(false);  // nothing is drawn
@@ -110,7 +112,8 @@ nlohmann::ordered_json feature_counters() {
 nlohmann::ordered_json results(const BaseGame& game, double seconds) {
   nlohmann::ordered_json rows = nlohmann::ordered_json::array();
   for (const auto& row : BaseData::Wintable) rows.push_back(row.Count);
-  return {{"games", game.auto_gamenum},
+  return {{"math_variant", MathVariants::InForce().name},
+          {"games", game.auto_gamenum},
           {"vtp", game.auto_vtp},
           {"won", game.auto_won},
           {"pc", percent(game.auto_won, game.auto_vtp)},
@@ -182,8 +185,8 @@ int run_sim(int argc, const char* const* argv) {
   const SimOptions options = parse_sim_options(argc, argv);
   if (!options.errors.empty()) {
     for (const auto& e : options.errors) std::cerr << "brightvault sim: " << e << '\n';
-    std::cerr << "usage: brightvault sim --games N [--lines 0|1] [--bet INDEX] [--seed S] "
-                 "[--print FILE] [--quiet]\n";
+    std::cerr << "usage: brightvault sim --games N [--lines 0|1] [--bet INDEX] [--variant NAME] "
+                 "[--seed S] [--print FILE] [--quiet]\n";
     return 2;
   }
   const bool progress = !options.quiet && ::isatty(STDERR_FILENO);

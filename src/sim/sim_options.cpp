@@ -1,6 +1,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "src/rules/math_variant.h"
 #include "src/sim/sim.h"
 
 namespace bv::game {
@@ -39,6 +40,11 @@ SimOptions parse_sim_options(int argc, const char* const* argv) {
       need(
           seed, [](uint64_t) { return true; }, "a whole number");
       o.seed = seed;
+    } else if (arg == "--variant") {
+      if (!value || !MathVariants::Find(value))
+        o.errors.push_back("--variant needs one of " + MathVariants::Names());
+      if (value) o.variant = value;
+      ++i;
     } else if (arg == "--print") {
       if (!value) o.errors.push_back("--print needs a file name");
       if (value) o.print_file = value;

@@ -114,6 +114,34 @@ TEST_F(RecoveryTest, QuittingAtTheOfferOrTheGambleBanksWhatIsThePlayersOnce) {
   }
 }
 
+// The variant a game began with stays with it through a crash: the operator's new setting plays
+// from the next game on.
+TEST_F(RecoveryTest, AResumedGameKeepsItsVariantAndTheNextGamePlaysTheNewSetting) {
+  struct SettingBack {
+    ~SettingBack() { GameSettings::math_variant = "default"; }
+  } back;
+  GameSettings::math_variant = "92";
+  store("Bank", 0);
+  build(1000);
+  ASSERT_TRUE(run_until(FlowState::WAITSTART));
+  ASSERT_EQ(MathVariants::InForce().name, "92");
+  arrange_next_spin(find_window(1, B::LINE1TO20, 8));  // line 1 alone pays three tens: 8 in 92
+  press(Button::Start);
+  step(2);
+  ASSERT_EQ(flow(), FlowState::SPINNING);
+  EXPECT_EQ(GameInProgress::Get().math_variant, "92");
+  EXPECT_EQ(GameInProgress::Get().drawn_win, 8);
+  GameSettings::math_variant = "default";  // the operator's change, then the machine restarts
+  relaunch(false);
+  ASSERT_TRUE(run_until(FlowState::GAMBLEORNOT));
+  EXPECT_EQ(Win::ValueGet(), 8) << "the resumed game pays as its own variant does, not 10";
+  press(Button::Start);
+  ASSERT_TRUE(run_until(FlowState::WAITSTART));
+  EXPECT_EQ(after_crash("Bank"), 8);
+  EXPECT_EQ(MathVariants::InForce().name, "default") << "the next game plays the new setting";
+  World::reset();
+}
+
 TEST_F(RecoveryTest, TheFirstRunGiftIsGivenAndRecordedInOneSave) {
   store("FirstRun", 0);
   build(0);

@@ -131,7 +131,7 @@ TEST(LineLaw, MachinesWorkedOutByHand) {
 }
 
 TEST(ParReport, TheGamesReportAgreesWithTheRulesOwnFigures) {
-  const ParReport r = make_report({0, 1}, 4);
+  const ParReport r = make_report({0, 1}, MathVariants::Default(), 4);
   EXPECT_NEAR(r.one_line.mean, exact_line_return().mean, 1e-12);
   ASSERT_EQ(r.modes.size(), 2u);
   EXPECT_NEAR(r.modes[0].line_return, exact_line_return().mean, 1e-12) << "twenty lines of one";
@@ -230,10 +230,10 @@ TEST(MultiplierLaw, TheChainsCovarianceIsWhatALongRunOfGamesShows) {
   line1.mean = 0.8;
   line1.sd = std::sqrt(400 / 25.0 - 0.64);
   line1.hit_rate = 1 / 25.0;
-  const MultiplierLaw m = multiplier_law(line1);
+  const MultiplierLaw m = multiplier_law(machine(), line1);
   std::vector<std::pair<int32_t, double>> wins;  // the line-1 law, to draw from
   for (const auto& [w, n] : line1.counts) wins.emplace_back(w, double(n) / double(line1.stops));
-  const auto seeds = table_law(BaseGame::goldencherry_seedtbl);
+  const auto seeds = table_law(machine().seed_table);
   const auto draw = [](const auto& law) {
     double u = Random::unit();
     for (const auto& [v, p] : law)

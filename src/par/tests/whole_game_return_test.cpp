@@ -84,7 +84,7 @@ TEST(TopGameTables, HoldTheMachinesFacesDrawsAndPotSegments) {
 }
 
 TEST(WholeGameReturn, TheReportsReturnsAreTheLinesAndFeaturesOverTheFreeGamesShare) {
-  const ParReport r = make_report({0, 1}, 4);
+  const ParReport r = make_report({0, 1}, MathVariants::Default(), 4);
   const std::array<double, 3> mean{mean_free_games(3), mean_free_games(4), mean_free_games(5)};
   EXPECT_DOUBLE_EQ(mean[0], 30);
   EXPECT_DOUBLE_EQ(mean[1], 60);

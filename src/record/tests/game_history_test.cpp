@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "src/cabinet/tests/cabinet_fixture.h"
@@ -155,6 +156,32 @@ TEST_F(GameHistoryTest, LineWinsComeFromTheStopsAndTheSixthReelsMultiplier) {
     const RecalledGame g = GameHistory::Recalled(r, {}, 0);
     EXPECT_EQ(g.line_wins, (std::vector<LineWin>{{1, line1.found[0] - 1, c.pays}}));
     EXPECT_EQ(g.window[5][1], symbol_at(5, 7, 1));
+  }
+}
+
+// A recalled game is shown as its own variant played it: variant 92 pays three tens 8 and has no
+// GC at the sixth reel's position 5, whatever variant is in force now.
+TEST_F(GameHistoryTest, ARecalledGameShowsItsOwnVariantsPaysAndSixthReel) {
+  std::vector<int32_t> stops;  // line 1 pays three tens (row 29) and no other line pays
+  for (int32_t tries = 0; stops.empty() && tries < 64000 * 40; ++tries) {
+    std::vector<int32_t> s{tries % 40, tries / 40 % 40, tries / 1600 % 40, tries / 64000 % 40, 0,
+                           4};
+    for (s[4] = 0; s[4] < 40 && stops.empty(); ++s[4]) {
+      const LineWins w = score_lines(window_at(s), B::LINE1TO20);
+      if (w.found[0] == 30 && w.total == score_lines(window_at(s), B::LINE1).total) stops = s;
+    }
+  }
+  ASSERT_FALSE(stops.empty());
+  GameRecord r;
+  r.stops = stops;
+  r.bet = 2;
+  r.lines_mask = B::LINE1TO20;
+  for (const auto& [variant, pays, gc] :
+       {std::tuple{"default", 20, B::SYM_GC}, std::tuple{"92", 16, B::SYM_BLANK}}) {
+    r.math_variant = variant;
+    const RecalledGame g = GameHistory::Recalled(r, {}, 0);
+    EXPECT_EQ(g.line_wins, (std::vector<LineWin>{{1, 29, pays}})) << variant;
+    EXPECT_EQ(g.window[5][1], gc) << variant << ": the sixth reel's position 5";
   }
 }
 

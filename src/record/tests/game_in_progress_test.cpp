@@ -4,6 +4,7 @@
 
 #include "src/cabinet/credit.h"
 #include "src/cabinet/tests/cabinet_fixture.h"
+#include "src/core/game_settings.h"
 
 namespace bv::game {
 namespace {
@@ -98,6 +99,7 @@ TEST_F(GameInProgressTest, RoundTripAndUnreadableTexts) {
   r.gc_applied = 12;
   r.started = 1800000000;
   r.before = {500, 20, 0, 3, 11};
+  r.math_variant = "92";
   EXPECT_EQ(GameInProgress::from_text(GameInProgress::to_text(r)), r);
   for (const char* bad : {"", "[]", "{}", "{\"game\":1}", "not json",
                           R"({"game":1,"phase":99,"stake":0,"free_game":false,"stops":[],
@@ -114,9 +116,46 @@ TEST_F(GameInProgressTest, RoundTripAndUnreadableTexts) {
   EXPECT_EQ(old->drawn_win, 40);
   EXPECT_EQ(old->gc_applied, 1);
   EXPECT_EQ(old->before, GameMeters{});
+  EXPECT_EQ(old->math_variant, "default") << "played before there were variants";
   persist::SecuredPlayerPrefs::SetString(GameInProgress::kKey, "{broken");
   GameInProgress::Load();
   EXPECT_FALSE(GameInProgress::InProgress());
+}
+
+// The variant a game began with stays with it: a restart under another setting completes the
+// game with the record's variant and plays the setting's from the next game on.
+TEST_F(GameInProgressTest, AGameKeepsTheVariantItBeganWithAcrossARestart) {
+  struct SettingBack {
+    ~SettingBack() { GameSettings::math_variant = "default"; }
+  } back;
+  GameSettings::math_variant = "92";
+  GameInProgress::Load();
+  EXPECT_EQ(MathVariants::InForce().name, "92");
+  EXPECT_EQ(persist::SecuredPlayerPrefs::GetString(GameInProgress::kMathVariantKey, ""), "92")
+      << "the operator's change is remembered (and logged)";
+  {
+    MeterChange change;
+    GameInProgress::Begin(change, spin(20));
+  }
+  GameSettings::math_variant = "96";  // the operator changes it while the game is in progress
+  EXPECT_EQ(reloaded().math_variant, "92");
+  EXPECT_EQ(MathVariants::InForce().name, "92") << "the resumed game plays its own tables";
+  {
+    MeterChange change;
+    GameInProgress::End(change);
+  }
+  EXPECT_EQ(MathVariants::InForce().name, "96");
+  {
+    MeterChange change;
+    GameInProgress::Begin(change, spin(20));
+  }
+  EXPECT_EQ(reloaded().math_variant, "96");
+  GameSettings::math_variant = "no such";
+  {
+    MeterChange change;
+    GameInProgress::End(change);
+  }
+  EXPECT_EQ(MathVariants::InForce().name, "default") << "an unknown setting plays the default";
 }
 
 }  // namespace

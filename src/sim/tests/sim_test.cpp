@@ -120,12 +120,32 @@ TEST(Sim, SameSeedSameRunAndTheStatisticsFileIsWritten) {
   EXPECT_NE(text.find("TopGames "), std::string::npos);
 }
 
+// The same seed plays the same games under another variant: with twenty lines the reels and the
+// bonuses draw alike, and variant 92 pays only three tens less (8 instead of 10).
+TEST(Sim, AVariantPlaysItsOwnTables) {
+  SimOptions o = options(20000, 23);
+  const auto design = simulate(o, false);
+  o.variant = "92";
+  const auto variant = simulate(o, false);
+  ASSERT_FALSE(variant.contains("error")) << variant.dump();
+  EXPECT_EQ(design["math_variant"], "default");
+  EXPECT_EQ(variant["math_variant"], "92");
+  EXPECT_EQ(variant["row_counts"], design["row_counts"]);
+  EXPECT_EQ(variant["features"], design["features"]);
+  const int64_t tens = design["row_counts"][29].get<int64_t>();
+  EXPECT_GT(tens, 0);
+  EXPECT_EQ(design["won"].get<int64_t>() - variant["won"].get<int64_t>(), tens * 2);
+}
+
 TEST(SimOptions, BadArgumentsAreNamed) {
   const char* argv[] = {"sim", "--games", "x", "--lines", "2", "--bet", "6", "--what"};
   const SimOptions o = parse_sim_options(8, argv);
   ASSERT_EQ(o.errors.size(), 4u);
   EXPECT_EQ(o.errors[0], "--games needs a number of games");
   EXPECT_EQ(o.errors[3], "unknown argument --what");
+  const char* variant[] = {"sim", "--variant", "93"};
+  EXPECT_EQ(parse_sim_options(3, variant).errors,
+            std::vector<std::string>{"--variant needs one of default, 92, 96"});
 }
 
 }  // namespace
