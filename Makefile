@@ -1,18 +1,22 @@
 # Everyday commands: `make play` builds and starts the game, `make test` builds and runs every
-# test (as CI does). Dependencies are Debian packages installed by scripts/install-deps.
+# test (as CI does). Dependencies are Debian packages installed by scripts/install-deps: `make
+# play` installs only what the game and the server need, `make test` everything. JOBS sets the
+# parallel jobs of the build and of CTest.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-
-.PHONY: deps configure build test test-sanitize play bench bench-server bench-server-scale fuzz install package
+.PHONY: deps deps-play configure build test test-sanitize play bench bench-server bench-server-scale fuzz install package
 
 deps:
-	scripts/install-deps
+	scripts/install-deps all
+
+deps-play:
+	scripts/install-deps play
 
 configure: deps
-	cmake -S . -B $(BUILD) -G Ninja
+	cmake -S . -B $(BUILD) -G Ninja -DBV_REQUIRE_TESTS=ON
 
 build: configure
-	ninja -C $(BUILD)
+	ninja -C $(BUILD) -j$(JOBS)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
@@ -21,14 +25,21 @@ test: build
 # (its own build folder); CI runs it after `make test`.
 SANITIZE_BUILD ?= build-sanitize
 test-sanitize: deps
-	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DBV_SANITIZE=ON
-	ninja -C $(SANITIZE_BUILD)
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DBV_SANITIZE=ON -DBV_REQUIRE_TESTS=ON
+	ninja -C $(SANITIZE_BUILD) -j$(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j$(JOBS)
 
-# The game in a window; pass options with ARGS="--seed 7". A local game server starts beside it
-# unless the configuration names one (server_url).
-play: build
-	scripts/play $(BUILD) $(ARGS)
+# The game in a window; pass options with ARGS="--seed 7". Only the game and the server are
+# built. Without a server_url the pots and the global table are the machine's own, in the data
+# folder; scripts/play starts a separate brightvault-server beside the game instead.
+# A build folder made here is made for playing: optimised as the default build but without
+# debug information, and with the common headers precompiled (BV_PCH).
+PLAYED = brightvault brightvault-server
+PLAY_CONFIG = -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DBV_PCH=ON
+play: deps-play
+	cmake -S . -B $(BUILD) -G Ninja $(if $(wildcard $(BUILD)/CMakeCache.txt),,$(PLAY_CONFIG))
+	ninja -C $(BUILD) -j$(JOBS) $(PLAYED)
+	$(BUILD)/app/brightvault $(ARGS)
 
 # Every benchmark executable in $(BUILD)/bench, one after another.
 bench: build
@@ -55,15 +66,15 @@ fuzz: deps
 # The prefix only changes the unit, the settings file and the manual pages: nothing recompiles.
 PREFIX ?= /usr/local
 INSTALLED = brightvault brightvault-server packaging_files
-install: configure
-	cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
-	ninja -C $(BUILD) $(INSTALLED)
+install: deps-play
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	ninja -C $(BUILD) -j$(JOBS) $(INSTALLED)
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)
 
 # The Debian packages brightvault and brightvault-server in $(BUILD)/packages, checked by
 # lintian.
 package: configure
 	cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=/usr
-	ninja -C $(BUILD) $(INSTALLED)
+	ninja -C $(BUILD) -j$(JOBS) $(INSTALLED)
 	cd $(BUILD) && cpack
 	lintian $(BUILD)/packages/*.deb || true

@@ -39,7 +39,9 @@ sigset_t server_signals() {
 // What the command line asks for beside the settings.
 struct Command {
   bool help = false;
+  bool version = false;
   bool print_config = false;
+  std::string subcommand;  // "backup", for its --help
   std::optional<std::string> backup_file;  // `backup FILE`
 };
 
@@ -52,12 +54,16 @@ std::vector<std::string> read_settings(int argc, char** argv, bv::config::Settin
     const std::string& arg = line.rest[i];
     if (arg == "--help" || arg == "-h") {
       command.help = true;
+    } else if (arg == "--version") {
+      command.version = true;
     } else if (arg == "--print-config") {
       command.print_config = true;
-    } else if (arg == "backup" && i == 0 && line.rest.size() == 2) {
-      command.backup_file = line.rest[++i];
-    } else if (arg == "backup") {
-      line.errors.push_back("backup: expected one argument, the file to write");
+    } else if (arg == "backup" && i == 0) {
+      command.subcommand = arg;
+      if (i + 1 < line.rest.size() && line.rest[i + 1] != "--help" && line.rest[i + 1] != "-h")
+        command.backup_file = line.rest[++i];
+      else if (line.rest.size() == 1)
+        line.errors.push_back("backup: expected one argument, the file to write");
     } else {
       line.errors.push_back("unknown argument " + arg);
     }
@@ -165,7 +171,12 @@ int main(int argc, char** argv) {
   Command command;
   auto errors = read_settings(argc, argv, settings, options, command);
   if (command.help) {
-    std::cout << config::usage_text(server::server_help()) << settings.help();
+    std::cout << config::usage_text(config::command_help(server::server_help(), command.subcommand))
+              << settings.help();
+    return 0;
+  }
+  if (command.version) {
+    std::cout << config::version_text(server::server_help());
     return 0;
   }
   if (!errors.empty()) return fail(errors);

@@ -5,13 +5,13 @@
 namespace bv::server {
 
 PotService::PotService(Writer& writer, PostCheck check, Message message, int asks_per_minute,
-                       PotAskRules asks)
+                       PotAskRules asks, std::uint64_t seed)
     : writer_(writer),
       check_(std::move(check)),
       message_(std::move(message)),
       asks_(asks_per_minute / 60.0, asks_per_minute),
       earned_(asks),
-      random_(std::random_device{}()) {}
+      random_(seed) {}
 
 Reply PotService::handle(const Fields& fields) {
   const CheckedPost checked = check_(fields);

@@ -17,9 +17,10 @@ namespace bv::server {
 class PotService {
  public:
   // "AskPotWin" is limited to `asks_per_minute` per device (per NAME for posts without one); 0 is
-  // no limit. Each device also earns its questions with its reported stake (`asks`).
+  // no limit. Each device also earns its questions with its reported stake (`asks`). `seed`
+  // seeds the pot draws.
   PotService(Writer& writer, PostCheck check, Message message, int asks_per_minute,
-             PotAskRules asks);
+             PotAskRules asks, std::uint64_t seed = std::random_device{}());
 
   Reply handle(const Fields& fields);
   // From any thread; replies from now on carry it.

@@ -1,5 +1,6 @@
 #include "server/server_app.h"
 
+#include "server/assembly.h"
 #include "server/monitoring_routes.h"
 #include "server/routes.h"
 
@@ -13,12 +14,6 @@ HttpServer make_listener(const ServerOptions& options, Router router) {
   return HttpServer(options.http, std::move(router), &files, options.threads);
 }
 
-Database prepared_database(const ServerOptions& options) {
-  Database db = open_database(options.db, options.db_connections);
-  db.writes->prepare_pots(options.pot_seeds);
-  return db;
-}
-
 // The monitoring listener's threads: scrapes and probes are few.
 constexpr int kMetricsThreads = 2;
 
@@ -28,26 +23,6 @@ Metrics make_metrics() {
                   {kTablePath, "table"},
                   {kRegisterPath, "register"},
                   {kHealthPath, "healthz"}});
-}
-
-std::int64_t unix_now() {
-  return std::chrono::duration_cast<std::chrono::seconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
-
-// Questions are earned per device, which only the hmac protocol knows for sure; under md5 anyone
-// can sign for any NAME, and the original game reports no stake with its questions.
-PotAskRules earned_asks(const ServerOptions& options) {
-  if (options.protocol == Protocol::Hmac) return options.pot_asks;
-  return {0, 0};
-}
-
-// Under hmac every post is signed with the key of the device it names.
-PostCheck check_for(const ServerOptions& options, const char* path, ReplayGuard& replays,
-                    PostCheck md5_check) {
-  if (options.protocol == Protocol::Md5) return md5_check;
-  return hmac_check(path, device_signing_key(options.device_master_key), replays, unix_now);
 }
 
 Router make_router(Services services, Metrics& metrics, AccessLog& access_log, ReadStore& reads) {

@@ -18,6 +18,8 @@ int priority(LogLevel level) {
       return 4;
     case LogLevel::Info:
       return 6;
+    case LogLevel::Debug:
+      return 7;
   }
   return 6;
 }

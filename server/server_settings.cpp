@@ -137,7 +137,7 @@ const ProgramHelp& server_help() {
   static const ProgramHelp help = {
       "brightvault-server",
       "the game server for Brightvault's progressive pots and global high scores",
-      {"[--config FILE] [--set KEY=VALUE]... [--print-config]",
+      {"[--config FILE] [--set KEY=VALUE]... [--print-config] [--help] [--version]",
        "[--config FILE] [--set KEY=VALUE]... backup FILE"},
       {"Serves the pot script and the score scripts of Brightvault over HTTP(S), keeping the "
        "pots and the scores in one SQLite file. Once listening it prints the address it serves; "
@@ -146,7 +146,13 @@ const ProgramHelp& server_help() {
        "FILE.",
        "Settings come from their defaults, then FILE (JSON), then each --set in order. A wrong "
        "key, type or value stops the start with a message naming it."},
-      with_settings_options({})};
+      with_settings_options({}),
+      {{"backup",
+        "copy the database to FILE, while the server serves",
+        {"FILE [--config FILE] [--set KEY=VALUE]..."},
+        {"Copies the SQLite database the settings name (db) to FILE, consistent even while a "
+         "server writes to it."},
+        {{"--help", "", "print this and the settings, and exit"}}}}};
   return help;
 }
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "app/launch/game_entry.h"
+#include "engine/log/log.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/system_info.h"
 #include "engine/random/random.h"
@@ -32,16 +33,25 @@ std::vector<config::Spec> setting_specs() {
       string_key("font", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
                  "the TrueType font the window draws text with"),
       bool_key("audio", true, "play sound in the window"),
+      bool_key("verbose", false, "log the developers' notes too"),
   };
   for (auto& spec : game_setting_specs()) specs.push_back(std::move(spec));
   return specs;
 }
 
 std::filesystem::path default_settings_file() {
-  return system_info::user_config_home() / "brightvault.json";
+  const std::filesystem::path home = system_info::user_config_home();
+  const std::filesystem::path file = home / "brightvault" / "brightvault.json";
+  const std::filesystem::path old = home / "brightvault.json";
+  std::error_code error;
+  if (std::filesystem::exists(file, error) || !std::filesystem::exists(old, error)) return file;
+  Log::warn("reading the settings from their old place " + old.string() + ": move the file to " +
+            file.string());
+  return old;
 }
 
 void apply_engine_settings(const config::Settings& settings) {
+  if (settings.get_bool("verbose")) Log::set_min_level(LogLevel::Debug);
   Platform& platform = Platform::get();
   if (const auto dir = settings.get_string("data_dir"); !dir.empty()) platform.set_data_dir(dir);
   if (const auto id = settings.get_string("device_id"); !id.empty()) platform.set_device_id(id);
@@ -50,6 +60,16 @@ void apply_engine_settings(const config::Settings& settings) {
   if (const auto seed = settings.get_int("seed"); seed >= 0) {
     Random::seed(static_cast<uint64_t>(seed));
   }
+}
+
+DataFolderHold hold_data_folder() {
+  const std::filesystem::path& folder = Platform::get().data_dir();
+  FolderTake taken = FolderLock::take(folder, "brightvault.lock");
+  if (taken.lock) return {std::move(taken.lock), {}};
+  if (taken.busy)
+    return {std::nullopt, "Brightvault is already running on the data folder " + folder.string() +
+                              ": one game at a time can use a save"};
+  return {std::nullopt, "cannot hold the data folder " + folder.string() + ": " + taken.error};
 }
 
 }  // namespace bv::app

@@ -5,10 +5,11 @@
 
 namespace bv::app {
 
-// The window (or a screenshot of it). Returns the exit code.
+// The window (or a screenshot of it). Returns the exit code: 2 when the window cannot open
+// (no display) or another game holds the data folder.
 int run_window(const Options& options, const config::Settings& settings);
 // The headless console on the script file or standard input. Returns 0 when every line ran,
-// 1 when a line failed, 2 when the script cannot be read.
+// 1 when a line failed, 2 when the script cannot be read or another game holds the data folder.
 int run_headless(const Options& options, const config::Settings& settings);
 
 }  // namespace bv::app

@@ -6,16 +6,20 @@
 #include <vector>
 
 #include "app/launch/advert_entry.h"
+#include "app/launch/local_server.h"
 #include "app/launch/secret_file.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/http/http_client.h"
 #include "engine/platform/platform.h"
+#include "engine/settings/settings_store.h"
 #include "src/adverts/console_state_adverts.h"
 #include "src/basegame/console_state.h"
 #include "src/cabinet/console_state_alert.h"
 #include "src/cabinet/console_state_cabinet.h"
 #include "src/cabinet/console_state_glass.h"
 #include "src/cabinet/meter.h"
+#include "src/cabinet/quit_question.h"
 #include "src/core/game_settings.h"
 #include "src/core/scene_names.h"
 #include "src/extras/console_state_extras.h"
@@ -56,16 +60,25 @@ std::string web_address(const nlohmann::json& value) {
 // The window's keys: each row binds its keys to one button, when its condition holds, and is
 // one line of the help scene's keys page. While the game scene shows, each key has one meaning
 // (the gamble's picks and the knockouts' choice have letters of their own); only the recall
-// view, drawn over the game or the help, takes its keys first. F11 (full screen) is the window's
-// own.
+// view, drawn over the game or the help, and the help scene take their keys first. F11 (full
+// screen) is the window's own. Escape quits (asking first while a game is under way) once
+// neither the recall nor the help takes it.
 struct KeyRow {
   std::vector<std::string> keys;
   std::string button;
   std::string action;
   KeyBindings::Condition when = {};
+  KeyBindings::Action run = {};  // instead of a button
 };
 
+constexpr const char* kSoundOff = "SoundOff";
 constexpr const char* kTakeIt = "Feature: take it";
+
+void switch_sound() {
+  const bool off = !AudioListener::muted();
+  AudioListener::set_muted(off);
+  SettingsStore::get().set_int(kSoundOff, off ? 1 : 0);
+}
 
 std::vector<KeyRow> key_rows() {
   const auto in_gamble = [] { return game::gamble_lamps_on(); };
@@ -110,29 +123,19 @@ std::vector<KeyRow> key_rows() {
                     "Hold reel " + std::to_string(reel)});
   rows.push_back({{"Right", "N"}, "HelpNext", "Help: next page"});
   rows.push_back({{"Escape", "Backspace"}, "HelpBack", "Help: back to the game"});
+  rows.push_back({{"O"}, "Button_Options", "Options: volumes, quick play, play limits"});
+  rows.push_back({{"V"}, "", "Sound off / on", {}, &switch_sound});
+  rows.push_back({{"Escape", "Q"},
+                  "",
+                  "Quit (asks first while a game is under way)",
+                  {},
+                  &game::QuitQuestion::Ask});
   // Under the recall view only its keys work: a panel press would wait for the view to close
   // and then act.
   for (KeyRow& row : rows)
     if (!row.when) row.when = [in_recall] { return !in_recall(); };
   return rows;
 }
-
-}  // namespace
-
-game::KeyHelp game_key_help() {
-  game::KeyHelp lines;
-  for (const KeyRow& row : key_rows()) {
-    std::string keys;
-    for (const std::string& key : row.keys) keys += (keys.empty() ? "" : " / ") + key;
-    if (!lines.empty() && lines.back().keys == keys && lines.back().action == row.action)
-      continue;  // the same key and meaning on another dashboard
-    lines.push_back({keys, row.action});
-  }
-  lines.push_back({"F11", "Full screen"});
-  return lines;
-}
-
-namespace {
 
 // Letters, digits, space, Backspace and Enter type on the high-score keyboard while it is up.
 void bind_name_entry(KeyBindings& keys) {
@@ -166,7 +169,8 @@ std::vector<config::Spec> game_setting_specs() {
           .masked()
           .check(exact_length(persist::kDefaultStoreSuffix.size())),
       config::string_key("server_url", "",
-                         "the game server for pots and scores (make play starts a local one)"),
+                         "the shared game server for pots and scores (https://host:port); empty "
+                         "for the machine's own, kept in the data folder"),
       config::string_key("pot_secret", game::GameSettings::kDefaultPotSecret,
                          "the secret shared with the game server's pot script")
           .masked(),
@@ -182,11 +186,11 @@ std::vector<config::Spec> game_setting_specs() {
           .masked(),
       config::string_key("hmac_secret_file", "",
                          "a file whose first line is the game server's hmac_secret, read when "
-                         "hmac_secret is empty (make play gives its local server's)")
+                         "hmac_secret is empty (scripts/play gives its local server's)")
           .check(secret_file()),
       config::string_key("server_ca_file", "",
                          "PEM certificates trusted for an https server_url instead of the "
-                         "system's (make play's local server has its own)"),
+                         "system's (scripts/play's local server has its own)"),
       config::string_key(
           "math_variant", std::string(game::MathVariants::kDefault),
           "the return variant new games are played with: " + game::MathVariants::Names() +
@@ -215,6 +219,7 @@ std::vector<config::Spec> game_setting_specs() {
     specs.push_back(config::int_key(game::PlayLimits::Name(limit), 0, help)
                         .check(config::int_range(0, game::GameMeters::kMoneyLimit)));
   }
+  for (auto& spec : local_server_specs()) specs.push_back(std::move(spec));
   for (auto& spec : advert_setting_specs()) specs.push_back(std::move(spec));
   return specs;
 }
@@ -240,13 +245,15 @@ void register_scenes(const config::Settings& settings) {
     const char* name = game::PlayLimits::Name(static_cast<game::Limit>(i));
     game::PlayLimits::configured[i] = static_cast<int32_t>(settings.get_int(name));
   }
+  start_local_server(settings);
   if (auto ca_file = settings.get_string("server_ca_file"); !ca_file.empty()) {
     HttpClient::get().set_ca_file(ca_file);
   }
   apply_advert_settings(settings);
+  AudioListener::set_muted(SettingsStore::get().get_int(kSoundOff, 0) == 1);
   // Replies to form posts complete when the client is polled, once per frame.
   World::add_frame_end_hook([] { HttpClient::get().poll(); });
-  game::register_game_scenes(game_key_help());
+  game::register_game_scenes(key_help());
   game::change_scene(game::kStartSceneName, game::SceneLoad::at_once);
 }
 
@@ -267,8 +274,28 @@ void add_console_commands(Console& console) {
 
 void bind_keys(KeyBindings& keys) {
   bind_name_entry(keys);
-  for (const KeyRow& row : key_rows())
-    for (const std::string& key : row.keys) keys.bind(key, row.button, row.when);
+  for (const KeyRow& row : key_rows()) {
+    for (const std::string& key : row.keys) {
+      if (row.run) {
+        keys.bind_action(key, row.run, row.when);
+      } else {
+        keys.bind(key, row.button, row.when);
+      }
+    }
+  }
+}
+
+game::KeyHelp key_help() {
+  game::KeyHelp lines;
+  for (const KeyRow& row : key_rows()) {
+    std::string keys;
+    for (const std::string& key : row.keys) keys += (keys.empty() ? "" : " / ") + key;
+    if (!lines.empty() && lines.back().keys == keys && lines.back().action == row.action)
+      continue;  // the same key and meaning on another dashboard
+    lines.push_back({keys, row.action});
+  }
+  lines.push_back({"F11", "Full screen"});
+  return lines;
 }
 
 }  // namespace bv::app

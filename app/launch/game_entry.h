@@ -19,7 +19,7 @@ void register_scenes(const config::Settings& settings);
 void add_console_commands(Console& console);
 // The window's keys.
 void bind_keys(KeyBindings& keys);
-// The keys page's lines: each key with what it does.
-game::KeyHelp game_key_help();
+// The keys and what each does, one line per binding: the help scene's keys page and the manual.
+game::KeyHelp key_help();
 
 }  // namespace bv::app

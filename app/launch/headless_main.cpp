@@ -5,6 +5,7 @@
 #include "app/launch/content.h"
 #include "app/launch/front_ends.h"
 #include "engine/console/console.h"
+#include "engine/http/http_client.h"
 #include "engine/log/log.h"
 #include "engine/platform/platform.h"
 #include "engine/widgets/image.h"
@@ -24,6 +25,14 @@ int run_headless(const Options& options, const config::Settings& settings) {
   std::istream& in = options.script.empty() ? std::cin : file;
 
   apply_engine_settings(settings);
+  const DataFolderHold hold = options.demo ? DataFolderHold{} : hold_data_folder();
+  if (!options.demo && !hold.lock) {
+    Log::error(hold.message);
+    return 2;
+  }
+  // Frames take no real time here: the machine's own pots answer within the frame they are
+  // asked in, so a seeded run is the same every time.
+  HttpClient::get().set_wait_for_local(true);
   const int width = static_cast<int>(settings.get_int("window_width"));
   const int height = static_cast<int>(settings.get_int("window_height"));
   Screen::set_size(width, height);

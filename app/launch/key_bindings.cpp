@@ -15,7 +15,11 @@ UIButton* button_named(const std::string& name) {
 }  // namespace
 
 void KeyBindings::bind(std::string key, std::string button, Condition when) {
-  bindings_[std::move(key)].push_back({std::move(button), std::move(when)});
+  bindings_[std::move(key)].push_back({std::move(button), {}, std::move(when)});
+}
+
+void KeyBindings::bind_action(std::string key, Action action, Condition when) {
+  bindings_[std::move(key)].push_back({{}, std::move(action), std::move(when)});
 }
 
 void KeyBindings::handle(const KeyEvent& key) {
@@ -32,11 +36,15 @@ void KeyBindings::handle(const KeyEvent& key) {
   if (it == bindings_.end()) return;
   for (const Binding& binding : it->second) {
     if (binding.when && !binding.when()) continue;
+    if (binding.action) {
+      binding.action();
+      return;
+    }
     if (UIButton* button = button_named(binding.button)) {
       button->press();
       held_[key.name] = binding.button;
+      return;
     }
-    return;
   }
 }
 

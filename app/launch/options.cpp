@@ -1,5 +1,6 @@
 #include "app/launch/options.h"
 
+#include "app/launch/launch.h"
 #include "engine/console/command_text.h"
 
 namespace bv::app {
@@ -24,6 +25,8 @@ Options parse_options(int argc, const char* const* argv) {
       o.mode = Options::Mode::Headless;
     } else if (arg == "--help" || arg == "-h") {
       o.mode = Options::Mode::Help;
+    } else if (arg == "--version") {
+      o.mode = Options::Mode::Version;
     } else if (arg == "--demo") {
       o.demo = true;
     } else if (arg == "--print-config") {
@@ -60,16 +63,27 @@ Options parse_options(int argc, const char* const* argv) {
   return o;
 }
 
+namespace {
+
+std::vector<config::ProgramHelp> tool_help() {
+  std::vector<config::ProgramHelp> commands;
+  for (const ToolEntry& tool : tools()) commands.push_back(tool.help());
+  return commands;
+}
+
+}  // namespace
+
 const config::ProgramHelp& program_help() {
   static const config::ProgramHelp help = {
       "brightvault",
       "a fruit machine game",
-      {"[options]", "--headless [--script FILE] [options]"},
+      {"[options]", "--headless [--script FILE] [options]", "par|sim [options]"},
       {"Plays Brightvault in a window, or without one driven by a console script (standard "
        "input when no --script is given; see README.md for the commands).",
        "Settings come from their defaults, then a JSON file (--config FILE, or else "
-       "brightvault.json in $XDG_CONFIG_HOME or ~/.config when it exists), then each --set in "
-       "order. A wrong key, type or value stops the program with a message naming it."},
+       "brightvault/brightvault.json in $XDG_CONFIG_HOME or ~/.config when it exists), then each "
+       "--set in order; every option taking a value takes it as --option VALUE or "
+       "--option=VALUE. A wrong key, type or value stops the program with a message naming it."},
       config::with_settings_options({
           {"--headless", "", "run without a window, reading console commands"},
           {"--script", "FILE",
@@ -83,7 +97,8 @@ const config::ProgramHelp& program_help() {
           {"--data-dir", "DIR", "the data folder (same as --set data_dir=DIR)"},
           {"--seed", "S", "seed the random generator (same as --set seed=S)"},
           {"--frig", "", "enable the reels' test placement (same as --set frig=true)"},
-      })};
+      }),
+      tool_help()};
   return help;
 }
 

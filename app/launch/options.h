@@ -11,7 +11,7 @@
 namespace bv::app {
 
 struct Options {
-  enum class Mode { Window, Headless, Help, PrintConfig };
+  enum class Mode { Window, Headless, Help, Version, PrintConfig };
   Mode mode = Mode::Window;
   bool demo = false;       // the engine demo scene instead of the game
   std::string script;      // the console script (headless: empty reads standard input)

@@ -44,9 +44,15 @@ int run_window(const Options& options, const config::Settings& settings) {
   SdlFrontEnd front(std::move(window));
   if (const std::string error = front.open(); !error.empty()) {
     Log::error(error);
-    return 1;
+    return 2;
   }
   apply_engine_settings(settings);
+  const DataFolderHold hold = options.demo ? DataFolderHold{} : hold_data_folder();
+  if (!options.demo && !hold.lock) {
+    Log::error(hold.message);
+    front.alert(hold.message);
+    return 2;
+  }
   const Content shown = content(options);
   shown.register_scenes(settings);
   if (!options.script.empty()) {

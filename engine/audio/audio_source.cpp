@@ -12,7 +12,10 @@ namespace {
 constexpr double kEpsilon = 1e-6;
 
 [[maybe_unused]] const bool registered = [] {
-  StaticState::on_reset([] { AudioListener::set_volume(1); });
+  StaticState::on_reset([] {
+    AudioListener::set_volume(1);
+    AudioListener::set_muted(false);
+  });
   return true;
 }();
 }  // namespace

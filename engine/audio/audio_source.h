@@ -43,9 +43,13 @@ class AudioListener {
  public:
   static float volume() { return volume_; }
   static void set_volume(float volume);
+  // The player's sound off switch, over every volume.
+  static bool muted() { return muted_; }
+  static void set_muted(bool muted) { muted_ = muted; }
 
  private:
   static inline float volume_ = 1;
+  static inline bool muted_ = false;
 };
 
 }  // namespace bv

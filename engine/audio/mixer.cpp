@@ -43,7 +43,7 @@ void Mixer::add(AudioSource& src, float* out, int frames, float master) {
 void Mixer::mix(float* out, int frames) {
   if (frames <= 0) return;
   std::fill(out, out + static_cast<size_t>(frames) * kChannels, 0.0f);
-  const float master = AudioListener::volume();
+  const float master = AudioListener::muted() ? 0.0f : AudioListener::volume();
   static std::vector<AudioSource*> sources;  // kept: the device is fed every frame
   World::components(sources);
   for (auto* src : sources) {

@@ -4,19 +4,35 @@
 
 namespace bv::config {
 
+std::vector<std::string> expanded_args(int argc, const char* const* argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const auto equals = arg.find('=');
+    if (arg.starts_with("--") && equals != std::string_view::npos && equals > 2) {
+      args.emplace_back(arg.substr(0, equals));
+      args.emplace_back(arg.substr(equals + 1));
+    } else {
+      args.emplace_back(arg);
+    }
+  }
+  return args;
+}
+
 CommandLine parse_args(int argc, const char* const* argv) {
   CommandLine line;
-  for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
+  const std::vector<std::string> args = expanded_args(argc, argv);
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
     if (arg != "--config" && arg != "--set") {
-      line.rest.emplace_back(arg);
+      line.rest.push_back(arg);
       continue;
     }
-    if (i + 1 >= argc) {
-      line.errors.push_back(std::string(arg) + " needs a value");
+    if (i + 1 >= args.size()) {
+      line.errors.push_back(arg + " needs a value");
       continue;
     }
-    std::string value = argv[++i];
+    std::string value = args[++i];
     if (arg == "--config") {
       line.config_file = value;
       continue;

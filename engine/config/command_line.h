@@ -15,6 +15,10 @@ struct CommandLine {
   std::vector<std::string> errors;                             // "--set" without "=", ...
 };
 
+// The arguments after argv[0], each "--key=value" given as "--key" "value", so every option
+// taking a value takes it either way.
+std::vector<std::string> expanded_args(int argc, const char* const* argv);
+
 // argv[0] is skipped.
 CommandLine parse_args(int argc, const char* const* argv);
 

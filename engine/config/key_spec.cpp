@@ -193,7 +193,10 @@ Validator list_size(std::size_t count, Validator each) {
 }
 
 std::string shown_value(const Spec& spec, const json& value) {
-  return spec.secret ? json(kSecretMask).dump() : value.dump();
+  // An empty secret gives nothing away, and "***" would pass for a value that is set.
+  const bool hidden =
+      spec.secret && !(value.is_string() && value.get_ref<const std::string&>().empty());
+  return hidden ? json(kSecretMask).dump() : value.dump();
 }
 
 Parsed parse_text(const Spec& spec, std::string_view text) {

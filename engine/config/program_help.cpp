@@ -67,6 +67,14 @@ void man_entry(std::ostringstream& out, const std::string& term, const std::stri
   out << ".TP\n" << term << "\n" << roff(text) << "\n";
 }
 
+void man_options(std::ostringstream& out, const std::vector<OptionHelp>& options) {
+  for (const auto& option : options) {
+    std::string term = "\\fB" + roff(option.flag) + "\\fR";
+    if (!option.value.empty()) term += " \\fI" + roff(option.value) + "\\fR";
+    man_entry(out, term, option.help);
+  }
+}
+
 }  // namespace
 
 std::vector<OptionHelp> with_settings_options(std::vector<OptionHelp> own) {
@@ -74,8 +82,23 @@ std::vector<OptionHelp> with_settings_options(std::vector<OptionHelp> own) {
              {{"--config", "FILE", "read settings from a JSON file"},
               {"--set", "KEY=VALUE", "override one setting (repeatable; later ones win)"},
               {"--print-config", "", "print the effective settings (secrets masked) and exit"},
-              {"--help", "", "print this and the settings, and exit"}});
+              {"--help", "", "print this and the settings, and exit"},
+              {"--version", "", "print the version and exit"}});
   return own;
+}
+
+std::string version_text(const ProgramHelp& program) {
+  return program.name + " " + BV_VERSION + "\n";
+}
+
+ProgramHelp command_help(const ProgramHelp& program, const std::string& name) {
+  for (const ProgramHelp& command : program.commands) {
+    if (command.name != name) continue;
+    ProgramHelp named = command;
+    named.name = program.name + " " + command.name;
+    return named;
+  }
+  return program;
 }
 
 std::string usage_text(const ProgramHelp& program) {
@@ -91,7 +114,15 @@ std::string usage_text(const ProgramHelp& program) {
                                           : std::string(kFlagColumn - head.size(), ' ');
     out << head << wrapped(option.help, kFlagColumn, kFlagColumn) << "\n";
   }
-  out << "\nSettings:\n";
+  if (!program.commands.empty()) out << "\nCommands:\n";
+  for (const auto& command : program.commands) {
+    out << "  " << command.name << " " << command.synopsis.front() << "\n"
+        << std::string(kFlagColumn, ' ')
+        << wrapped(command.summary + " (" + program.name + " " + command.name + " --help)",
+                   kFlagColumn, kFlagColumn)
+        << "\n";
+  }
+  if (program.has_settings) out << "\nSettings:\n";
   return out.str();
 }
 
@@ -109,10 +140,15 @@ std::string man_page(const ProgramHelp& program, const std::vector<Spec>& settin
   out << ".SH DESCRIPTION\n";
   man_paragraphs(out, program.description);
   out << ".SH OPTIONS\n";
-  for (const auto& option : program.options) {
-    std::string term = "\\fB" + roff(option.flag) + "\\fR";
-    if (!option.value.empty()) term += " \\fI" + roff(option.value) + "\\fR";
-    man_entry(out, term, option.help);
+  man_options(out, program.options);
+  if (!program.commands.empty()) out << ".SH COMMANDS\n";
+  for (const auto& command : program.commands) {
+    out << ".SS " << roff(command.name) << "\n"
+        << ".B " << roff(program.name + " " + command.name) << "\n"
+        << roff(command.synopsis.front()) << "\n.PP\n";
+    man_paragraphs(out, {command.summary + "."});
+    for (const auto& paragraph : command.description) out << ".PP\n" << roff(paragraph) << "\n";
+    man_options(out, command.options);
   }
   out << ".SH SETTINGS\n"
       << "Each setting is given in the JSON file of \\fB\\-\\-config\\fR or with \\fB\\-\\-set\\fR "

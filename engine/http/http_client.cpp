@@ -59,6 +59,8 @@ HttpClient& HttpClient::get() {
 
 std::shared_ptr<HttpRequest> HttpClient::post_form(const std::string& url,
                                                    const FormFields& fields) {
+  if (local_handler_ && url.starts_with(local_origin_))
+    return post_locally(url.substr(local_origin_.size()), fields);
   CURL* easy = multi_ ? curl_easy_init() : nullptr;
   if (!easy) return failed_now("cannot start a transfer (libcurl failed to initialise)");
   auto transfer = std::make_unique<Transfer>();
@@ -89,7 +91,52 @@ void HttpClient::configure(CURL* easy, Transfer& transfer, const std::string& ur
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.error);
 }
 
+void HttpClient::serve_locally(std::string origin, LocalHandler handler) {
+  local_origin_ = std::move(origin);
+  local_handler_ = handler ? std::make_shared<const LocalHandler>(std::move(handler)) : nullptr;
+}
+
+std::shared_ptr<HttpRequest> HttpClient::post_locally(const std::string& target,
+                                                      const FormFields& fields) {
+  auto request = std::make_shared<HttpRequest>();
+  // The call owns the handler, so a service ended meanwhile still answers it.
+  auto reply = std::async(std::launch::async,
+                          [handler = local_handler_, target, body = encode_form(fields)] {
+                            return (*handler)(target, body);
+                          });
+  local_calls_.push_back({request, std::move(reply)});
+  return request;
+}
+
+void HttpClient::poll_local() {
+  std::erase_if(local_calls_, [this](LocalCall& call) {
+    if (!wait_for_local_ &&
+        call.reply.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+      return false;
+    try {
+      LocalReply reply = call.reply.get();
+      complete(*call.request, reply.status, std::move(reply.body), "");
+    } catch (const std::exception& error) {
+      complete(*call.request, 0, "", error.what());
+    }
+    return true;
+  });
+}
+
+void HttpClient::complete(HttpRequest& request, long status, std::string body, std::string error) {
+  request.status = status;
+  if (!error.empty()) {
+    request.error = std::move(error);
+  } else if (status < 200 || status > 299) {
+    request.error = "HTTP " + std::to_string(status);
+  } else {
+    request.text = std::move(body);
+  }
+  request.done_ = true;
+}
+
 void HttpClient::poll() {
+  poll_local();
   if (transfers_.empty()) return;
   int running = 0;
   curl_multi_perform(multi_, &running);
@@ -103,18 +150,15 @@ void HttpClient::finish(CURL* easy, CURLcode result) {
   auto it = transfers_.find(easy);
   if (it == transfers_.end()) return;
   Transfer& transfer = *it->second;
-  HttpRequest& request = *transfer.request;
-  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &request.status);
+  long status = 0;
+  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+  std::string error;
   if (transfer.too_large) {
-    request.error = "reply larger than " + std::to_string(kMaxReplyBytes) + " bytes";
+    error = "reply larger than " + std::to_string(kMaxReplyBytes) + " bytes";
   } else if (result != CURLE_OK) {
-    request.error = transfer.error[0] ? transfer.error : curl_easy_strerror(result);
-  } else if (request.status < 200 || request.status > 299) {
-    request.error = "HTTP " + std::to_string(request.status);
-  } else {
-    request.text = std::move(transfer.body);
+    error = transfer.error[0] ? transfer.error : curl_easy_strerror(result);
   }
-  request.done_ = true;
+  complete(*transfer.request, status, std::move(transfer.body), std::move(error));
   curl_multi_remove_handle(multi_, easy);
   curl_easy_cleanup(easy);
   transfers_.erase(it);

@@ -19,6 +19,7 @@ LogLevel& min_level() {
 
 const char* prefix(LogLevel level) {
   switch (level) {
+    case LogLevel::Debug:
     case LogLevel::Info:
       return "";
     case LogLevel::Warning:
@@ -41,6 +42,8 @@ bool debugger_attached() {
 }  // namespace
 
 void Log::write(LogLevel level, std::string_view line) {
+  // Developers' notes are asked for; the other levels always reach a sink.
+  if (level == LogLevel::Debug && min_level() > LogLevel::Debug) return;
   if (sink()) {
     sink()(level, line);
     return;

@@ -1,18 +1,20 @@
 #pragma once
-// The engine's log: information, warning and error lines to standard error, or to a
-// capture sink installed by tests. One thread, so no locking.
+// The engine's log: debug, information, warning and error lines to standard error, or to a
+// capture sink installed by tests. Debug lines (notes for developers) show only once the
+// minimum level is lowered to them. One thread, so no locking.
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace bv {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 class Log {
  public:
   using Sink = std::function<void(LogLevel, std::string_view)>;
 
+  static void debug(std::string_view line) { write(LogLevel::Debug, line); }
   static void info(std::string_view line) { write(LogLevel::Info, line); }
   static void warn(std::string_view line) { write(LogLevel::Warning, line); }
   static void error(std::string_view line) { write(LogLevel::Error, line); }

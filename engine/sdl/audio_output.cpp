@@ -1,5 +1,7 @@
 #include "engine/sdl/audio_output.h"
 
+#include <dlfcn.h>
+
 #include <string>
 
 #include "engine/audio/mixer.h"
@@ -9,9 +11,24 @@ namespace bv {
 namespace {
 constexpr int kQueuedFrames = Mixer::kRate * 70 / 1000;
 constexpr int kBytesPerFrame = Mixer::kChannels * sizeof(float);
+
+void ignore_alsa_error(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA prints its own lines of errors (eight without a sound card) to standard error before SDL
+// reports the failure, which the game says in one line. SDL loads ALSA at run time, so its error
+// handler is set through the same library, when it is there.
+void quiet_alsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);  // kept open: SDL uses it
+  if (!alsa) return;
+  auto set_handler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (set_handler) set_handler(&ignore_alsa_error);
+}
+
 }  // namespace
 
 AudioOutput::AudioOutput() {
+  quiet_alsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::warn(std::string("no audio: ") + SDL_GetError());
     return;

@@ -41,11 +41,24 @@ SdlFrontEnd::~SdlFrontEnd() {
 std::string SdlFrontEnd::open() {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return std::string("SDL: ") + SDL_GetError();
   sdl_started_ = true;
+  // Without a display SDL falls back to drawing nowhere, and the game would run unseen.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER"))
+    return "no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY reaches one); "
+           "--headless plays without a window";
   if (TTF_Init() != 0) return std::string("SDL_ttf: ") + TTF_GetError();
   Uint32 flags = SDL_WINDOW_RESIZABLE;
-  if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  int width = options_.width, height = options_.height;
+  SDL_DisplayMode desktop{};
+  if (options_.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    // Made at the screen's size: where no window manager enlarges it (a bare X server), a
+    // full-screen window made at the windowed size stays that size and shows only a corner.
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    width = desktop.w;
+    height = desktop.h;
+  }
   window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options_.width, options_.height, flags);
+                             width, height, flags);
   if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) {
@@ -66,6 +79,10 @@ std::string SdlFrontEnd::open() {
   return {};
 }
 
+void SdlFrontEnd::alert(const std::string& text) const {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, options_.title.c_str(), text.c_str(), window_);
+}
+
 void SdlFrontEnd::set_key_handler(KeyHandler handler) {
   events_->on_key = std::move(handler);
 }
@@ -73,6 +90,9 @@ void SdlFrontEnd::set_key_handler(KeyHandler handler) {
 void SdlFrontEnd::update_screen_size() {
   int w = 1, h = 1;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (w == output_width_ && h == output_height_) return;
+  output_width_ = w;
+  output_height_ = h;
   Screen::set_size(w, h);
   Platform::get().set_screen_size(Screen::width(), Screen::height());
 }
@@ -88,6 +108,9 @@ int SdlFrontEnd::run() {
   while (!Platform::get().quit_requested()) {
     events_->poll();
     if (Platform::get().quit_requested()) break;
+    // A window made full screen gets its size a few frames later, and not every renderer
+    // reports that as a resize.
+    update_screen_size();
     const uint64_t now = SDL_GetPerformanceCounter();
     const double real_dt = static_cast<double>(now - last) / ticks_per_second;
     last = now;
@@ -135,7 +158,8 @@ bool SdlFrontEnd::save_screenshot() {
     Log::error("screenshot: " + error);
     return false;
   }
-  Log::info("screenshot saved to " + options_.screenshot_path + " (scene " + World::scene_name() + ")");
+  Log::info("screenshot saved to " + options_.screenshot_path + " (scene " + World::scene_name() +
+            ")");
   return true;
 }
 

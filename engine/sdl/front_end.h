@@ -42,6 +42,9 @@ class SdlFrontEnd {
   // Opens the window and installs the SDL Platform (so configure the Platform afterwards).
   // Returns an empty string on success, else why it could not.
   std::string open();
+  // Tells the player `text` in a box of its own, for what stops the game before it shows (the
+  // game started from a menu has no terminal for its log).
+  void alert(const std::string& text) const;
   // Called for every key except F11, between frames (before the frame's World::step).
   void set_key_handler(KeyHandler handler);
   // Runs frames until the application asks to quit. Returns the process exit code: 0, or 1
@@ -58,6 +61,7 @@ class SdlFrontEnd {
   void wait_for_next_frame(uint64_t& deadline) const;
 
   WindowOptions options_;
+  int output_width_ = 0, output_height_ = 0;  // the renderer's, as last given to the Screen
   bool sdl_started_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/launch/app_settings.h"
+#include "app/launch/game_entry.h"
 #include "app/launch/options.h"
 #include "engine/config/program_help.h"
 #include "server/server_settings.h"
@@ -16,17 +17,45 @@ namespace {
 using bv::config::ManPage;
 using bv::config::ManSection;
 
+ManSection keys_section() {
+  ManSection keys{"Keys", {"In the window, besides the mouse and touch:"}, {}};
+  for (const auto& line : bv::app::key_help()) keys.entries.emplace_back(line.keys, line.action);
+  return keys;
+}
+
 std::string game_page(const std::string& version, const std::string& datadir) {
   ManPage page{6, version, {}};
   page.extra = {
+      keys_section(),
       {"Files",
        {},
-       {{"$XDG_CONFIG_HOME/brightvault.json",
-         "the settings read when no --config is given (~/.config/brightvault.json when "
-         "XDG_CONFIG_HOME is not set)"},
+       {{"$XDG_CONFIG_HOME/brightvault/brightvault.json",
+         "the settings read when no --config is given (~/.config/brightvault/brightvault.json "
+         "when XDG_CONFIG_HOME is not set); $XDG_CONFIG_HOME/brightvault.json, the file's old "
+         "place, is read while this one does not exist"},
         {"$XDG_DATA_HOME/brightvault/",
          "the data folder (~/.local/share/brightvault when XDG_DATA_HOME is not set): the "
-         "saved game, signed and kept with five backups, and the game's own settings"}}},
+         "saved game in private/, signed and kept with five backups, and the game's own "
+         "settings"},
+        {"$XDG_DATA_HOME/brightvault/local-server.sqlite",
+         "the machine's own pots and global high scores, used when no server_url is set (its "
+         "signing secret beside it in local-server.sqlite.hmac-secret)"},
+        {"$XDG_DATA_HOME/brightvault/brightvault.lock",
+         "held while a game runs on the folder: a second copy says so and exits"}}},
+      {"Environment",
+       {},
+       {{"XDG_CONFIG_HOME, XDG_DATA_HOME, HOME", "where the settings and the data folder are"},
+        {"DISPLAY, WAYLAND_DISPLAY", "the display the window opens on"},
+        {"SDL_VIDEODRIVER, SDL_AUDIODRIVER",
+         "SDL's choice of video and audio drivers (SDL_VIDEODRIVER=offscreen runs the window "
+         "with no display)"}}},
+      {"Exit status",
+       {},
+       {{"0", "the game ended normally (the player quit or closed the window)"},
+        {"1", "a console script line failed, or the screenshot could not be saved"},
+        {"2",
+         "the options, the settings or the script could not be used, there is no display, or "
+         "another game is running on the data folder"}}},
       {"See also",
        {"brightvault-server(8). The console's commands, the keys and the settings are described "
         "in " +
@@ -40,6 +69,17 @@ std::string server_page(const std::string& version, const std::string& sysconfdi
                         const std::string& statedir, const std::string& datadir) {
   ManPage page{8, version, {}};
   page.extra = {
+      {"Environment",
+       {},
+       {{"PGPASSWORD, PGPASSFILE, PGHOST, PGUSER",
+         "PostgreSQL's own, for a db given as a postgresql:// URI (the password never in the "
+         "URI)"}}},
+      {"Exit status",
+       {},
+       {{"0", "stopped by SIGTERM or SIGINT, or --help, --version or --print-config answered"},
+        {"2",
+         "the settings could not be used, the database or the TLS files could not be "
+         "opened, or the address could not be listened on"}}},
       {"Files",
        {},
        {{sysconfdir + "/brightvault/server.json",

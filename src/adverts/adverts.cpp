@@ -67,7 +67,7 @@ void Adverts::start() {
   PlaformIdx = 1;
   ActivateAdverts();
   game_object().dont_destroy_on_load();
-  D::warn(
+  Log::debug(
       "Adverts: this build shows the local house adverts; a release build installs the "
       "platform's advertising service in the front end (AdvertisingService::set)");
 }

@@ -14,9 +14,13 @@ struct GameSettings {
   static constexpr const char* kDefaultPotSecret = "27183";
   static constexpr const char* kDefaultScoreSecret = "31416";
   static constexpr const char* kDefaultServerProtocol = "hmac";
+  // server_url while the game answers the pots and scores itself (no server is set): the
+  // machine's own pots and global table, served in this process.
+  static constexpr const char* kLocalServerUrl = "local://machine";
 
   static inline std::string store_secret{persist::kDefaultStoreSecret};
-  // The game server's address ("https://host:port"); empty: the pots stay offline.
+  // The game server's address ("https://host:port"), kLocalServerUrl, or empty: the pots stay
+  // offline.
   static inline std::string server_url;
   // The secret the pot requests are signed with, shared with the server.
   static inline std::string pot_secret{kDefaultPotSecret};
@@ -30,6 +34,7 @@ struct GameSettings {
   // keeps the one it began with.
   static inline std::string math_variant{"default"};
 
+  static bool local_server() { return server_url == kLocalServerUrl; }
   // The address of a script on the game server, or empty while the game stays offline.
   static std::string server_script(std::string_view path);
   // Why the game stays offline ("" when it does not): no server, or no secret to sign with.

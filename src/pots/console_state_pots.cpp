@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/http/http_client.h"
+#include "src/core/game_settings.h"
 #include "src/pots/pots.h"
 
 namespace bv::game {
@@ -21,6 +22,7 @@ json pots_state() {
   return {{"shown", shown},
           {"server", server},
           {"granted", Pots::GetPotWon()},
+          {"local", GameSettings::local_server()},
           {"refreshing", Pots::refreshing()}};
 }
 

@@ -57,7 +57,8 @@ int32_t Pots::unreported() const {
 
 Routine Pots::begin_request() {
   ++in_flight_;
-  if (auto* wifi = WifiSymbol.get()) wifi->set_active(true);
+  // The machine's own pots answer at once: no sign that a server is being reached.
+  if (auto* wifi = WifiSymbol.get()) wifi->set_active(!GameSettings::local_server());
   if (!hmacSecret.empty()) co_await DeviceKey::Ensure();
 }
 
@@ -187,6 +188,8 @@ void Pots::start() {
     pot_struct& pot = AllPots[size_t(i)];
     auto* object = World::find("Dash_Pot" + std::to_string(i));
     pot.Display = object ? object->get_component<PotDisplay>() : nullptr;
+    if (auto* local = object ? object->find_child("LocalPot") : nullptr)
+      local->set_active(GameSettings::local_server());
     pot.MaxDisplayValue = SecuredPlayerPrefs::GetInt(key("MaxDisplayValue", i), 0);
     pot.CurrentDisplayValue = SecuredPlayerPrefs::GetInt(key("CurrentDisplayValue", i), 0);
     if (auto* display = pot.Display.get()) display->SetDisplay(pot.CurrentDisplayValue, false);

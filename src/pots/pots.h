@@ -6,7 +6,8 @@
 // value so the pots appear to grow. Requests are form posts through the engine's HttpClient:
 // they never block a frame, and a slow or dead server costs the player nothing but one offline
 // alert per start. Without a server address (GameSettings::server_url) the pots stay offline
-// and send nothing.
+// and send nothing; with the machine's own (GameSettings::kLocalServerUrl) the plates say
+// "LOCAL POT".
 #include <array>
 #include <cstdint>
 #include <memory>

@@ -58,7 +58,8 @@ GameObject& build_wheel(GameObject& top) {
   return wheel;
 }
 
-// "Dash_Pot0" … 3: a face label and its shadow in each pot's window.
+// "Dash_Pot0" … 3: a face label and its shadow in each pot's window, and under them the note
+// "LOCAL POT" ("LocalPot"), shown while the pots are the machine's own.
 void build_pots(GameObject& top) {
   for (int pot = 0; pot < Pots::kPots; ++pot) {
     const L::Rect& r = L::kPots[size_t(pot)];
@@ -70,6 +71,9 @@ void build_pots(GameObject& top) {
     pot_display.SpriteDisplayBot = &kit::label(shadow, "", box, 40, kPotDepth, kPotShadow);
     auto& face = kit::node("SpriteDisplay", &display);
     pot_display.SpriteDisplay = &kit::label(face, "", box, 40, kPotDepth + 1, kPotFace);
+    auto& local = kit::node("LocalPot", &display, {0, -31, 0});
+    kit::label(local, "LOCAL POT", {r.w - 40.f, 16}, 14, kPotDepth + 1, kPotFace);
+    local.set_active(false);
   }
 }
 

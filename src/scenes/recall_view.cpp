@@ -151,7 +151,7 @@ std::string played_text(const GameRecord& r) {
 std::string steps_text(const RecalledGame& g) {
   std::string text;
   for (std::string line : step_lines(g)) {
-    if (line.size() > kMaxStepChars) line = line.substr(0, kMaxStepChars - 3) + "...";
+    if (line.size() > kMaxStepChars) line.replace(kMaxStepChars - 3, std::string::npos, "...");
     text += line + "\n";
   }
   const int32_t won = g.after.bank - g.record.before.bank;

@@ -17,7 +17,7 @@ bool own_view(const std::string& action) {
 
 TEST(GameKeys, EachKeyOfTheGameSceneHasOneMeaningOnTheKeysPage) {
   std::map<std::string, std::string> meaning;
-  for (const auto& line : game_key_help()) {
+  for (const auto& line : key_help()) {
     if (own_view(line.action)) continue;
     std::istringstream keys(line.keys);
     for (std::string key; std::getline(keys, key, '/');) {

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The pair that `make play` starts, end to end: scripts/play runs the game (here its headless
+"""The pair that scripts/play starts, end to end: it runs the game (here its headless
 console, driven line by line) beside a local brightvault-server. The pots show the server's
 values; with the server stopped mid-run the offline alert shows once and play goes on, the stake
 kept; with the server back on its port the stake reaches it (read back by an independent

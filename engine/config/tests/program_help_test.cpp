@@ -21,7 +21,15 @@ ProgramHelp sample_program() {
 }
 
 std::vector<Spec> sample_specs() {
-  return {int_key("port", 8080, "TCP port"), string_key("secret", "12345", "shared").masked()};
+  return {int_key("port", 8080, "TCP port"), string_key("secret", "12345", "shared").masked(),
+          string_key("unset_secret", "", "shared when set").masked()};
+}
+
+ProgramHelp with_commands() {
+  ProgramHelp program = sample_program();
+  program.commands = {
+      {"run", "run a thing", {"[--fast]"}, {"Runs it."}, {{"--fast", "", "quickly"}}}};
+  return program;
 }
 
 TEST(ProgramHelp, UsageAlignsOptionsAndWrapsTheirHelp) {
@@ -48,6 +56,25 @@ TEST(ProgramHelp, ManPageEscapesRoffAndMasksSecrets) {
   EXPECT_THAT(page, HasSubstr("\\fBport\\fR (int, default 8080)\nTCP port\n"));
   EXPECT_THAT(page, HasSubstr("\\fBsecret\\fR (string, default \"***\")\n"));
   EXPECT_THAT(page, Not(HasSubstr("12345")));
+  // An empty secret gives nothing away; "***" would pass for a value that is set.
+  EXPECT_THAT(page, HasSubstr("\\fBunset_secret\\fR (string, default \"\")\n"));
+}
+
+TEST(ProgramHelp, SubcommandsAreListedInTheUsageAndTheManPage) {
+  const std::string text = usage_text(with_commands());
+  EXPECT_THAT(text, HasSubstr("\nCommands:\n  run [--fast]\n                        run a thing "
+                              "(bv-tool run --help)\n"));
+  const std::string page = man_page(with_commands(), sample_specs(), {6, "1.2", {}});
+  EXPECT_THAT(page, HasSubstr(".SH COMMANDS\n.SS run\n.B bv\\-tool run\n[\\-\\-fast]\n"));
+  EXPECT_THAT(page, HasSubstr("Runs it."));
+  EXPECT_THAT(page, HasSubstr("\\fB\\-\\-fast\\fR\nquickly\n"));
+}
+
+TEST(ProgramHelp, AProgramWithoutSettingsEndsWithItsOptions) {
+  ProgramHelp program = sample_program();
+  program.has_settings = false;
+  EXPECT_THAT(usage_text(program), Not(HasSubstr("Settings:")));
+  EXPECT_THAT(version_text(program), ::testing::MatchesRegex("bv-tool [0-9]+\\.[0-9]+\\.[0-9]+\n"));
 }
 
 TEST(ProgramHelp, ManPageAddsSectionsAfterTheSettings) {

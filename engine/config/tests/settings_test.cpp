@@ -195,5 +195,19 @@ TEST(CommandLineTest, TakesConfigArgumentsAndLeavesTheRest) {
   EXPECT_TRUE(line.errors.empty());
 }
 
+TEST(CommandLineTest, KeyEqualsValueIsTheSameAsKeyThenValue) {
+  const char* argv[] = {"program",  "--seed=7", "--set=a=b=c", "--config=x.json",
+                        "--empty=", "--=odd",   "-x=1",        "plain=text"};
+  EXPECT_EQ(expanded_args(8, argv),
+            (std::vector<std::string>{"--seed", "7", "--set", "a=b=c", "--config", "x.json",
+                                      "--empty", "", "--=odd", "-x=1", "plain=text"}));
+  auto line = parse_args(8, argv);
+  EXPECT_EQ(line.config_file, "x.json");
+  ASSERT_EQ(line.overrides.size(), 1u);
+  EXPECT_EQ(line.overrides[0], (std::pair<std::string, std::string>{"a", "b=c"}));
+  EXPECT_EQ(line.rest, (std::vector<std::string>{"--seed", "7", "--empty", "", "--=odd", "-x=1",
+                                                 "plain=text"}));
+}
+
 }  // namespace
 }  // namespace bv::config

@@ -1,0 +1,1 @@
+// The library that makes the precompiled header the others reuse (BV_PCH).
