@@ -3,6 +3,7 @@
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 
 namespace bv {
 namespace {
@@ -10,6 +11,13 @@ namespace {
 Log::Sink& sink() {
   static Log::Sink s;
   return s;
+}
+
+// The game's local server logs from its own thread: lines and sink changes take turns. A sink may
+// itself log, hence recursive.
+std::recursive_mutex& lock() {
+  static std::recursive_mutex m;
+  return m;
 }
 
 LogLevel& min_level() {
@@ -42,6 +50,7 @@ bool debugger_attached() {
 }  // namespace
 
 void Log::write(LogLevel level, std::string_view line) {
+  std::lock_guard guard(lock());
   // Developers' notes are asked for; the other levels always reach a sink.
   if (level == LogLevel::Debug && min_level() > LogLevel::Debug) return;
   if (sink()) {
@@ -53,12 +62,14 @@ void Log::write(LogLevel level, std::string_view line) {
 }
 
 Log::Sink Log::set_sink(Sink s) {
+  std::lock_guard guard(lock());
   Sink old = std::move(sink());
   sink() = std::move(s);
   return old;
 }
 
 void Log::set_min_level(LogLevel level) {
+  std::lock_guard guard(lock());
   min_level() = level;
 }
 

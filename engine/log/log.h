@@ -1,7 +1,7 @@
 #pragma once
 // The engine's log: debug, information, warning and error lines to standard error, or to a
 // capture sink installed by tests. Debug lines (notes for developers) show only once the
-// minimum level is lowered to them. One thread, so no locking.
+// minimum level is lowered to them. Safe to call from any thread.
 #include <functional>
 #include <string>
 #include <string_view>
