@@ -4,6 +4,7 @@
 #include "app/launch/app_settings.h"
 #include "app/launch/content.h"
 #include "app/launch/front_ends.h"
+#include "engine/audio/mixer.h"
 #include "engine/console/console.h"
 #include "engine/http/http_client.h"
 #include "engine/log/log.h"
@@ -38,6 +39,7 @@ int run_headless(const Options& options, const config::Settings& settings) {
   Screen::set_size(width, height);
   Platform::get().set_screen_size(width, height);
   Atlases::set_pixels_wanted(false);  // nothing is drawn
+  Mixer::set_heard(false);            // nor heard
   const Content shown = content(options);
   shown.register_scenes(settings);
 

@@ -13,8 +13,17 @@ struct AudioClip {
   std::string name;
   int rate = kDefaultRate;
   std::vector<float> samples;
+  // The length of a clip kept without its samples because nothing can hear it (Mixer::heard):
+  // a source playing it still ends when it would have.
+  size_t silent_frames = 0;
 
-  double length() const { return rate > 0 ? static_cast<double>(samples.size()) / rate : 0; }
+  size_t frames() const { return samples.empty() ? silent_frames : samples.size(); }
+  double length() const { return rate > 0 ? static_cast<double>(frames()) / rate : 0; }
+  // Frees the samples and keeps the length.
+  void drop_samples() {
+    silent_frames = frames();
+    std::vector<float>().swap(samples);
+  }
   // The largest absolute sample: 0 for silence.
   float peak() const;
 };

@@ -21,7 +21,7 @@ constexpr double kEpsilon = 1e-6;
 }  // namespace
 
 void AudioSource::play() {
-  playing_ = clip && !clip->samples.empty();
+  playing_ = clip && clip->frames() > 0;
   started_at_ = Time::time();
   mix_position_ = 0;
 }

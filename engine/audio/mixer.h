@@ -16,6 +16,12 @@ class Mixer {
   static constexpr int kRate = 44100;
   static constexpr int kChannels = 2;
 
+  // Whether anything will be heard: off without an audio device (and in runs that are never
+  // heard, headless and the simulator). Makers of clips then keep only their lengths. On by
+  // default.
+  static bool heard() { return heard_; }
+  static void set_heard(bool heard) { heard_ = heard; }
+
   // Writes frames * kChannels floats.
   static void mix(float* out, int frames);
   // The same as signed 16-bit samples.
@@ -24,6 +30,7 @@ class Mixer {
  private:
   // Adds one source from its read position on, and moves the position on.
   static void add(AudioSource& source, float* out, int frames, float master);
+  static inline bool heard_ = true;
 };
 
 }  // namespace bv

@@ -49,7 +49,9 @@ class Component : public Entity {
   virtual void awake() {}
   virtual void start() {}
   // Only classes that declare these are called each frame (GameObject::add_component tells the
-  // world), so a frame's work grows with the components that do something each frame.
+  // world), so a frame's work grows with the components that do something each frame. A class
+  // whose per-frame work only changes what is drawn (layout, looks, sound) says so with
+  // `static constexpr bool kOnlyShows = true;`: it is not called while nothing is drawn.
   virtual void update() {}
   virtual void late_update() {}
   virtual void on_enable() {}
@@ -59,6 +61,9 @@ class Component : public Entity {
   virtual void on_collision_enter(const Collision& /*collision*/) {}
   virtual void on_application_pause(bool /*paused*/) {}
   virtual void on_application_quit() {}
+  // Frames are drawn again after a stretch with none (World::set_drawn): a component that left
+  // its looks untouched meanwhile shows its state now, before the next frame is drawn.
+  virtual void on_drawn() {}
   // Answers a message by name; returns false when this component has no such method.
   virtual bool receive(std::string_view /*name*/, const MessageArg& /*arg*/) { return false; }
   // Whether receive() takes `name`, without calling it (a scene's named bindings are checked
@@ -92,6 +97,7 @@ class Component : public Entity {
   bool enabled_called_ = false;  // on_enable has run without a matching on_disable
   bool updates_ = true;          // the class declares update() (set by GameObject::add_component)
   bool late_updates_ = true;
+  bool only_shows_ = false;    // its per-frame work only shows: skipped while nothing is drawn
   bool idle_ = false;          // set_idle: out of the frame's lists while shown and enabled
   bool walked_ = false;        // in the frame's lists of active components with per-frame work
   bool start_queued_ = false;  // waiting in the start queue

@@ -104,6 +104,7 @@ T& GameObject::add_component(Args&&... args) {
   // enters the frame's lists, not even while it is hidden.
   c->updates_ = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
   c->late_updates_ = !std::is_same_v<decltype(&T::late_update), void (Component::*)()>;
+  if constexpr (requires { T::kOnlyShows; }) c->only_shows_ = T::kOnlyShows;
   c->class_key_ = &ComponentKey<T>::key;
   attach(std::move(c));
   return ref;

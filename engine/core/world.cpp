@@ -24,6 +24,7 @@ struct State {
   std::vector<Component*> updaters;
   std::vector<Component*> late_updaters;
   bool stale = false;
+  bool drawn = true;
   // The list a phase is walking and its position, so a component shown meanwhile joins it
   // in creation order: after the position it is called this frame, before it is not.
   const std::vector<Component*>* walking = nullptr;
@@ -49,7 +50,8 @@ struct State {
   std::vector<std::function<void()>> frame_end_hooks;
 };
 
-State& S() {
+// Asked many times a frame: inlined, so only the guard's test is left.
+[[gnu::always_inline]] inline State& S() {
   static State s;
   return s;
 }
@@ -146,13 +148,20 @@ void World::enlist(std::vector<Component*>& list, Component* c) {
   if (s.walking == &list && index <= s.cursor) ++s.cursor;
 }
 
+// Whether a phase calls `c`: active, enabled, not idle, and not one that only shows while
+// nothing is drawn.
+inline bool World::walks(const Component& c, bool drawn) {
+  return c.is_active_and_enabled() && !c.idle_ && (drawn || !c.only_shows_);
+}
+
 // Drops the components that are no longer active and enabled from both lists at once (their
 // `walked_` flag covers both).
+
 void World::drop_stale() {
   auto& s = S();
   if (!std::exchange(s.stale, false)) return;
-  const auto gone = [](Component* c) {
-    if (c->is_active_and_enabled() && !c->idle_) return false;
+  const auto gone = [drawn = s.drawn](Component* c) {
+    if (walks(*c, drawn)) return false;
     c->walked_ = false;
     return true;
   };
@@ -167,7 +176,8 @@ void World::enabled(Component* c) {
     c->start_queued_ = true;
     s.start_queue.push_back(c);
   }
-  if (c->walked_ || c->idle_ || !(c->updates_ || c->late_updates_)) return;
+  if (c->walked_ || c->idle_ || (c->only_shows_ && !s.drawn) || !(c->updates_ || c->late_updates_))
+    return;
   c->walked_ = true;
   if (c->updates_) enlist(s.updaters, c);
   if (c->late_updates_) enlist(s.late_updaters, c);
@@ -265,6 +275,7 @@ bool World::destroy_batch() {
 }
 
 void World::flush() {
+  if (S().awake_queue.empty() && S().destroy_queue.empty()) return;
   for (bool again = true; again;) {
     const bool woke = wake_batch();
     again = destroy_batch() || woke;
@@ -393,7 +404,7 @@ void World::run_phase(std::vector<Component*>& list, Call call) {
   for (s.cursor = 0; s.cursor < list.size(); ++s.cursor) {
     Component* c = list[s.cursor];
     if (c->order_ >= woken_before) break;
-    if (c->is_active_and_enabled() && !c->idle_) call(c);
+    if (walks(*c, s.drawn)) call(c);
   }
   s.walking = nullptr;
   drop_stale();
@@ -459,6 +470,28 @@ void application_event(F&& f) {
   S().in_event = nested;
 }
 }  // namespace
+
+bool World::drawn() {
+  return S().drawn;
+}
+
+void World::set_drawn(bool on) {
+  auto& s = S();
+  if (s.drawn == on) return;
+  s.drawn = on;
+  if (!on) {
+    s.stale = true;  // those that only show leave the lists at the next phase's end
+    if (!s.in_frame) drop_stale();
+    return;
+  }
+  for (Component* c : s.components) {
+    if (c->awoken_ && !c->destroying() && c->is_active_and_enabled()) enabled(c);
+  }
+  application_event([](Component* c) {
+    if (c->awoken_) c->on_drawn();
+  });
+  flush();
+}
 
 void World::application_pause(bool paused) {
   application_event([paused](Component* c) {

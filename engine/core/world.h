@@ -28,8 +28,8 @@ class World {
   static std::vector<GameObject*> roots();
   static size_t object_count();
   // The components the frame's update phase walks: active, enabled and not idle ones whose
-  // class has per-frame work (one hidden, disabled or idle since the last phase leaves the list
-  // when it ends).
+  // class has per-frame work, less those that only show while nothing is drawn (one hidden,
+  // disabled or idle since the last phase leaves the list when it ends).
   static size_t updater_count();
   template <class T>
   static T* find_component();
@@ -65,6 +65,13 @@ class World {
   static void step(double game_dt, double real_dt);
   static void step_fixed() { step(Time::fixed_step(), Time::fixed_step()); }
 
+  // Whether frames are drawn (on unless a run that shows nothing, the simulator, turns it off).
+  // While off, components that only show are not called each frame; turning it on brings them
+  // back and calls every component's on_drawn(), so the next drawn frame shows the state as if
+  // every frame had been drawn.
+  static bool drawn();
+  static void set_drawn(bool on);
+
   static void application_pause(bool paused);
   static void application_quit();
 
@@ -86,6 +93,7 @@ class World {
   static void disabled(Component* c);
   static void enlist(std::vector<Component*>& list, Component* c);
   static void drop_stale();
+  static bool walks(const Component& c, bool drawn);
   template <class Call>
   static void run_phase(std::vector<Component*>& list, Call call);
   // The two halves of flush, one batch each; true when they did anything.

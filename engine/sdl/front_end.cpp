@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/mixer.h"
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
@@ -75,6 +76,7 @@ std::string SdlFrontEnd::open() {
   events_ = std::make_unique<EventPump>(window_);
   events_->on_resize = [this] { update_screen_size(); };
   if (options_.audio) audio_ = std::make_unique<AudioOutput>();
+  Mixer::set_heard(audio_ && audio_->open());
   update_screen_size();
   return {};
 }

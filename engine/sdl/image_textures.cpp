@@ -1,6 +1,9 @@
 #include "engine/sdl/image_textures.h"
 
+#include <malloc.h>
+
 #include <string>
+#include <utility>
 
 #include "engine/log/log.h"
 
@@ -55,7 +58,10 @@ SDL_Texture* ImageTextures::upload(const Image& image) {
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   SDL_UpdateTexture(t, nullptr, image.pixels().data(), image.width() * 4);
-  if (image.release_after_upload) image.release_pixels();
+  if (image.release_after_upload) {
+    image.release_pixels();
+    released_ = true;
+  }
   return t;
 }
 
@@ -65,6 +71,7 @@ void ImageTextures::sweep() {
     SDL_DestroyTexture(item.second.texture);
     return true;
   });
+  if (std::exchange(released_, false)) ::malloc_trim(0);
 }
 
 }  // namespace bv

@@ -21,7 +21,10 @@ class ImageTextures {
 
   // The texture showing the image as it is now; null if it cannot be made.
   SDL_Texture* texture(const std::shared_ptr<const Image>& image);
-  // Drops the textures of images that no longer exist.
+  // Drops the textures of images that no longer exist. When pixels were released since the
+  // last sweep, the freed memory goes back to the system: large frees land in the allocator's
+  // heaps (its mmap threshold grows with the art's big buffers) and would otherwise stay
+  // resident for good.
   void sweep();
 
  private:
@@ -34,6 +37,7 @@ class ImageTextures {
 
   SDL_Renderer* renderer_;
   std::map<const Image*, Entry> entries_;
+  bool released_ = false;
 };
 
 }  // namespace bv

@@ -17,6 +17,7 @@ class Anchor : public Component {
   Vec2 relative_offset{};  // fractions of the screen's width and height
   Vec2 pixel_offset{};
 
+  static constexpr bool kOnlyShows = true;
   void late_update() override { apply(); }
   // Places the object now; the world z is kept.
   void apply();

@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/audio/mixer.h"
 #include "src/assets/sound_catalogue.h"
 
 namespace bv::game {
@@ -47,7 +48,11 @@ SoundStats make_game_sounds() {
   std::vector<std::jthread> pool;
   for (unsigned w = 0; w < workers; ++w)
     pool.emplace_back([&] {
-      for (size_t i = next++; i < recipes.size(); i = next++) made[i] = recipes[i].make();
+      for (size_t i = next++; i < recipes.size(); i = next++) {
+        made[i] = recipes[i].make();
+        // Dropped as each is made, so the samples never pile up.
+        if (!Mixer::heard()) made[i].drop_samples();
+      }
     });
   pool.clear();  // joins them
   SoundStats stats;

@@ -61,7 +61,8 @@ void BaseGame::DecrementCredit() {
   game.gc_multiplier = GCMultiplier::ValueGet();
   game.gc_applied = pending_line1_multiplier();
   game.drawn_win = pending_spin_win(game.gc_applied);
-  game.started = static_cast<int64_t>(Time::utc_seconds());
+  // The wall clock is for the recall of finished games, which fast auto-play's are not.
+  game.started = InFastAuto ? 0 : static_cast<int64_t>(Time::utc_seconds());
   game.before = GameMeters::Stored();
   MeterChange change;
   if (!free_games_left()) {

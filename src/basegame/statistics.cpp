@@ -2,6 +2,7 @@
 
 #include "engine/settings/settings_store.h"
 #include "src/basegame/base_game.h"
+#include "src/record/store_change.h"
 #include "src/rules/base_data.h"
 #include "src/rules/math_variant.h"
 
@@ -42,18 +43,20 @@ void record_game_end(BaseGame& game, int32_t win) {
         right(BaseGame::auto_featwin, 4), right(BaseGame::auto_features, 4),
         right(BaseGame::auto_TopGames, 4), pc / 100, pc % 100);
   }
-  {
-    auto& settings = SettingsStore::get();
-    SettingsStore::Batch batch(settings);
-    settings.set_int("AUTO_PC", pc);
-    settings.set_int("AUTO_VTP", game.auto_vtp);
-    settings.set_int("AUTO_WON", game.auto_won);
-    settings.set_int("AUTO_GAMENUM", game.auto_gamenum);
-  }
+  if (!StoreChange::DeferSaves) store_statistics(game);
   if (DeveloperSwitches::InPrint && BaseGame::InFastAuto &&
       game.auto_gamenum % BaseGame::kSummaryEvery == 0) {
     statistic("{0}", BaseGame::StatisticsSummary());
   }
+}
+
+void store_statistics(const BaseGame& game) {
+  auto& settings = SettingsStore::get();
+  SettingsStore::Batch batch(settings);
+  settings.set_int("AUTO_PC", Gen::calc_pc(game.auto_vtp, game.auto_won));
+  settings.set_int("AUTO_VTP", game.auto_vtp);
+  settings.set_int("AUTO_WON", game.auto_won);
+  settings.set_int("AUTO_GAMENUM", game.auto_gamenum);
 }
 
 std::string BaseGame::StatisticsSummary() {

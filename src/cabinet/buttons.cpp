@@ -83,11 +83,7 @@ void Buttons::ShowDash(DashBoard dash) {
 void Buttons::ChangeImage(Button name, const std::string& newappendix) {
   GameButton* b = button(name);
   if (!b) return;
-  b->ChangeOffSprite(art::button_off_sprite(newappendix));
-  b->ChangeLitSprite(art::button_lit_sprite(newappendix));
-  if (auto* sprite = b->game_object().get_component_in_children<Sprite>(true)) {
-    sprite->sprite_name = b->OffSprite;
-  }
+  b->ChangeArt(art::button_off_sprite(newappendix), art::button_lit_sprite(newappendix));
 }
 
 FlashState Buttons::LampState(Button name) {

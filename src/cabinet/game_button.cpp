@@ -1,6 +1,7 @@
 #include "src/cabinet/game_button.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/widgets/collider.h"
 #include "engine/widgets/ui_button.h"
 #include "src/cabinet/buttons.h"
@@ -13,16 +14,34 @@ void GameButton::SetState(bool state) {
 }
 
 void GameButton::UpdateImage() {
-  if (auto* sprite = target.get()) sprite->sprite_name = State ? LitSprite : OffSprite;
+  shows_lit_ = State;
+  show();
+}
+
+void GameButton::ChangeArt(std::string off, std::string lit) {
+  OffSprite = std::move(off);
+  LitSprite = std::move(lit);
+  shows_lit_ = false;
+  show();
+}
+
+void GameButton::show() {
+  if (!World::drawn()) return;
+  if (auto* sprite = target.get()) sprite->sprite_name = shows_lit_ ? LitSprite : OffSprite;
+}
+
+Collider* GameButton::collider() const {
+  if (!collider_) collider_ = game_object().get_component<Collider>();
+  return collider_.get();
 }
 
 bool GameButton::isEnabled() const {
-  const auto* collider = game_object().get_component<Collider>();
-  return collider && collider->enabled();
+  const auto* c = collider();
+  return c && c->enabled();
 }
 
 void GameButton::SetEnabled(bool on) {
-  auto* collider = game_object().get_component<Collider>();
+  auto* collider = this->collider();
   if (!collider || collider->enabled() == on) return;
   collider->set_enabled(on);
   UpdateImage();

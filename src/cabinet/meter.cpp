@@ -1,15 +1,14 @@
 #include "src/cabinet/meter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/clock.h"
+#include "engine/core/world.h"
 #include "src/core/d.h"
-#include "src/persist/secured_player_prefs.h"
 
 namespace bv::game {
 namespace {
-
-using persist::SecuredPlayerPrefs;
 
 int32_t clamped_sum(int32_t value, int32_t adj, int32_t limit) {
   const int64_t sum = static_cast<int64_t>(value) + adj;
@@ -21,6 +20,7 @@ int32_t clamped_sum(int32_t value, int32_t adj, int32_t limit) {
 void Meter::flash(float speed, bool on) {
   blinker.restart(speed);
   flashing = on;
+  if (on) set_idle(false);
   if (!on) show_value();
 }
 
@@ -29,8 +29,28 @@ void Meter::blink() {
   if (flashphase) {
     show_value();
   } else {
-    show_text("");
+    show_blank();
   }
+}
+
+void Meter::show(int32_t value) {
+  shown_ = value;
+  blank_ = false;
+  refresh_label();
+}
+
+void Meter::show_blank() {
+  blank_ = true;
+  refresh_label();
+}
+
+void Meter::refresh_label() {
+  unshown_ = !World::drawn();
+  if (!unshown_) show_text(blank_ ? std::string() : std::to_string(shown_));
+}
+
+void Meter::on_drawn() {
+  if (unshown_) refresh_label();
 }
 
 void Meter::show_text(const std::string& text) {
@@ -38,7 +58,7 @@ void Meter::show_text(const std::string& text) {
 }
 
 void StoredMeter::load() {
-  const int32_t stored = SecuredPlayerPrefs::GetInt(key(), 0);
+  const int32_t stored = StoreChange::GetInt(key(), 0);
   Value = std::clamp(stored, 0, limit());
   if (Value != stored) {
     D::warn("{0}: the stored {1} is outside 0 to {2}; the meter starts at {3}", key(), stored,
@@ -49,7 +69,7 @@ void StoredMeter::load() {
 
 void StoredMeter::write(int32_t value, bool show_it) {
   Value = value;
-  SecuredPlayerPrefs::SetInt(key(), Value);
+  StoreChange::SetInt(key(), Value);
   if (show_it) show_value();
   stored();
 }

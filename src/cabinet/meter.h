@@ -40,12 +40,25 @@ class Meter : public Component {
   virtual void flash(float speed, bool on);
   // The per-frame blink step (update() runs it).
   void blink();
-  void update() override { blink(); }
+  // A meter that is not blinking has nothing to do each frame until flash() starts it.
+  void update() override {
+    blink();
+    if (!flashing) set_idle(true);
+  }
 
-  // The label shows `Value`, or `value`, or an empty text.
+  // The label shows `Value`, or `value`, or an empty text. While nothing is drawn the label is
+  // left alone and what it should show is kept for when drawing resumes (on_drawn).
   void show_value() { show(Value); }
-  void show(int32_t value) { show_text(std::to_string(value)); }
+  void show(int32_t value);
+  void show_blank();
   virtual void show_text(const std::string& text);
+  void on_drawn() override;
+
+ private:
+  int32_t shown_ = 0;
+  bool blank_ = false;
+  bool unshown_ = false;  // a change of the label waits for drawing to resume
+  void refresh_label();
 };
 
 class MeterChange;

@@ -15,7 +15,7 @@ void SessionMeter::start() {
 
 void SessionMeter::update() {
   if (DeveloperSwitches::InFastAuto) return;  // nothing that only shows in fast auto-play
-  Meter::update();
+  blink();
   refresh();
 }
 

@@ -36,6 +36,7 @@ class Sounds : public Component {
 
   void start() override;
   // The play-list service, after the frame's updates.
+  static constexpr bool kOnlyShows = true;  // what is heard
   void late_update() override;
   void on_destroy() override { release_singleton(instance, this); }
 

@@ -19,6 +19,7 @@ void FreeGames::start() {
     persist::SecuredPlayerPrefs::Save();
   }
   load();
+  ShowMode();  // the mode is the game's, shown or not
 }
 
 void FreeGames::ValueSetNOSHOW(int32_t val) {

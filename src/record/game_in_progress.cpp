@@ -24,9 +24,9 @@ bool valid_phase(int32_t phase) {
 }  // namespace
 
 GameMeters GameMeters::Stored() {
-  return {SecuredPlayerPrefs::GetInt("Credit", 0), SecuredPlayerPrefs::GetInt("Bank", 0),
-          SecuredPlayerPrefs::GetInt("Win", 0), SecuredPlayerPrefs::GetInt("FreeGames", 0),
-          SecuredPlayerPrefs::GetInt("GCMultiplier", 0)};
+  return {StoreChange::GetInt("Credit", 0), StoreChange::GetInt("Bank", 0),
+          StoreChange::GetInt("Win", 0), StoreChange::GetInt("FreeGames", 0),
+          StoreChange::GetInt("GCMultiplier", 0)};
 }
 
 json meters_json(const GameMeters& m) {
@@ -178,8 +178,7 @@ void GameInProgress::apply_math_variant() {
 
 void GameInProgress::AdoptMissingLedger() {
   if (!std::exchange(ledger_missing_, false)) return;
-  const int64_t held =
-      int64_t{SecuredPlayerPrefs::GetInt("Credit", 0)} + SecuredPlayerPrefs::GetInt("Bank", 0);
+  const int64_t held = int64_t{StoreChange::GetInt("Credit", 0)} + StoreChange::GetInt("Bank", 0);
   record_.paid_in = held + record_.staked - record_.banked;
   StoreChange change;
   store(change);

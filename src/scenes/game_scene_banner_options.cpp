@@ -45,6 +45,7 @@ class BannerRollers : public Component {
   Weak<Sprite> Scroll;
   Weak<GameObject> Left, Right;
 
+  static constexpr bool kOnlyShows = true;
   void late_update() override {
     auto* scroll = Scroll.get();
     if (!scroll) return;

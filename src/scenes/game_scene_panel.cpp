@@ -43,6 +43,7 @@ class PanelRows : public Component {
  public:
   Weak<GameObject> HoldRow, GambleRow;
 
+  static constexpr bool kOnlyShows = true;  // the rows are seen and pressed, never read
   void late_update() override {
     const bool gamble = gamble_lamps_on();
     if (auto* row = GambleRow.get(); row && row->active_self() != gamble) row->set_active(gamble);

@@ -10,6 +10,7 @@ class LitButtonPointer : public Component {
   // The panel button under the hover pointer has its lamp on.
   static bool OverLitButton();
 
+  static constexpr bool kOnlyShows = true;
   void update() override;
   void on_destroy() override;
 

@@ -34,6 +34,7 @@ class MyUIRoot : public Component {
   // Fits when it wakes as well, so a scene's first frame is laid out.
   void awake() override;
   void start() override { manualHeight = 768; }
+  static constexpr bool kOnlyShows = true;
   void update() override { Fit(); }
   void on_destroy() override;
   void Fit();

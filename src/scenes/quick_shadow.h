@@ -20,6 +20,7 @@ class QuickShadow : public Component {
   Weak<GameObject> ParentToShadow;
   uint32_t layermask = kAllLayers;
 
+  static constexpr bool kOnlyShows = true;
   void update() override;
 
  private:

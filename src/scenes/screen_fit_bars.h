@@ -16,6 +16,7 @@ class ScreenFitBars : public Component {
   static constexpr int kDepth = 1000;
 
   void awake() override;
+  static constexpr bool kOnlyShows = true;
   void late_update() override { place(); }
   // The bars for the current screen, camera and fit (none while the layout fills the screen).
   void place();

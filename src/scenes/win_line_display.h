@@ -31,6 +31,7 @@ class WinLineDisplay : public Widget {
   // The 0-based line framed now, while any of its boxes is lit.
   static std::optional<int> FramedLine();
 
+  static constexpr bool kOnlyShows = true;
   void late_update() override;
   void draw(Canvas& canvas) const override;
 

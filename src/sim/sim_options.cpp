@@ -13,6 +13,9 @@ bool parse_whole(std::string_view text, T& out) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
+constexpr int kMaxJobs = 1024;
+constexpr int64_t kDefaultGames = 1000;
+
 }  // namespace
 
 SimOptions parse_sim_options(int argc, const char* const* argv) {
@@ -27,8 +30,19 @@ SimOptions parse_sim_options(int argc, const char* const* argv) {
       ++i;
     };
     if (arg == "--games") {
+      int64_t games = 0;
       need(
-          o.games, [](int64_t v) { return v >= 0; }, "a number of games");
+          games, [](int64_t v) { return v >= 0; }, "a number of games");
+      o.games = games;
+    } else if (arg == "--jobs") {
+      need(
+          o.jobs, [](int v) { return v >= 1 && v <= kMaxJobs; }, "a number of jobs from 1 to 1024");
+    } else if (arg == "--precision") {
+      double precision = 0;
+      need(
+          precision, [](double v) { return v > 0 && v < 1; },
+          "the interval's half-width as a fraction of the stake, above 0 and below 1 (0.001)");
+      o.precision = precision;
     } else if (arg == "--lines") {
       need(
           o.lines, [](int32_t v) { return v == 0 || v == 1; }, "0 or 1");
@@ -55,6 +69,8 @@ SimOptions parse_sim_options(int argc, const char* const* argv) {
       o.errors.push_back("unknown argument " + std::string(arg));
     }
   }
+  if (!o.games && !o.precision) o.games = kDefaultGames;
+  if (o.jobs > 1 && !o.print_file.empty()) o.errors.push_back("--print needs --jobs 1");
   return o;
 }
 

@@ -57,6 +57,23 @@ TEST_F(AudioTest, PlayingEndsAfterLengthOverPitchOfGameTime) {
   }
 }
 
+// Where nothing can hear a clip it keeps only its length: a source still plays it for as long,
+// silently, so whatever waits for its end waits as long as with the samples.
+TEST_F(AudioTest, AClipWithoutItsSamplesLastsAsLongAndMixesSilence) {
+  AudioClip clip;
+  clip.samples.assign(44100, 0.5f);
+  clip.drop_samples();
+  EXPECT_TRUE(clip.samples.empty());
+  EXPECT_EQ(clip.frames(), 44100u);
+  auto& s = source(share(std::move(clip)));
+  s.play();
+  step(59);
+  EXPECT_TRUE(s.is_playing());
+  for (float v : mix(64)) EXPECT_EQ(v, 0.0f);
+  step();
+  EXPECT_FALSE(s.is_playing());
+}
+
 TEST_F(AudioTest, LoopStopAndRestart) {
   auto& s = source(constant(0.1f, 4410));
   s.loop = true;

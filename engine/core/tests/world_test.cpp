@@ -155,6 +155,37 @@ TEST_F(WorldOrder, ComponentsShownDuringThePhaseJoinItInCreationOrder) {
                                                "after.late", "disabled.late"}));
 }
 
+// While nothing is drawn a component that only shows is not called; drawing again brings it
+// back in creation order, after every component has heard on_drawn.
+struct Looks : Probe {
+  static constexpr bool kOnlyShows = true;
+  using Probe::Probe;
+  void on_drawn() override { g_calls.push_back(tag + ".drawn"); }
+};
+
+TEST_F(WorldOrder, ComponentsThatOnlyShowSitOutFramesThatAreNotDrawn) {
+  World::create("Logic").add_component<Probe>("logic");
+  World::create("Looks").add_component<Looks>("looks");
+  auto& later = World::create("Later");
+  World::flush();
+  step(1);
+  World::set_drawn(false);
+  EXPECT_FALSE(World::drawn());
+  EXPECT_EQ(World::updater_count(), 1u) << "between frames it leaves at once";
+  later.add_component<Looks>("later");
+  World::flush();
+  g_calls.clear();
+  step(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"later.start", "logic.update", "logic.late"}))
+      << "one made meanwhile starts but does not update";
+  g_calls.clear();
+  World::set_drawn(true);
+  step(1);
+  EXPECT_EQ(g_calls,
+            (std::vector<std::string>{"looks.drawn", "later.drawn", "logic.update", "looks.update",
+                                      "later.update", "logic.late", "looks.late", "later.late"}));
+}
+
 TEST_F(WorldOrder, WeakHandlesOutliveTheSlotTheirTargetHad) {
   auto* first = &World::create("First");
   Weak<GameObject> old(first);

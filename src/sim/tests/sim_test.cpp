@@ -120,6 +120,52 @@ TEST(Sim, SameSeedSameRunAndTheStatisticsFileIsWritten) {
   EXPECT_NE(text.find("TopGames "), std::string::npos);
 }
 
+nlohmann::ordered_json without_times(nlohmann::ordered_json line) {
+  line.erase("seconds");
+  line.erase("games_per_second");
+  return line;
+}
+
+// Each job is its own process on its own seed stream; the figures are the exact sum of what the
+// same jobs give one at a time, and the same seed and jobs give the same figures.
+TEST(SimJobs, JobsAreSummedExactlyAndRepeat) {
+  SimOptions o = options(40001, 23);
+  const auto line = simulate_jobs(o, 3, false);
+  ASSERT_FALSE(line.contains("error")) << line.dump();
+  EXPECT_EQ(without_times(simulate_jobs(o, 3, false)), without_times(line));
+  SimTally sum;
+  for (int job = 0; job < 3; ++job) {
+    SimTally figures;
+    const int64_t games = 40001 / 3 + (job < 40001 % 3 ? 1 : 0);
+    const auto error = simulate_job(
+        o, games, job_seed(23, job), [](const SimTally&) { return true; }, figures);
+    ASSERT_FALSE(error.contains("error")) << error.dump();
+    sum += figures;
+  }
+  nlohmann::ordered_json expected{{"math_variant", "default"}};
+  expected.update(sum.Results());
+  expected["jobs"] = 3;
+  expected["seed"] = 23;
+  EXPECT_EQ(without_times(line), expected);
+  EXPECT_EQ(line["games"], 40001);
+  EXPECT_EQ(job_seed(23, 0), 23u) << "one job plays the run's own seed";
+}
+
+// A precision stops on the first whole round of batches whose interval is within it, whichever
+// job ran faster: a multiple of the jobs' batches, the same on every run.
+TEST(SimJobs, APrecisionStopsOnAWholeRoundOfBatches) {
+  SimOptions o;
+  o.seed = 5;
+  o.quiet = true;
+  o.precision = 0.05;
+  const auto line = simulate_jobs(o, 2, false);
+  ASSERT_FALSE(line.contains("error")) << line.dump();
+  const int64_t games = line["games"];
+  EXPECT_EQ(games % (2 * kSimBatchGames), 0) << games;
+  EXPECT_LE(line["pc_half_width"].get<double>(), 5.0);
+  EXPECT_EQ(without_times(simulate_jobs(o, 2, false)), without_times(line));
+}
+
 // The same seed plays the same games under another variant: with twenty lines the reels and the
 // bonuses draw alike, and variant 92 pays only three tens less (8 instead of 10).
 TEST(Sim, AVariantPlaysItsOwnTables) {
@@ -138,11 +184,13 @@ TEST(Sim, AVariantPlaysItsOwnTables) {
 }
 
 TEST(SimOptions, BadArgumentsAreNamed) {
-  const char* argv[] = {"sim", "--games", "x", "--lines", "2", "--bet", "6", "--what"};
-  const SimOptions o = parse_sim_options(8, argv);
-  ASSERT_EQ(o.errors.size(), 4u);
+  const char* argv[] = {"sim", "--games", "x", "--lines",     "2",   "--bet", "6", "--jobs",
+                        "0",   "--print", "f", "--precision", "1.5", "--what"};
+  const SimOptions o = parse_sim_options(14, argv);
+  ASSERT_EQ(o.errors.size(), 6u);
   EXPECT_EQ(o.errors[0], "--games needs a number of games");
-  EXPECT_EQ(o.errors[3], "unknown argument --what");
+  EXPECT_EQ(o.errors[3], "--jobs needs a number of jobs from 1 to 1024");
+  EXPECT_EQ(o.errors[5], "unknown argument --what");
   const char* variant[] = {"sim", "--variant", "93"};
   EXPECT_EQ(parse_sim_options(3, variant).errors,
             std::vector<std::string>{"--variant needs one of default, 92, 96"});
