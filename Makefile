@@ -4,7 +4,7 @@
 # parallel jobs of the build and of CTest.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-.PHONY: deps deps-play configure build test test-sanitize play bench bench-server bench-server-scale fuzz install package
+.PHONY: deps deps-play configure build test test-sanitize play bench bench-server bench-server-scale bench-server-long fuzz install package
 
 deps:
 	scripts/install-deps all
@@ -47,7 +47,8 @@ bench: build
 	  if [ -f "$$b" ] && [ -x "$$b" ]; then echo "== $$b"; "$$b"; fi; \
 	done
 
-# Load run of the game server on 127.0.0.1: requests per second, latency, memory, nothing lost.
+# Load run of the game server on 127.0.0.1, md5 and hmac side by side: requests per second,
+# latency, memory, nothing lost.
 bench-server: deps
 	server/bench/run.sh
 
@@ -55,6 +56,10 @@ bench-server: deps
 # runs; requests per second, p99 and the books of each.
 bench-server-scale: deps
 	server/bench/scale.sh
+
+# Ten minutes of signed posts to one server, p99 and memory per minute (not part of CI).
+bench-server-long: deps
+	server/bench/long.sh
 
 # Every fuzz target built with clang, libFuzzer and sanitizers in build-fuzz/, each run for
 # FUZZ_SECONDS (default 60); fails on any crash. CTest replays the seed corpora in every build.

@@ -14,7 +14,7 @@ std::int64_t unix_now() {
 
 Database prepared_database(const ServerOptions& options) {
   Database db = open_database(options.db, options.db_connections);
-  db.writes->prepare_pots(options.pot_seeds);
+  db.writes->prepare_pots(options.pot_seeds, options.pot_rules.share_millionths);
   return db;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The one error type of both databases. `retryable` marks a transaction the database rolled
-// back because it collided with another (a serialisation failure or a deadlock): running it again
-// is safe. Any other failure may or may not have committed, and is reported as it is.
+// The one error type of both databases. `Conflict` marks a transaction the database rolled back
+// because it collided with another (a serialisation failure or a deadlock): running it again is
+// safe. `Unavailable` marks a database that cannot be reached (down, restarting, locked by
+// another process): requests are told so, and may be sent again later. Any other failure may or
+// may not have committed, and is reported as it is.
 #include <stdexcept>
 #include <string>
 
@@ -9,12 +11,15 @@ namespace bv::server {
 
 class DatabaseError : public std::runtime_error {
  public:
-  explicit DatabaseError(const std::string& message, bool retryable = false)
-      : std::runtime_error(message), retryable_(retryable) {}
-  bool retryable() const { return retryable_; }
+  enum class Kind { Failed, Conflict, Unavailable };
+
+  explicit DatabaseError(const std::string& message, Kind kind = Kind::Failed)
+      : std::runtime_error(message), kind_(kind) {}
+  bool retryable() const { return kind_ == Kind::Conflict; }
+  bool unavailable() const { return kind_ == Kind::Unavailable; }
 
  private:
-  bool retryable_;
+  Kind kind_;
 };
 
 }  // namespace bv::server

@@ -5,6 +5,7 @@
 #include "server/assembly.h"
 #include "server/device_keys.h"
 #include "server/pot_service.h"
+#include "server/pruner.h"
 #include "server/rate_limiter.h"
 #include "server/replay_guard.h"
 #include "server/router.h"
@@ -36,6 +37,7 @@ struct LocalServer::Parts {
       : db(prepared_database(options)),
         writer(*db.writes, options.pot_rules),
         replays(options.replay_window, unix_now()),
+        pruner(replays, writer, unix_now),
         registration(options.device_master_key,
                      hmac_check(kRegisterPath, fixed_key(options.hmac_secret), replays, unix_now),
                      options.registrations_per_hour),
@@ -52,6 +54,7 @@ struct LocalServer::Parts {
   Database db;
   Writer writer;
   ReplayGuard replays;
+  Pruner pruner;
   DeviceRegistration registration;
   PotService pots;
   ScoreService scores;

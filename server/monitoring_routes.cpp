@@ -1,6 +1,7 @@
 #include "server/monitoring_routes.h"
 
 #include "engine/log/log.h"
+#include "server/outage_log.h"
 
 namespace bv::server {
 namespace {
@@ -9,7 +10,12 @@ std::optional<Pots> stored_pots(ReadStore& reads) {
   try {
     return reads.pots();
   } catch (const std::exception& error) {
-    Log::warn(std::string("database check failed: ") + error.what());
+    const auto* database = dynamic_cast<const DatabaseError*>(&error);
+    if (database && database->unavailable()) {
+      log_unavailable(*database);
+    } else {
+      Log::warn(std::string("database check failed: ") + error.what());
+    }
     return std::nullopt;
   }
 }

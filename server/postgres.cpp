@@ -4,14 +4,20 @@
 #include <libpq-fe.h>
 
 #include <cstring>
+#include <optional>
 
 namespace bv::server {
 namespace {
 
-bool retryable(const PGresult* result) {
+DatabaseError::Kind kind_of(const PGresult* result, const PGconn* db) {
   const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+  std::string code = state ? state : "";
   // 40001 serialization_failure, 40P01 deadlock_detected: rolled back, safe to run again.
-  return state && (std::strcmp(state, "40001") == 0 || std::strcmp(state, "40P01") == 0);
+  if (code == "40001" || code == "40P01") return DatabaseError::Kind::Conflict;
+  // Class 08 is a connection exception, 57P a server shutting down, starting or crashed.
+  bool gone =
+      PQstatus(db) != CONNECTION_OK || code.rfind("08", 0) == 0 || code.rfind("57P", 0) == 0;
+  return gone ? DatabaseError::Kind::Unavailable : DatabaseError::Kind::Failed;
 }
 
 std::string trimmed(const char* message) {
@@ -40,6 +46,26 @@ struct ParamArrays {
 constexpr int kBinaryResults = 1;
 
 }  // namespace
+
+PgParam PgParam::integers(const std::vector<std::int64_t>& values) {
+  std::string text = "{";
+  for (std::int64_t value : values) text += std::to_string(value) + ",";
+  if (text.size() > 1) text.pop_back();
+  return {text + "}", false};
+}
+
+// A bytea[] in the array's text form: each element quoted, in bytea's hex form.
+PgParam PgParam::byte_strings(const std::vector<std::string>& values) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string text = "{";
+  for (const std::string& value : values) {
+    text += "\"\\\\x";
+    for (unsigned char c : value) text += {kHex[c >> 4], kHex[c & 15]};
+    text += "\",";
+  }
+  if (text.size() > 1) text.pop_back();
+  return {text + "}", false};
+}
 
 PgResult::~PgResult() {
   PQclear(result_);
@@ -97,7 +123,8 @@ void PgConnection::connect() {
   db_ = PQconnectdb(uri_.c_str());
   if (PQstatus(db_) != CONNECTION_OK) {
     // libpq's message names the host, port and user, never the password.
-    throw DatabaseError("cannot connect to PostgreSQL: " + trimmed(PQerrorMessage(db_)));
+    throw DatabaseError("cannot connect to PostgreSQL: " + trimmed(PQerrorMessage(db_)),
+                        DatabaseError::Kind::Unavailable);
   }
   PQsetNoticeProcessor(db_, ignore_notice, nullptr);
   for (const auto& statement : statements_) {
@@ -112,9 +139,43 @@ PgResult PgConnection::checked(pg_result* result, std::string_view what) {
   if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
     std::string message =
         result ? trimmed(PQresultErrorMessage(result)) : trimmed(PQerrorMessage(db_));
-    throw DatabaseError(std::string(what) + ": " + message, retryable(result));
+    throw DatabaseError(std::string(what) + ": " + message, kind_of(result, db_));
   }
   return owned;
+}
+
+std::vector<PgResult> PgConnection::pipeline(const std::vector<PgCall>& calls) {
+  auto lost = [this](std::string_view what) {
+    return DatabaseError(std::string(what) + ": " + trimmed(PQerrorMessage(db_)),
+                         kind_of(nullptr, db_));
+  };
+  if (PQenterPipelineMode(db_) != 1) throw lost("pipeline");
+  for (const PgCall& call : calls) {
+    ParamArrays arrays(call.params);
+    int sent = call.prepared ? PQsendQueryPrepared(db_, call.statement.c_str(), arrays.count(),
+                                                   arrays.values.data(), arrays.lengths.data(),
+                                                   arrays.formats.data(), kBinaryResults)
+                             : PQsendQueryParams(db_, call.statement.c_str(), 0, nullptr, nullptr,
+                                                 nullptr, nullptr, kBinaryResults);
+    if (sent != 1) throw lost("send " + call.statement);
+  }
+  if (PQpipelineSync(db_) != 1) throw lost("pipeline sync");
+  std::vector<PgResult> results;
+  std::optional<DatabaseError> failure;
+  for (const PgCall& call : calls) {
+    pg_result* result = PQgetResult(db_);
+    if (!result) throw lost(call.statement);                   // the connection is gone
+    while (pg_result* more = PQgetResult(db_)) PQclear(more);  // up to the call's end
+    try {
+      results.push_back(checked(result, call.statement));
+    } catch (const DatabaseError& error) {
+      if (!failure) failure = error;  // what follows was skipped
+    }
+  }
+  PgResult sync(PQgetResult(db_));
+  PQexitPipelineMode(db_);
+  if (failure) throw *failure;
+  return results;
 }
 
 PgResult PgConnection::run(const std::string& name, const std::vector<PgParam>& params) {

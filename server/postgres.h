@@ -38,11 +38,23 @@ struct PgParam {
 
   static PgParam integer(std::int64_t value) { return {std::to_string(value), false}; }
   static PgParam bytes(std::string_view value) { return {std::string(value), true}; }
+  // Arrays, for statements that take a whole batch of rows at once (unnest).
+  static PgParam integers(const std::vector<std::int64_t>& values);
+  static PgParam byte_strings(const std::vector<std::string>& values);
 };
 
 struct PgStatement {
   std::string name;
   std::string sql;
+};
+
+// One statement of a pipeline: a prepared statement by name, or SQL text without parameters.
+struct PgCall {
+  std::string statement;
+  std::vector<PgParam> params;
+  bool prepared = true;
+
+  static PgCall text(std::string sql) { return {std::move(sql), {}, false}; }
 };
 
 // One connection. Not shared between threads at the same time.
@@ -60,6 +72,9 @@ class PgConnection {
   PgResult query(const std::string& sql, const std::vector<PgParam>& params = {});
   // Runs SQL text of any number of statements, without parameters or rows.
   void exec(const std::string& sql);
+  // Sends every call in one round trip (libpq's pipeline mode) and returns their results in
+  // order. After a failure the database skips the rest; the first failure is thrown.
+  std::vector<PgResult> pipeline(const std::vector<PgCall>& calls);
 
   // True once the connection to the server is lost (a restart, a network fault).
   bool broken() const;

@@ -1,6 +1,9 @@
 #include "server/postgres_store.h"
 
+#include <utility>
+
 #include "server/clock.h"
+#include "server/store_rows.h"
 
 namespace bv::server {
 namespace {
@@ -40,13 +43,27 @@ CREATE TABLE seen_posts (
 );
 CREATE INDEX seen_posts_by_time ON seen_posts (post_time);
 )sql";
+// The posts in time order, so each insert lands at the end of the index and pruning cuts its
+// start; the stakes counted per server, the pots' rows written only by wins.
+constexpr const char* kTimeOrderAndStakes = R"sql(
+ALTER TABLE seen_posts DROP CONSTRAINT seen_posts_pkey, ADD PRIMARY KEY (post_time, key);
+DROP INDEX seen_posts_by_time;
+ALTER TABLE pots ADD COLUMN share_millionths bigint NOT NULL DEFAULT 10000;
+CREATE TABLE pot_stakes (
+  server bigserial PRIMARY KEY,
+  total bigint NOT NULL
+);
+INSERT INTO pot_stakes (server, total) SELECT 0, coalesce(max(stake_total), 0) FROM pots;
+)sql";
 // What each version adds to the one before, so an older database is brought up to date.
-constexpr const char* kSchemaSteps[kSchemaVersion] = {kSchema, kSeenPosts};
+constexpr const char* kSchemaSteps[kSchemaVersion] = {kSchema, kSeenPosts, kTimeOrderAndStakes};
 
 // Held while a server checks or creates the schema, so servers starting together create it once.
 constexpr const char* kSchemaLock = "SELECT pg_advisory_xact_lock(2718281828)";
-constexpr const char* kSelectPots =
-    "SELECT id, seed, value, residue, stake_total FROM pots ORDER BY id";
+constexpr const char* kPotColumns =
+    "SELECT id, seed, value, residue, stake_total, share_millionths";
+constexpr const char* kStakeTotal = "(SELECT coalesce(sum(total), 0)::bigint FROM pot_stakes)";
+const std::string kSelectPots = std::string(kPotColumns) + ", " + kStakeTotal + " FROM pots";
 
 void create_or_check_schema(PgConnection& db) {
   db.exec("BEGIN");
@@ -81,34 +98,48 @@ const std::string& with_schema(const std::string& uri) {
   return uri;
 }
 
+PotRow pot_row(const PgResult& rows, int row) {
+  return {{rows.int_at(row, 1), rows.int_at(row, 2), rows.int_at(row, 3), rows.int_at(row, 4)},
+          rows.int_at(row, 5)};
+}
+
+// Each row with the stake reported since counted in.
 Pots read_pots(const PgResult& rows) {
   Pots pots{};
   for (int row = 0; row < rows.rows(); ++row) {
-    pots.at(rows.int_at(row, 0)) = {rows.int_at(row, 1), rows.int_at(row, 2), rows.int_at(row, 3),
-                                    rows.int_at(row, 4)};
+    pots.at(rows.int_at(row, 0)) = counted_up_to(pot_row(rows, row), rows.int_at(row, 6));
   }
   return pots;
 }
 
 std::vector<PgStatement> writer_statements() {
   return {
-      {"lock_pots", std::string(kSelectPots) + " FOR UPDATE"},
-      {"prepare_pot",
-       "INSERT INTO pots (id, seed, value, residue, stake_total) VALUES ($1, $2, $2, 0, 0)"
-       " ON CONFLICT (id) DO UPDATE SET seed = EXCLUDED.seed"},
-      // One round trip for the four pots: the other servers wait for them meanwhile.
-      {"save_pots",
-       "UPDATE pots SET value = v.value, residue = v.residue, stake_total = v.stake_total"
-       " FROM (VALUES (0, $1::bigint, $2::bigint, $3::bigint), (1, $4::bigint, $5::bigint,"
-       " $6::bigint), (2, $7::bigint, $8::bigint, $9::bigint), (3, $10::bigint, $11::bigint,"
-       " $12::bigint)) AS v (id, value, residue, stake_total) WHERE pots.id = v.id"},
+      {"pots", kSelectPots},
+      // The stake total is read by a statement of its own after the lock is held: one statement
+      // would read it from before it waited for another server's win.
+      {"lock_pot", std::string(kPotColumns) + " FROM pots WHERE id = $1 FOR UPDATE"},
+      {"stake_total", std::string("SELECT ") + kStakeTotal},
+      {"insert_pot",
+       "INSERT INTO pots (id, seed, value, residue, stake_total, share_millionths)"
+       " VALUES ($1, $2, $2, 0, " +
+           std::string(kStakeTotal) + ", $3) ON CONFLICT (id) DO NOTHING"},
+      {"set_pot_terms", "UPDATE pots SET seed = $2, share_millionths = $3 WHERE id = $1"},
+      {"save_pot", "UPDATE pots SET value = $2, residue = $3, stake_total = $4 WHERE id = $1"},
       {"record_win", "INSERT INTO pot_wins (pot, value, name, won_at_ms) VALUES ($1, $2, $3, $4)"},
-      {"add_score",
+      // Sent with the COMMIT: fails (a division by zero) when the counter is gone, so the COMMIT
+      // is skipped rather than a stake lost unseen.
+      {"add_stake",
+       "WITH counted AS (UPDATE pot_stakes SET total = total + $2 WHERE server = $1 RETURNING 1)"
+       " SELECT 1 / count(*) FROM counted"},
+      // One statement per batch, whatever its size.
+      {"add_scores",
        "INSERT INTO scores (name, score, score2, device, posted_at_ms)"
-       " VALUES ($1, $2, $3, $4, $5)"},
-      {"note_post",
-       "INSERT INTO seen_posts (key, post_time) VALUES ($1, $2) ON CONFLICT (key) DO NOTHING"
-       " RETURNING 1"},
+       " SELECT name, score, score2, device, $5 FROM unnest($1::bytea[], $2::bigint[],"
+       " $3::bigint[], $4::bytea[]) WITH ORDINALITY AS batch (name, score, score2, device, n)"
+       " ORDER BY n"},
+      {"note_posts",
+       "INSERT INTO seen_posts (post_time, key) SELECT * FROM unnest($1::bigint[], $2::bigint[])"
+       " ON CONFLICT DO NOTHING RETURNING post_time, key"},
       {"forget_posts", "DELETE FROM seen_posts WHERE post_time < $1"},
   };
 }
@@ -121,16 +152,40 @@ std::vector<PgStatement> reader_statements() {
   };
 }
 
+std::int64_t claim_stake_counter(PgConnection& db) {
+  return db.query("INSERT INTO pot_stakes (total) VALUES (0) RETURNING server").int_at(0, 0);
+}
+
 }  // namespace
 
 PostgresWriteStore::PostgresWriteStore(const std::string& uri)
-    : db_(with_schema(uri), writer_statements()) {}
+    : db_(with_schema(uri), writer_statements()), server_(claim_stake_counter(db_)) {}
 
-void PostgresWriteStore::prepare_pots(const std::array<std::int64_t, kPotCount>& seeds) {
+// The counter is folded into the shared one, so the table keeps a row per running server.
+PostgresWriteStore::~PostgresWriteStore() {
+  try {
+    if (db_.broken()) db_.reconnect();
+    db_.query(
+        "WITH gone AS (DELETE FROM pot_stakes WHERE server = $1 RETURNING total)"
+        " UPDATE pot_stakes SET total = pot_stakes.total + gone.total FROM gone"
+        " WHERE pot_stakes.server = 0",
+        {PgParam::integer(server_)});
+  } catch (const DatabaseError&) {
+    // The counter stays and still counts: nothing is lost.
+  }
+}
+
+void PostgresWriteStore::prepare_pots(const std::array<std::int64_t, kPotCount>& seeds,
+                                      std::int64_t share_millionths) {
   begin();
   try {
     for (int i = 0; i < kPotCount; ++i) {
-      db_.run("prepare_pot", {PgParam::integer(i), PgParam::integer(seeds[i])});
+      std::vector<PgParam> terms{PgParam::integer(i), PgParam::integer(seeds[i]),
+                                 PgParam::integer(share_millionths)};
+      run_now("insert_pot", terms);
+      // The stake so far counts at the share it was reported under.
+      save_pot(i, lock_pot(i));
+      run_now("set_pot_terms", terms);
     }
     commit();
   } catch (...) {
@@ -139,16 +194,28 @@ void PostgresWriteStore::prepare_pots(const std::array<std::int64_t, kPotCount>&
   }
 }
 
+// The BEGIN goes with the transaction's first statement, the writes nobody waits for with the
+// COMMIT: a batch takes a round trip for each statement that answers, and one to commit.
 void PostgresWriteStore::begin() {
   if (db_.broken()) db_.reconnect();
-  db_.exec("BEGIN");
+  begin_unsent_ = true;
+  unsent_.clear();
 }
 
 void PostgresWriteStore::commit() {
-  db_.exec("COMMIT");
+  if (begin_unsent_ && unsent_.empty()) return;  // nothing was written
+  std::vector<PgCall> calls;
+  if (begin_unsent_) calls.push_back(PgCall::text("BEGIN"));
+  calls.insert(calls.end(), unsent_.begin(), unsent_.end());
+  calls.push_back(PgCall::text("COMMIT"));
+  begin_unsent_ = false;
+  unsent_.clear();
+  db_.pipeline(calls);
 }
 
 void PostgresWriteStore::rollback() noexcept {
+  unsent_.clear();
+  if (std::exchange(begin_unsent_, false)) return;  // nothing reached the database
   try {
     if (!db_.broken()) db_.exec("ROLLBACK");
   } catch (const DatabaseError&) {
@@ -156,38 +223,71 @@ void PostgresWriteStore::rollback() noexcept {
   }
 }
 
-Pots PostgresWriteStore::lock_pots() {
-  return read_pots(db_.run("lock_pots"));
+PgResult PostgresWriteStore::run_now(const std::string& name, std::vector<PgParam> params) {
+  std::vector<PgCall> calls;
+  if (begin_unsent_) calls.push_back(PgCall::text("BEGIN"));
+  calls.push_back({name, std::move(params)});
+  begin_unsent_ = false;
+  std::vector<PgResult> results = db_.pipeline(calls);
+  return std::move(results.back());
 }
 
-void PostgresWriteStore::save_pots(const Pots& pots) {
-  std::vector<PgParam> params;
-  for (const Pot& pot : pots) {
-    params.insert(params.end(), {PgParam::integer(pot.value), PgParam::integer(pot.residue),
-                                 PgParam::integer(pot.stake_total)});
-  }
-  db_.run("save_pots", params);
+Pots PostgresWriteStore::pots() {
+  return read_pots(run_now("pots"));
+}
+
+Pot PostgresWriteStore::lock_pot(int pot) {
+  PotRow row = pot_row(run_now("lock_pot", {PgParam::integer(pot)}), 0);
+  return counted_up_to(row, run_now("stake_total").int_at(0, 0));
+}
+
+void PostgresWriteStore::save_pot(int pot, const Pot& saved) {
+  unsent_.push_back({"save_pot",
+                     {PgParam::integer(pot), PgParam::integer(saved.value),
+                      PgParam::integer(saved.residue), PgParam::integer(saved.stake_total)}});
 }
 
 void PostgresWriteStore::record_win(int pot, std::int64_t value, const std::string& name) {
-  db_.run("record_win", {PgParam::integer(pot), PgParam::integer(value), PgParam::bytes(name),
-                         PgParam::integer(now_ms())});
+  unsent_.push_back({"record_win",
+                     {PgParam::integer(pot), PgParam::integer(value), PgParam::bytes(name),
+                      PgParam::integer(now_ms())}});
 }
 
-void PostgresWriteStore::add_score(const ScoreEntry& entry) {
-  db_.run("add_score", {PgParam::bytes(entry.name), PgParam::integer(entry.score),
-                        PgParam::integer(entry.score2), PgParam::bytes(entry.device),
-                        PgParam::integer(now_ms())});
+void PostgresWriteStore::add_stake(std::int64_t stake) {
+  unsent_.push_back({"add_stake", {PgParam::integer(server_), PgParam::integer(stake)}});
 }
 
-bool PostgresWriteStore::note_post(std::uint64_t key, std::int64_t post_time) {
-  return db_.run("note_post",
-                 {PgParam::integer(static_cast<std::int64_t>(key)), PgParam::integer(post_time)})
-             .rows() == 1;
+void PostgresWriteStore::add_scores(const std::vector<ScoreEntry>& entries) {
+  std::vector<std::string> names, devices;
+  std::vector<std::int64_t> scores, scores2;
+  for (const ScoreEntry& entry : entries) {
+    names.push_back(entry.name);
+    scores.push_back(entry.score);
+    scores2.push_back(entry.score2);
+    devices.push_back(entry.device);
+  }
+  unsent_.push_back(
+      {"add_scores",
+       {PgParam::byte_strings(names), PgParam::integers(scores), PgParam::integers(scores2),
+        PgParam::byte_strings(devices), PgParam::integer(now_ms())}});
+}
+
+std::vector<bool> PostgresWriteStore::note_posts(const std::vector<SeenPost>& posts) {
+  std::vector<std::int64_t> times, keys;
+  for (const SeenPost& post : posts) {
+    times.push_back(post.time);
+    keys.push_back(static_cast<std::int64_t>(post.key));
+  }
+  PgResult result = run_now("note_posts", {PgParam::integers(times), PgParam::integers(keys)});
+  std::vector<SeenPost> taken;
+  for (int row = 0; row < result.rows(); ++row) {
+    taken.push_back({result.int_at(row, 0), static_cast<std::uint64_t>(result.int_at(row, 1))});
+  }
+  return taken_posts(posts, taken);
 }
 
 void PostgresWriteStore::forget_posts(std::int64_t post_time) {
-  db_.run("forget_posts", {PgParam::integer(post_time)});
+  run_now("forget_posts", {PgParam::integer(post_time)});
 }
 
 PostgresReadStore::PostgresReadStore(std::string uri, int readers)

@@ -4,15 +4,20 @@
 
 namespace bv::server {
 
+Pot grown(Pot pot, std::int64_t stake, std::int64_t share_millionths) {
+  // A pot written long ago may have a lifetime's stake to count in: 128 bits never overflow.
+  __int128 growth = static_cast<__int128>(stake) * share_millionths + pot.residue;
+  pot.value =
+      static_cast<std::int64_t>(std::min<__int128>(kPotMax, pot.value + growth / kShareScale));
+  pot.residue = static_cast<std::int64_t>(growth % kShareScale);
+  pot.stake_total += stake;
+  return pot;
+}
+
 PotBank::PotBank(std::array<Pot, kPotCount> pots, PotRules rules) : pots_(pots), rules_(rules) {}
 
 void PotBank::contribute(std::int64_t stake) {
-  for (Pot& pot : pots_) {
-    std::int64_t growth = stake * rules_.share_millionths + pot.residue;
-    pot.value = std::min(kPotMax, pot.value + growth / kShareScale);
-    pot.residue = growth % kShareScale;
-    pot.stake_total += stake;
-  }
+  for (Pot& pot : pots_) pot = grown(pot, stake, rules_.share_millionths);
 }
 
 std::optional<int> PotBank::draw_win(std::mt19937_64& random) const {

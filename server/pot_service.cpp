@@ -33,13 +33,12 @@ Reply PotService::handle(const Fields& fields) {
     won.reset();  // the writer may run the job again after a conflict
     replayed = checked.post && !transaction.first_sight(*checked.post);
     if (replayed) return;
-    PotBank& bank = transaction.pots();
-    if (request.stake > 0) bank.contribute(request.stake);
-    if (request.command == PotCommand::AskPotWin) won = bank.draw_win(random_);
-    if (won) transaction.record_win(*won, bank.reset(*won), request.name);
-    values = bank.values();
+    if (request.stake > 0) transaction.contribute(request.stake);
+    if (request.command == PotCommand::AskPotWin) won = transaction.pots().draw_win(random_);
+    if (won) transaction.pay(*won, request.name);
+    values = transaction.pots().values();
   };
-  writer_.submit(job, Writer::UsesPots::Yes).get();
+  writer_.submit(job, Writer::UsesPots::Yes, checked.post).get();
   if (replayed) return replayed_reply();
 
   if (ask) return {200, pot_win_reply(won, values, message())};

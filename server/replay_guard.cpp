@@ -11,8 +11,17 @@ ReplayGuard::Verdict ReplayGuard::admit(std::int64_t post_time, std::uint64_t ke
     return Verdict::Stale;
   }
   std::lock_guard lock(mutex_);
-  seen_.erase(seen_.begin(), seen_.lower_bound(window_start(now)));
-  return seen_[post_time].insert(key).second ? Verdict::Fresh : Verdict::Replayed;
+  if (!seen_[post_time].insert(key).second) return Verdict::Replayed;
+  ++held_;
+  return Verdict::Fresh;
+}
+
+std::size_t ReplayGuard::forget_stale(std::int64_t now) {
+  std::lock_guard lock(mutex_);
+  auto end = seen_.lower_bound(window_start(now));
+  for (auto second = seen_.begin(); second != end; ++second) held_ -= second->second.size();
+  seen_.erase(seen_.begin(), end);
+  return held_;
 }
 
 }  // namespace bv::server

@@ -29,12 +29,16 @@ class ReplayGuard {
   Verdict admit(std::int64_t post_time, std::uint64_t key, std::int64_t now);
   // The oldest post time admitted at `now`.
   std::int64_t window_start(std::int64_t now) const { return now - window_; }
+  // Forgets the posts older than the window at `now` (the pruner's job, once a second); returns
+  // how many it still holds.
+  std::size_t forget_stale(std::int64_t now);
 
  private:
   std::int64_t window_;
   std::int64_t started_at_;
   std::mutex mutex_;
   std::map<std::int64_t, std::unordered_set<std::uint64_t>> seen_;  // by post time
+  std::size_t held_ = 0;
 };
 
 }  // namespace bv::server

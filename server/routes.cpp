@@ -1,6 +1,7 @@
 #include "server/routes.h"
 
 #include "server/form_decoding.h"
+#include "server/outage_log.h"
 
 namespace bv::server {
 namespace {
@@ -14,7 +15,14 @@ void route(Router& router, const char* path, Services services, Handler handler)
     }
     auto form =
         decode_form(request.query, request.content_type, request.body, services.max_field_bytes);
-    return form.value ? handler(services, *form.value, request) : form.error;
+    if (!form.value) return form.error;
+    try {
+      return handler(services, *form.value, request);
+    } catch (const DatabaseError& error) {
+      if (!error.unavailable()) throw;
+      log_unavailable(error);
+      return error_reply(503, "database unavailable");
+    }
   });
 }
 

@@ -20,10 +20,12 @@ Reply ScoreService::post(const Fields& fields) {
   }
   bool replayed = false;
   writer_
-      .submit([&](Transaction& transaction) {
-        replayed = checked.post && !transaction.first_sight(*checked.post);
-        if (!replayed) transaction.add_score(entry);
-      })
+      .submit(
+          [&](Transaction& transaction) {
+            replayed = checked.post && !transaction.first_sight(*checked.post);
+            if (!replayed) transaction.add_score(entry);
+          },
+          Writer::UsesPots::No, checked.post)
       .get();
   return replayed ? replayed_reply() : Reply{200, "done"};
 }

@@ -57,6 +57,7 @@ ServerApp::ServerApp(const ServerOptions& options)
                 metrics_.record_commit(jobs, took);
               }),
       replays_(options.replay_window, unix_now()),
+      pruner_(replays_, writer_, unix_now),
       registration_(options.device_master_key,
                     hmac_check(kRegisterPath, fixed_key(options.hmac_secret), replays_, unix_now),
                     options.registrations_per_hour),

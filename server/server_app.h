@@ -11,6 +11,7 @@
 #include "server/http_server.h"
 #include "server/metrics.h"
 #include "server/pot_service.h"
+#include "server/pruner.h"
 #include "server/rate_limiter.h"
 #include "server/replay_guard.h"
 #include "server/score_service.h"
@@ -48,6 +49,7 @@ class ServerApp {
   Metrics metrics_;
   Writer writer_;
   ReplayGuard replays_;
+  Pruner pruner_;
   DeviceRegistration registration_;
   PotService pots_;
   ScoreService scores_;

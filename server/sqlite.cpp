@@ -5,10 +5,26 @@
 namespace bv::server {
 namespace {
 
-void check(sqlite3* db, int rc, std::string_view what) {
-  if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE) {
-    throw SqliteError(std::string(what) + ": " + sqlite3_errmsg(db));
+// A file locked by another process past the busy timeout, or one the disc will not give, is a
+// database out of reach for now; anything else is a failure of the statement.
+DatabaseError::Kind kind_of(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+      return DatabaseError::Kind::Unavailable;
+    default:
+      return DatabaseError::Kind::Failed;
   }
+}
+
+[[noreturn]] void fail(sqlite3* db, int rc, std::string_view what) {
+  throw SqliteError(std::string(what) + ": " + sqlite3_errmsg(db), kind_of(rc));
+}
+
+void check(sqlite3* db, int rc, std::string_view what) {
+  if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE) fail(db, rc, what);
 }
 
 }  // namespace
@@ -40,9 +56,9 @@ bool Statement::step() {
   int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
-  std::string message = sqlite3_errmsg(db_);
+  SqliteError error("step: " + std::string(sqlite3_errmsg(db_)), kind_of(rc));
   sqlite3_reset(stmt_);
-  throw SqliteError("step: " + message);
+  throw error;
 }
 
 void Statement::run() {
@@ -71,7 +87,7 @@ Connection::Connection(const std::filesystem::path& path) {
   if (rc != SQLITE_OK) {
     std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
     sqlite3_close(db_);
-    throw SqliteError("cannot open " + path.string() + ": " + message);
+    throw SqliteError("cannot open " + path.string() + ": " + message, kind_of(rc));
   }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, 5000);
@@ -87,7 +103,7 @@ void Connection::exec(std::string_view sql) {
   if (rc != SQLITE_OK) {
     std::string message = error ? error : sqlite3_errmsg(db_);
     sqlite3_free(error);
-    throw SqliteError(message);
+    throw SqliteError(message, kind_of(rc));
   }
 }
 

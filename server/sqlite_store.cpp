@@ -1,7 +1,11 @@
 #include "server/sqlite_store.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "server/backup.h"
 #include "server/clock.h"
+#include "server/store_rows.h"
 
 namespace bv::server {
 namespace {
@@ -39,11 +43,32 @@ CREATE TABLE seen_posts (
 );
 CREATE INDEX seen_posts_by_time ON seen_posts (post_time);
 )sql";
+// The posts in time order, so each insert lands at the end and pruning cuts the start; the stakes
+// counted per server, the pots' rows written only by wins.
+constexpr const char* kTimeOrderAndStakes = R"sql(
+CREATE TABLE seen_posts_in_time (
+  post_time INTEGER NOT NULL,
+  key INTEGER NOT NULL,
+  PRIMARY KEY (post_time, key)
+) WITHOUT ROWID;
+INSERT INTO seen_posts_in_time (post_time, key) SELECT post_time, key FROM seen_posts;
+DROP TABLE seen_posts;
+ALTER TABLE seen_posts_in_time RENAME TO seen_posts;
+ALTER TABLE pots ADD COLUMN share_millionths INTEGER NOT NULL DEFAULT 10000;
+CREATE TABLE pot_stakes (
+  server INTEGER PRIMARY KEY,
+  total INTEGER NOT NULL
+);
+INSERT INTO pot_stakes (server, total) SELECT 0, coalesce(max(stake_total), 0) FROM pots;
+)sql";
 // What each version adds to the one before, so an older database is brought up to date.
-constexpr const char* kSchemaSteps[kSchemaVersion] = {kSchema, kSeenPosts};
+constexpr const char* kSchemaSteps[kSchemaVersion] = {kSchema, kSeenPosts, kTimeOrderAndStakes};
 
 constexpr const char* kSelectPots =
-    "SELECT id, seed, value, residue, stake_total FROM pots ORDER BY id";
+    "SELECT id, seed, value, residue, stake_total, share_millionths,"
+    " (SELECT coalesce(sum(total), 0) FROM pot_stakes) FROM pots";
+// Bound variables per multi-row statement stay far below SQLite's limit.
+constexpr std::size_t kRowsPerStatement = 100;
 
 // WAL with synchronous=FULL: a commit is synced to disc before it is acknowledged, so it survives
 // a power cut as well as a killed process. The group commit makes that one sync per batch.
@@ -86,45 +111,89 @@ Connection& prepared(Connection& db) {
   return db;
 }
 
+// Each row with the stake reported since counted in.
 Pots read_pots(Statement& select) {
   Pots pots{};
   while (select.step()) {
-    pots.at(select.int_at(0)) = {select.int_at(1), select.int_at(2), select.int_at(3),
-                                 select.int_at(4)};
+    PotRow row{{select.int_at(1), select.int_at(2), select.int_at(3), select.int_at(4)},
+               select.int_at(5)};
+    pots.at(select.int_at(0)) = counted_up_to(row, select.int_at(6));
   }
   select.reset();
   return pots;
 }
 
+// `rows` rows of "(?, ?, ...)" after `head`, then `tail`.
+std::string rows_sql(const std::string& head, const std::string& row, std::size_t rows,
+                     const std::string& tail) {
+  std::string sql = head;
+  for (std::size_t i = 0; i < rows; ++i) sql += (i == 0 ? " " : ", ") + row;
+  return sql + tail;
+}
+
 }  // namespace
+
+SqliteRowsStatement::SqliteRowsStatement(sqlite3* db, std::string head, std::string row,
+                                         std::string tail)
+    : db_(db), head_(std::move(head)), row_(std::move(row)), tail_(std::move(tail)) {}
+
+Statement& SqliteRowsStatement::for_rows(std::size_t rows) {
+  auto& made = made_[rows];
+  if (!made) made = std::make_unique<Statement>(db_, rows_sql(head_, row_, rows, tail_));
+  return *made;
+}
 
 SqliteWriteStore::SqliteWriteStore(const std::filesystem::path& path)
     : db_(path),
       begin_(prepared(db_).handle(), "BEGIN IMMEDIATE"),
       commit_(db_.handle(), "COMMIT"),
       select_pots_(db_.handle(), kSelectPots),
-      prepare_pot_(
-          db_.handle(),
-          "INSERT INTO pots (id, seed, value, residue, stake_total) VALUES (?1, ?2, ?2, 0, 0)"
-          " ON CONFLICT (id) DO UPDATE SET seed = ?2"),
+      select_pot_(db_.handle(), std::string(kSelectPots) + " WHERE id = ?"),
+      insert_pot_(db_.handle(),
+                  "INSERT INTO pots (id, seed, value, residue, stake_total, share_millionths)"
+                  " VALUES (?1, ?2, ?2, 0, (SELECT coalesce(sum(total), 0) FROM pot_stakes), ?3)"
+                  " ON CONFLICT (id) DO NOTHING"),
+      set_pot_terms_(db_.handle(),
+                     "UPDATE pots SET seed = ?2, share_millionths = ?3 WHERE id = ?1"),
       save_pot_(db_.handle(),
                 "UPDATE pots SET value = ?2, residue = ?3, stake_total = ?4 WHERE id = ?1"),
       record_win_(db_.handle(),
                   "INSERT INTO pot_wins (pot, value, name, won_at_ms) VALUES (?, ?, ?, ?)"),
-      add_score_(db_.handle(),
-                 "INSERT INTO scores (name, score, score2, device, posted_at_ms)"
-                 " VALUES (?, ?, ?, ?, ?)"),
-      note_post_(db_.handle(),
-                 "INSERT INTO seen_posts (key, post_time) VALUES (?, ?)"
-                 " ON CONFLICT (key) DO NOTHING RETURNING 1"),
+      add_stake_(db_.handle(),
+                 "UPDATE pot_stakes SET total = total + ?2 WHERE server = ?1 RETURNING 1"),
+      add_scores_(db_.handle(),
+                  "INSERT INTO scores (name, score, score2, device, posted_at_ms) VALUES",
+                  "(?, ?, ?, ?, ?)", ""),
+      note_posts_(db_.handle(), "INSERT INTO seen_posts (post_time, key) VALUES", "(?, ?)",
+                  " ON CONFLICT DO NOTHING RETURNING post_time, key"),
       forget_posts_(db_.handle(), "DELETE FROM seen_posts WHERE post_time < ?"),
+      server_(db_.query_int("INSERT INTO pot_stakes (total) VALUES (0) RETURNING server")),
       checkpointer_(path) {}
 
-void SqliteWriteStore::prepare_pots(const std::array<std::int64_t, kPotCount>& seeds) {
+// The counter is folded into the shared one, so the table keeps a row per running server.
+SqliteWriteStore::~SqliteWriteStore() {
+  try {
+    db_.exec(
+        "BEGIN IMMEDIATE;"
+        " UPDATE pot_stakes SET total = total + (SELECT total FROM pot_stakes WHERE server = " +
+        std::to_string(server_) + ") WHERE server = 0; DELETE FROM pot_stakes WHERE server = " +
+        std::to_string(server_) + "; COMMIT");
+  } catch (const SqliteError&) {
+    rollback();  // the counter stays and still counts: nothing is lost
+  }
+}
+
+void SqliteWriteStore::prepare_pots(const std::array<std::int64_t, kPotCount>& seeds,
+                                    std::int64_t share_millionths) {
   begin();
   try {
-    for (int i = 0; i < kPotCount; ++i)
-      prepare_pot_.bind(1, std::int64_t{i}).bind(2, seeds[i]).run();
+    for (int i = 0; i < kPotCount; ++i) {
+      std::int64_t pot = i;
+      insert_pot_.bind(1, pot).bind(2, seeds[i]).bind(3, share_millionths).run();
+      // The stake so far counts at the share it was reported under.
+      save_pot(i, lock_pot(i));
+      set_pot_terms_.bind(1, pot).bind(2, seeds[i]).bind(3, share_millionths).run();
+    }
     commit();
   } catch (...) {
     rollback();
@@ -147,39 +216,66 @@ void SqliteWriteStore::rollback() noexcept {
   }
 }
 
-// BEGIN IMMEDIATE already holds the file's write lock: nothing else can change the pots.
-Pots SqliteWriteStore::lock_pots() {
+Pots SqliteWriteStore::pots() {
   return read_pots(select_pots_);
 }
 
-void SqliteWriteStore::save_pots(const Pots& pots) {
-  for (int i = 0; i < kPotCount; ++i) {
-    save_pot_.bind(1, std::int64_t{i})
-        .bind(2, pots[i].value)
-        .bind(3, pots[i].residue)
-        .bind(4, pots[i].stake_total)
-        .run();
-  }
+// BEGIN IMMEDIATE already holds the file's write lock: nothing else can change the pot.
+Pot SqliteWriteStore::lock_pot(int pot) {
+  select_pot_.bind(1, std::int64_t{pot});
+  return read_pots(select_pot_).at(pot);
+}
+
+void SqliteWriteStore::save_pot(int pot, const Pot& saved) {
+  save_pot_.bind(1, std::int64_t{pot})
+      .bind(2, saved.value)
+      .bind(3, saved.residue)
+      .bind(4, saved.stake_total)
+      .run();
 }
 
 void SqliteWriteStore::record_win(int pot, std::int64_t value, const std::string& name) {
   record_win_.bind(1, std::int64_t{pot}).bind(2, value).bind(3, name).bind(4, now_ms()).run();
 }
 
-void SqliteWriteStore::add_score(const ScoreEntry& entry) {
-  add_score_.bind(1, entry.name)
-      .bind(2, entry.score)
-      .bind(3, entry.score2)
-      .bind(4, entry.device)
-      .bind(5, now_ms())
-      .run();
+void SqliteWriteStore::add_stake(std::int64_t stake) {
+  add_stake_.bind(1, server_).bind(2, stake);
+  bool counted = add_stake_.step();
+  add_stake_.reset();
+  if (!counted) throw SqliteError("this server's stake counter is gone");
 }
 
-bool SqliteWriteStore::note_post(std::uint64_t key, std::int64_t post_time) {
-  note_post_.bind(1, static_cast<std::int64_t>(key)).bind(2, post_time);
-  bool fresh = note_post_.step();
-  note_post_.reset();
-  return fresh;
+void SqliteWriteStore::add_scores(const std::vector<ScoreEntry>& entries) {
+  const std::int64_t now = now_ms();
+  for (std::size_t from = 0; from < entries.size(); from += kRowsPerStatement) {
+    std::size_t rows = std::min(kRowsPerStatement, entries.size() - from);
+    Statement& insert = add_scores_.for_rows(rows);
+    int at = 1;
+    for (std::size_t i = from; i < from + rows; ++i) {
+      const ScoreEntry& entry = entries[i];
+      insert.bind(at, entry.name).bind(at + 1, entry.score).bind(at + 2, entry.score2);
+      insert.bind(at + 3, entry.device).bind(at + 4, now);
+      at += 5;
+    }
+    insert.run();
+  }
+}
+
+std::vector<bool> SqliteWriteStore::note_posts(const std::vector<SeenPost>& posts) {
+  std::vector<SeenPost> taken;
+  for (std::size_t from = 0; from < posts.size(); from += kRowsPerStatement) {
+    std::size_t rows = std::min(kRowsPerStatement, posts.size() - from);
+    Statement& insert = note_posts_.for_rows(rows);
+    for (std::size_t i = 0; i < rows; ++i) {
+      insert.bind(static_cast<int>(2 * i + 1), posts[from + i].time)
+          .bind(static_cast<int>(2 * i + 2), static_cast<std::int64_t>(posts[from + i].key));
+    }
+    while (insert.step()) {
+      taken.push_back({insert.int_at(0), static_cast<std::uint64_t>(insert.int_at(1))});
+    }
+    insert.reset();
+  }
+  return taken_posts(posts, taken);
 }
 
 void SqliteWriteStore::forget_posts(std::int64_t post_time) {

@@ -16,8 +16,9 @@
 
 namespace bv::server {
 
-// 2 added the signed posts seen (seen_posts).
-constexpr int kSchemaVersion = 2;
+// 2 added the signed posts seen (seen_posts); 3 keeps them in time order and counts the stakes
+// per server (pot_stakes) beside the pots, which only a win writes.
+constexpr int kSchemaVersion = 3;
 
 struct ScoreEntry {
   std::string name;
@@ -40,26 +41,42 @@ struct PotWin {
 
 using Pots = std::array<Pot, kPotCount>;
 
+// A signed post as the replay guard notes it: its own time and 64 bits of its signature.
+struct SeenPost {
+  std::int64_t time = 0;
+  std::uint64_t key = 0;
+};
+
+// Stakes never lock a pot: each server adds the stakes of a batch to a counter of its own, and a
+// pot's value is its stored row grown by all the stake counted since (`grown`). Only a win
+// writes a pot, with the pot's row locked, so a pot is paid once and its value counts every
+// stake committed before the win.
 class WriteStore {
  public:
   virtual ~WriteStore() = default;
 
-  // Creates the pot rows missing on first start at their seeds and stores the seeds, which apply
-  // from each pot's next reset.
-  virtual void prepare_pots(const std::array<std::int64_t, kPotCount>& seeds) = 0;
+  // Creates the pot rows missing on first start at their seeds and stores the seeds (which apply
+  // from each pot's next reset) and the share of each stake (from the next stake on).
+  virtual void prepare_pots(const std::array<std::int64_t, kPotCount>& seeds,
+                            std::int64_t share_millionths) = 0;
 
   virtual void begin() = 0;
   virtual void commit() = 0;
   virtual void rollback() noexcept = 0;
 
-  // The stored pots, locked until the transaction ends: no other server changes them meanwhile.
-  virtual Pots lock_pots() = 0;
-  virtual void save_pots(const Pots& pots) = 0;
+  // The pots with every stake committed so far (and this transaction's) counted in; no locks.
+  virtual Pots pots() = 0;
+  // One pot, locked until the transaction ends, with every stake committed before the lock was
+  // taken counted in: no other server pays it meanwhile.
+  virtual Pot lock_pot(int pot) = 0;
+  virtual void save_pot(int pot, const Pot& saved) = 0;
   virtual void record_win(int pot, std::int64_t value, const std::string& name) = 0;
-  virtual void add_score(const ScoreEntry& entry) = 0;
-  // Notes a signed post by its key, with its time; false when it was noted before: a replay,
-  // perhaps to another server on the same database.
-  virtual bool note_post(std::uint64_t key, std::int64_t post_time) = 0;
+  // Adds stake to this server's counter.
+  virtual void add_stake(std::int64_t stake) = 0;
+  virtual void add_scores(const std::vector<ScoreEntry>& entries) = 0;
+  // Notes a batch's signed posts in one statement; for each, whether it is new (false: a
+  // replay, perhaps to another server on the same database).
+  virtual std::vector<bool> note_posts(const std::vector<SeenPost>& posts) = 0;
   // Drops the posts older than `post_time`, which the replay window refuses anyway.
   virtual void forget_posts(std::int64_t post_time) = 0;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/log/log.h"
+#include "server/outage_log.h"
 
 namespace bv::server {
 namespace {
@@ -23,8 +24,8 @@ Writer::~Writer() {
   thread_.join();
 }
 
-std::future<void> Writer::submit(Job job, UsesPots uses_pots) {
-  Pending pending{std::move(job), uses_pots, {}};
+std::future<void> Writer::submit(Job job, UsesPots uses_pots, std::optional<SignedPost> post) {
+  Pending pending{std::move(job), uses_pots, post, {}};
   auto future = pending.done.get_future();
   {
     std::lock_guard lock(mutex_);
@@ -52,6 +53,11 @@ void Writer::run_once(std::deque<Pending>& batch) {
   Transaction transaction(store_, rules_);
   try {
     store_.begin();
+    std::vector<SeenPost> posts;
+    for (const Pending& pending : batch) {
+      if (pending.post) posts.push_back({pending.post->time, pending.post->key});
+    }
+    transaction.note_posts(posts);
     for (UsesPots pots : {UsesPots::No, UsesPots::Yes}) {
       for (Pending& pending : batch) {
         if (pending.uses_pots == pots) pending.job(transaction);
@@ -73,7 +79,11 @@ void Writer::commit_batch(std::deque<Pending>& batch) {
       break;
     } catch (const DatabaseError& e) {
       if (e.retryable() && attempt < kAttempts) continue;
-      Log::error(std::string("write failed: ") + e.what());
+      if (e.unavailable()) {
+        log_unavailable(e);
+      } else {
+        Log::error(std::string("write failed: ") + e.what());
+      }
       for (Pending& pending : batch) pending.done.set_exception(std::current_exception());
       return;
     } catch (...) {

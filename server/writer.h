@@ -4,7 +4,8 @@
 // job's caller is answered only once that transaction has committed. A failed batch is rolled
 // back whole and its callers get the error. A batch the database rolled back for colliding with
 // another server's is run again from its first job, a few times, before it fails: jobs must
-// therefore compute their results afresh on each run.
+// therefore compute their results afresh on each run. A database that cannot be reached is said
+// in the log at most once a second, however many batches find it so.
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "server/storage.h"
@@ -33,14 +35,17 @@ class Writer {
 
   // The job runs on the writer thread inside a transaction; the future becomes ready after the
   // commit, or holds the exception that stopped the batch. Jobs that use the pots say so: they
-  // run after the batch's other jobs, so the pots are locked for as short a time as can be (on
-  // PostgreSQL every other server waits for them meanwhile).
-  std::future<void> submit(Job job, UsesPots uses_pots = UsesPots::No);
+  // run after the batch's other jobs, so the pots they read count every stake other servers
+  // committed meanwhile, and a won pot is locked for as short a time as can be. A job that
+  // writes a signed post gives it here: the batch's posts are noted together, before its jobs.
+  std::future<void> submit(Job job, UsesPots uses_pots = UsesPots::No,
+                           std::optional<SignedPost> post = std::nullopt);
 
  private:
   struct Pending {
     Job job;
     UsesPots uses_pots;
+    std::optional<SignedPost> post;
     std::promise<void> done;
   };
   void run();

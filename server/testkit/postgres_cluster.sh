@@ -4,7 +4,8 @@
 # PostgreSQL refuses to run as root, so as root it runs as the "postgres" account the Debian
 # package creates. STATE is a folder that receives "uri" (for dbname postgres), "password" and
 # "data" (the cluster's folder).
-# Usage: postgres_cluster.sh start|stop|restart|down|up STATE   (FSYNC=on for durable commits)
+# Usage: postgres_cluster.sh start|stop|restart|down|up STATE   (FSYNC=on for durable commits,
+#        CPUS=LIST to keep the server on those cores, as taskset -c takes them)
 set -euo pipefail
 action="${1:?usage: postgres_cluster.sh start|stop|restart|down|up STATE}"
 state="${2:?usage: postgres_cluster.sh start|stop|restart|down|up STATE}"
@@ -35,13 +36,22 @@ as_owner() {
   fi
 }
 
+# pg_ctl_on DATA [taskset -c LIST] ARGS...: the postmaster and every backend inherit the cores.
 pg_ctl_on() {
-  as_owner "$bindir/pg_ctl" -D "$1/cluster" -l "$1/server.log" -w -t 60 "${@:2}"
+  local data="$1"
+  shift
+  local pin=()
+  if [ "${1:-}" = taskset ]; then
+    pin=("$1" "$2" "$3")
+    shift 3
+  fi
+  as_owner "${pin[@]}" "$bindir/pg_ctl" -D "$data/cluster" -l "$data/server.log" -w -t 60 "$@"
 }
 
 start_server() {
-  local data="$1" port="$2"
-  pg_ctl_on "$data" -o "-p $port -k $data -c listen_addresses=127.0.0.1 -c fsync=$(cat "$data/fsync") \
+  local data="$1" port="$2" pin=()
+  if [ -s "$data/cpus" ]; then pin=(taskset -c "$(cat "$data/cpus")"); fi
+  pg_ctl_on "$data" "${pin[@]}" -o "-p $port -k $data -c listen_addresses=127.0.0.1 -c fsync=$(cat "$data/fsync") \
     -c max_connections=400 -c shared_buffers=128MB" start >/dev/null ||
     fail "PostgreSQL did not start; its log ($data/server.log):
 $(tail -n 20 "$data/server.log" 2>/dev/null)"
@@ -63,6 +73,7 @@ case "$action" in
     port="$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')"
     echo "$port" >"$data/port"
     echo "${FSYNC:-off}" >"$data/fsync"
+    if [ -n "${CPUS:-}" ]; then echo "$CPUS" >"$data/cpus"; fi
     start_server "$data" "$port"
     printf '%s\n' "$data" >"$state/data"
     printf '%s\n' "$password" >"$state/password"

@@ -21,7 +21,7 @@ namespace {
 // Starts the server with its standard output on a pipe, and its standard error too when
 // `merge_stderr`, or else in `log_file` when one is named; returns the read end.
 pid_t spawn_server(const std::vector<std::string>& args, bool merge_stderr, int& read_fd,
-                   const std::string& log_file = "") {
+                   const std::string& log_file = "", const std::string& cpus = "") {
   int fds[2];
   if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
   posix_spawn_file_actions_t actions;
@@ -34,13 +34,15 @@ pid_t spawn_server(const std::vector<std::string>& args, bool merge_stderr, int&
                                      O_WRONLY | O_CREAT | O_APPEND, 0600);
   }
   posix_spawn_file_actions_addclose(&actions, fds[0]);
+  // taskset runs the server in its own process (exec), so the pid is the server's.
   std::vector<std::string> all = {BV_SERVER_BINARY};
+  if (!cpus.empty()) all = {"/usr/bin/taskset", "-c", cpus, BV_SERVER_BINARY};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& arg : all) argv.push_back(arg.data());
   argv.push_back(nullptr);
   pid_t pid = -1;
-  int rc = posix_spawn(&pid, BV_SERVER_BINARY, &actions, nullptr, argv.data(), environ);
+  int rc = posix_spawn(&pid, all.front().c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(fds[1]);
   if (rc != 0) {
@@ -111,7 +113,7 @@ Finished run_server_command(const std::vector<std::string>& args) {
 }
 
 ServerProcess::ServerProcess(const std::string& db, const std::vector<std::string>& sets,
-                             const std::string& log_file) {
+                             const std::string& log_file, const std::string& cpus) {
   std::vector<std::string> args = {"--set", "port=0", "--set", "db=" + db};
   for (const auto& set : sets) {
     if (set.rfind("--", 0) == 0) {  // an option: "--config=FILE" passes "--config" "FILE"
@@ -123,7 +125,7 @@ ServerProcess::ServerProcess(const std::string& db, const std::vector<std::strin
     args.push_back("--set");
     args.push_back(set);
   }
-  pid_ = spawn_server(args, false, output_fd_, log_file);
+  pid_ = spawn_server(args, false, output_fd_, log_file, cpus);
   // Lines before it (a secret made at first start, the metrics listener) are kept.
   std::string text = read_until(output_fd_, std::chrono::seconds(10), [](const std::string& text) {
     auto at = text.find("listening on");
@@ -143,11 +145,19 @@ ServerProcess::~ServerProcess() {
 }
 
 long ServerProcess::peak_rss_kb() const {
+  return status_kb("VmHWM:");
+}
+
+long ServerProcess::rss_kb() const {
+  return status_kb("VmRSS:");
+}
+
+long ServerProcess::status_kb(const std::string& field) const {
   if (pid_ <= 0) return -1;
   std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
   std::string key;
   while (status >> key) {
-    if (key == "VmHWM:") {
+    if (key == field) {
       long kb = 0;
       status >> kb;
       return kb;

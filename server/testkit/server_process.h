@@ -19,11 +19,11 @@ Finished run_server_command(const std::vector<std::string>& args);
 class ServerProcess {
  public:
   // `sets` are "key=value" settings added after port=0 and db=`db`, or options such as
-  // "--config=FILE". Its log (standard error)
-  // goes to `log_file` when one is named. Throws when the server does not report its port within
-  // ten seconds.
+  // "--config=FILE". Its log (standard error) goes to `log_file` when one is named; `cpus` (as
+  // taskset -c takes them) keeps it on those cores. Throws when the server does not report its
+  // port within ten seconds.
   ServerProcess(const std::string& db, const std::vector<std::string>& sets = {},
-                const std::string& log_file = "");
+                const std::string& log_file = "", const std::string& cpus = "");
   ~ServerProcess();  // kills the server if it still runs
   ServerProcess(const ServerProcess&) = delete;
   ServerProcess& operator=(const ServerProcess&) = delete;
@@ -34,8 +34,9 @@ class ServerProcess {
   // What the server printed before it was listening, that line included.
   const std::string& startup_output() const { return startup_output_; }
   pid_t pid() const { return pid_; }
-  // Peak resident memory of the running server, in kB.
+  // Peak and present resident memory of the running server, in kB.
   long peak_rss_kb() const;
+  long rss_kb() const;
   // SIGTERM, then waits; returns the exit code. Once the server has ended, stop() and kill()
   // signal nothing (a pid of -1 would reach every process) and stop() returns the same code.
   int stop();
@@ -48,6 +49,7 @@ class ServerProcess {
 
  private:
   int wait();
+  long status_kb(const std::string& field) const;  // a field of /proc/PID/status
   pid_t pid_ = -1;
   int exit_code_ = -1;
   int output_fd_ = -1;

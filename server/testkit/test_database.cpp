@@ -25,8 +25,10 @@ std::string first_line(const std::filesystem::path& path) {
   return line;
 }
 
-void run_script(const std::string& action, const std::filesystem::path& state, bool durable) {
-  std::string command = std::string(durable ? "FSYNC=on " : "") + BV_POSTGRES_CLUSTER + " " +
+void run_script(const std::string& action, const std::filesystem::path& state, bool durable,
+                const std::string& cpus = "") {
+  std::string command = std::string(durable ? "FSYNC=on " : "") +
+                        (cpus.empty() ? "" : "CPUS=" + cpus + " ") + BV_POSTGRES_CLUSTER + " " +
                         action + " " + state.string() + " >/dev/null";
   if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
 }
@@ -62,8 +64,9 @@ PostgresCluster& PostgresCluster::shared() {
   return cluster;
 }
 
-PostgresCluster PostgresCluster::start(const std::filesystem::path& state, bool durable) {
-  run_script("start", state, durable);
+PostgresCluster PostgresCluster::start(const std::filesystem::path& state, bool durable,
+                                       const std::string& cpus) {
+  run_script("start", state, durable, cpus);
   return PostgresCluster(state, true);
 }
 

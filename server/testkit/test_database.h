@@ -19,8 +19,10 @@ class PostgresCluster {
   // folder for it). Throws, saying how to start it, when it is not running.
   static PostgresCluster& shared();
   // Starts a server of its own, stopped and removed again by the destructor. Throws when it
-  // cannot start. `durable` keeps PostgreSQL's fsync on (the tests turn it off).
-  static PostgresCluster start(const std::filesystem::path& state, bool durable = false);
+  // cannot start. `durable` keeps PostgreSQL's fsync on (the tests turn it off); `cpus` (as
+  // taskset -c takes them) keeps it on those cores, down() and up() included.
+  static PostgresCluster start(const std::filesystem::path& state, bool durable = false,
+                               const std::string& cpus = "");
 
   PostgresCluster(PostgresCluster&& other) noexcept;
   ~PostgresCluster();

@@ -130,8 +130,8 @@ TEST_F(SeveralServersTest, OneServerKilledMidLoadLeavesTheOthersServingAndNothin
   EXPECT_TRUE(checked.balanced) << checked.report;
 }
 
-// While the database is down every post fails, and none says OK; once it is back the server
-// serves again by itself.
+// While the database is down every post fails (503 "database unavailable"), and none says OK;
+// once it is back the server serves again by itself.
 TEST_F(SeveralServersTest, ADatabaseRestartGivesErrorsMeanwhileAndTheServerRecovers) {
   testing::TempDir state;
   auto cluster = testkit::PostgresCluster::start(state.path() / "cluster");
@@ -169,6 +169,10 @@ TEST_F(SeveralServersTest, ADatabaseRestartGivesErrorsMeanwhileAndTheServerRecov
   int errors_before = clients[0].errors;
   wait_for([&] { return clients[0].errors > errors_before + 20; });
   EXPECT_EQ(health(), 503) << "not ready while the database is down";
+  auto refused = testkit::GameClient(port(0)).get_max_pots(kStake);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->status, 503);
+  EXPECT_EQ(refused->body, "ERROR database unavailable");
   phase = 2;  // before the start: a post that ends once it is back may well succeed
   cluster.up();
   wait_for([&] { return ok_after >= 200; });

@@ -165,29 +165,5 @@ TEST_F(SignedProtocolTest, SecretsAreMadeAtFirstStartKeptAndNeverShown) {
   EXPECT_THAT(ServerTest::body(game.get_max_pots(0)), StartsWith("OK,"));
 }
 
-// A database made by a server from before the posts were noted in it is brought up to date at
-// the next start and keeps everything it held; a copy of it as it was is kept beside it.
-TEST_F(SignedProtocolTest, ADatabaseOfTheFirstVersionGainsTheNotedPosts) {
-  start({});
-  EXPECT_EQ(ServerTest::body(post_score(signed_post(kPostScorePath, score_fields("900", "0")))),
-            "done");
-  EXPECT_EQ(stop(), 0);
-  {
-    Connection db(this->db());
-    db.exec("DROP TABLE seen_posts; PRAGMA user_version=1");
-  }
-  start({});
-  EXPECT_EQ(ServerTest::body(post_score(signed_post(kPostScorePath, score_fields("901", "0")))),
-            "done");
-  EXPECT_EQ(stop(), 0);
-  Connection db(this->db());
-  EXPECT_EQ(db.query_int("PRAGMA user_version"), kSchemaVersion);
-  EXPECT_EQ(count("seen_posts"), 1);
-  EXPECT_EQ(count("scores"), 2);
-  Connection before(this->db() + ".schema-1.bak");
-  EXPECT_EQ(before.query_int("PRAGMA user_version"), 1) << "kept as it was before the migration";
-  EXPECT_EQ(before.query_int("SELECT count(*) FROM scores"), 1);
-}
-
 }  // namespace
 }  // namespace bv::server

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "engine/testing/testing.h"
 #include "server/sqlite_store.h"
@@ -35,14 +36,15 @@ TEST_F(WriterTest, AFailedBatchIsRolledBackWholeAndLaterBatchesCommit) {
 // A collision with another server's transaction runs the whole batch again; any other database
 // error fails it at once.
 TEST_F(WriterTest, ABatchRolledBackForAConflictRunsAgainAndCommitsOnce) {
-  store_.prepare_pots({100, 100, 100, 100});
+  store_.prepare_pots({100, 100, 100, 100}, kShareScale);
   Writer writer(store_, {.share_millionths = kShareScale, .win_chance = 0});
   int runs = 0;
   writer
       .submit([&](Transaction& t) {
-        t.pots().contribute(5);
+        t.contribute(5);
         t.add_score({"retried", 10, 0, "dev"});
-        if (++runs == 1) throw DatabaseError("could not serialize access", true);
+        if (++runs == 1)
+          throw DatabaseError("could not serialize access", DatabaseError::Kind::Conflict);
       })
       .get();
   EXPECT_EQ(runs, 2);
@@ -52,6 +54,28 @@ TEST_F(WriterTest, ABatchRolledBackForAConflictRunsAgainAndCommitsOnce) {
   auto broken = writer.submit([&](Transaction&) { throw DatabaseError("connection lost"); });
   EXPECT_THROW(broken.get(), DatabaseError);
   EXPECT_EQ(runs, 2);
+}
+
+// The batch's signed posts are noted in one statement before its jobs run: a post sent twice
+// that lands in one batch is new only once, and one noted by an earlier batch not at all.
+TEST_F(WriterTest, APostTwiceInOneBatchOrNotedBeforeIsSeenOnce) {
+  Writer writer(store_, {});
+  const SignedPost post{0xfeed, 1'000, 0};
+  std::promise<void> release;
+  auto held = writer.submit([gate = release.get_future().share()](Transaction&) { gate.wait(); });
+  std::vector<bool> fresh(3);
+  std::vector<std::future<void>> jobs;
+  for (int i = 0; i < 2; ++i) {
+    jobs.push_back(
+        writer.submit([&fresh, i, post](Transaction& t) { fresh[i] = t.first_sight(post); },
+                      Writer::UsesPots::No, post));
+  }
+  release.set_value();
+  held.get();
+  for (auto& job : jobs) job.get();
+  writer.submit([&](Transaction& t) { fresh[2] = t.first_sight(post); }, Writer::UsesPots::No, post)
+      .get();
+  EXPECT_EQ(fresh, (std::vector<bool>{true, false, false}));
 }
 
 TEST_F(WriterTest, QueuedJobsAreFinishedBeforeTheWriterStops) {
