@@ -4,7 +4,7 @@
 # parallel jobs of the build and of CTest.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-.PHONY: deps deps-play configure build test test-sanitize play bench bench-server bench-server-scale bench-server-long fuzz install package
+.PHONY: deps deps-play configure build test test-sanitize test-web web play play-web bench bench-server bench-server-scale bench-server-long fuzz install package
 
 deps:
 	scripts/install-deps all
@@ -19,7 +19,7 @@ build: configure
 	ninja -C $(BUILD) -j$(JOBS)
 
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS) -LE web
 
 # Every test again on a build with the address, undefined-behaviour and float-cast sanitizers
 # (its own build folder); CI runs it after `make test`.
@@ -40,6 +40,21 @@ play: deps-play
 	cmake -S . -B $(BUILD) -G Ninja $(if $(wildcard $(BUILD)/CMakeCache.txt),,$(PLAY_CONFIG))
 	ninja -C $(BUILD) -j$(JOBS) $(PLAYED)
 	$(BUILD)/app/brightvault $(ARGS)
+
+# The game for the browser in build-web/ (Debian's emscripten; the libraries built once from
+# Debian's sources and kept in build-web/deps).
+WEB_BUILD ?= build-web
+web:
+	scripts/build-web $(WEB_BUILD)
+
+# A local game server on 127.0.0.1 serving the browser game at /play/; prints the address.
+play-web: build web
+	scripts/play-web $(BUILD) $(WEB_BUILD)
+
+# The browser game in headless Chromium against the real server (not yet part of `make test`).
+test-web: build web
+	scripts/install-deps web
+	ctest --test-dir $(BUILD) --output-on-failure -L web
 
 # Every benchmark executable in $(BUILD)/bench, one after another.
 bench: build

@@ -191,7 +191,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 
   void reply(const Reply& reply, bool keep_alive) {
     response_.emplace(static_cast<http::status>(reply.status), 11);
-    response_->set(http::field::content_type, "text/plain; charset=utf-8");
+    response_->set(http::field::content_type, reply.content_type);
     response_->keep_alive(keep_alive);
     response_->body() = reply.body;
     response_->prepare_payload();

@@ -16,6 +16,7 @@ using Fields = std::map<std::string, std::string, std::less<>>;
 struct Reply {
   int status = 200;
   std::string body;
+  std::string content_type = "text/plain; charset=utf-8";
 };
 
 Reply error_reply(int status, std::string_view reason);

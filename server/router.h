@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "server/http_message.h"
 #include "server/protocol.h"
@@ -22,15 +23,19 @@ class Router {
 
   void post(const std::string& path, RouteHandler handler);
   void get(const std::string& path, RouteHandler handler);
+  // GETs of every path that starts with `prefix` and has no route of its own.
+  void get_prefix(const std::string& prefix, RouteHandler handler);
   // Sees every request and its reply, routed or not (the metrics count them).
   void observe(Observer observer) { observer_ = std::move(observer); }
 
   Reply dispatch(const HttpRequest& request) const;
 
  private:
+  const RouteHandler* find(const HttpRequest& request) const;
   Reply route(const HttpRequest& request) const;
 
   std::map<std::pair<std::string, std::string>, RouteHandler> routes_;  // (path, method)
+  std::vector<std::pair<std::string, RouteHandler>> get_prefixes_;
   Observer observer_;
 };
 

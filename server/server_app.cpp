@@ -2,6 +2,7 @@
 
 #include "server/assembly.h"
 #include "server/monitoring_routes.h"
+#include "server/play_routes.h"
 #include "server/routes.h"
 
 namespace bv::server {
@@ -25,10 +26,13 @@ Metrics make_metrics() {
                   {kHealthPath, "healthz"}});
 }
 
-Router make_router(Services services, Metrics& metrics, AccessLog& access_log, ReadStore& reads) {
+Router make_router(const ServerOptions& options, Services services, Metrics& metrics,
+                   AccessLog& access_log, ReadStore& reads) {
   Router router;
   install_routes(router, services);
   install_health_route(router, reads);
+  install_standings_route(router, reads);
+  if (!options.play_dir.empty()) install_play_route(router, options.play_dir);
   router.observe([&metrics, &access_log](const HttpRequest& request, const Reply& reply,
                                          std::chrono::duration<double> took) {
     metrics.count_request(request.path, reply.status, took);
@@ -67,7 +71,8 @@ ServerApp::ServerApp(const ServerOptions& options)
               check_for(options, kPostScorePath, replays_, md5_score_check(options.score_secret))),
       limiter_(options.rate_limit),
       access_log_(options.access_log),
-      http_(make_listener(options, make_router({pots_, scores_, registration_, options.protocol,
+      http_(make_listener(options, make_router(options,
+                                               {pots_, scores_, registration_, options.protocol,
                                                 limiter_, options.max_field_bytes},
                                                metrics_, access_log_, *db_.reads))) {
   metrics_.watch_refusals(&http_.refusals());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "server/postgres.h"
 #include "server/secret_strength.h"
@@ -130,6 +131,8 @@ std::vector<Spec> server_specs() {
       int_key("threads", 32,
               "threads serving the connections; one is held only while a request is handled")
           .check(int_range(1, 1024)),
+      string_key("play_dir", "",
+                 "a folder served at /play/ (the browser game, build-web/); off when empty"),
   };
 }
 
@@ -191,6 +194,7 @@ std::vector<std::string> read_options(const Settings& settings, ServerOptions& o
       static_cast<std::size_t>(settings.get_int("max_connections_per_address"));
   options.max_field_bytes = static_cast<std::size_t>(settings.get_int("max_field_bytes"));
   options.threads = static_cast<int>(settings.get_int("threads"));
+  options.play_dir = settings.get_string("play_dir");
 
   std::vector<std::string> errors;
   if (options.tls_cert.empty() != options.tls_key.empty()) {
@@ -231,6 +235,10 @@ std::vector<std::string> read_options(const Settings& settings, ServerOptions& o
   if (options.protocol == Protocol::Hmac && options.max_field_bytes < kHmacFieldBytes) {
     errors.push_back("max_field_bytes: the hmac protocol's signature needs at least " +
                      std::to_string(kHmacFieldBytes));
+  }
+  if (std::error_code error; !options.play_dir.empty() &&
+                             !std::filesystem::is_directory(options.play_dir, error)) {
+    errors.push_back("play_dir: \"" + options.play_dir + "\" is not a folder");
   }
   return errors;
 }

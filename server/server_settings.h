@@ -46,6 +46,7 @@ struct ServerOptions {
   HttpLimits http;
   std::size_t max_field_bytes = 0;
   int threads = 0;
+  std::string play_dir;  // served at /play/; none when empty
 };
 
 std::vector<config::Spec> server_specs();

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/text/decimal.h"
+
 namespace bv {
 namespace {
 bool is_space(char c) {
@@ -32,11 +34,8 @@ std::optional<int64_t> parse_count(std::string_view text, int64_t max) {
 }
 
 std::optional<double> parse_number(std::string_view text) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) {
-    return std::nullopt;
-  }
+  const std::optional<double> value = text::parse_double(text);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 

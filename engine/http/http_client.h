@@ -4,8 +4,14 @@
 // set_ca_file's), only http and https are spoken, redirects are not followed, and no signal
 // handlers are installed. Failures end up as the request's error text; nothing is thrown.
 // Connections are kept alive and reused between posts to the same server. One origin can be
-// served inside the process instead (serve_locally), with the same requests and replies.
+// served inside the process instead (serve_locally), with the same requests and replies. In the
+// browser build (http/fetch/) the browser's fetch carries the posts instead, with the same
+// rules; the page is always served by a game server, so it has no local service.
+#ifdef __EMSCRIPTEN__
+struct emscripten_fetch_t;
+#else
 #include <curl/curl.h>
+#endif
 
 #include <chrono>
 #include <filesystem>
@@ -40,7 +46,14 @@ class HttpClient {
   std::shared_ptr<HttpRequest> post_form(const std::string& url, const FormFields& fields);
   // Advances every transfer without blocking and completes those that have ended.
   void poll();
-  size_t in_flight() const { return transfers_.size() + local_calls_.size(); }
+#ifdef __EMSCRIPTEN__
+  size_t in_flight() const {
+    return transfers_.size();
+  }
+#else
+  size_t in_flight() const {
+    return transfers_.size() + local_calls_.size();
+  }
 
   struct LocalReply {
     long status = 200;
@@ -55,16 +68,29 @@ class HttpClient {
   void serve_locally(std::string origin, LocalHandler handler);
   // Makes poll() wait for the local replies, for the headless console: its frames take no real
   // time, so a reply then comes at the same frame in every run.
-  void set_wait_for_local(bool wait) { wait_for_local_ = wait; }
+  void set_wait_for_local(bool wait) {
+    wait_for_local_ = wait;
+  }
+#endif
 
   // Settings for posts queued afterwards: the limit for a whole request (default 10 s), for
   // connecting (default 5 s), and a CA bundle to trust instead of the system's.
-  void set_timeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
-  void set_connect_timeout(std::chrono::milliseconds timeout) { connect_timeout_ = timeout; }
-  void set_ca_file(std::filesystem::path file) { ca_file_ = std::move(file); }
+  void set_timeout(std::chrono::milliseconds timeout) {
+    timeout_ = timeout;
+  }
+  void set_connect_timeout(std::chrono::milliseconds timeout) {
+    connect_timeout_ = timeout;
+  }
+  void set_ca_file(std::filesystem::path file) {
+    ca_file_ = std::move(file);
+  }
 
  private:
   struct Transfer;
+#ifdef __EMSCRIPTEN__
+  static void fetched(emscripten_fetch_t* fetch);
+  std::vector<std::unique_ptr<Transfer>> transfers_;
+#else
   struct LocalCall {
     std::shared_ptr<HttpRequest> request;
     std::future<LocalReply> reply;
@@ -81,13 +107,16 @@ class HttpClient {
 
   CURLM* multi_ = nullptr;
   std::unordered_map<CURL*, std::unique_ptr<Transfer>> transfers_;
+#endif
   std::chrono::milliseconds timeout_{10000};
   std::chrono::milliseconds connect_timeout_{5000};
   std::filesystem::path ca_file_;
+#ifndef __EMSCRIPTEN__
   std::string local_origin_;
   std::shared_ptr<const LocalHandler> local_handler_;
   std::vector<LocalCall> local_calls_;
   bool wait_for_local_ = false;
+#endif
 };
 
 }  // namespace bv

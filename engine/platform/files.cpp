@@ -41,11 +41,13 @@ std::string exchange_into_place(const std::filesystem::path& tmp,
     errno = EISDIR;
     return errno_text("rename");
   }
+#ifdef RENAME_EXCHANGE  // not in the browser build's C library: a plain rename there
   if (::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
     ::unlink(tmp.c_str());  // now holds the previous contents
     return {};
   }
   if (errno != ENOENT && errno != EINVAL) return errno_text("rename");
+#endif
   if (::rename(tmp.c_str(), path.c_str()) != 0) return errno_text("rename");
   return {};
 }
@@ -56,6 +58,11 @@ void sync_folder(const std::filesystem::path& folder) {
     ::fsync(dfd);
     ::close(dfd);
   }
+}
+
+std::function<void()>& durable_write_hook() {
+  static std::function<void()> hook;
+  return hook;
 }
 
 std::string too_large(size_t max_bytes) {
@@ -102,8 +109,15 @@ std::string write_atomic(const std::filesystem::path& path, std::string_view byt
     ::unlink(tmp.c_str());
     return err;
   }
-  if (durable) sync_folder(path.parent_path());
+  if (durable) {
+    sync_folder(path.parent_path());
+    if (durable_write_hook()) durable_write_hook()();
+  }
   return {};
+}
+
+void on_durable_write(std::function<void()> hook) {
+  durable_write_hook() = std::move(hook);
 }
 
 FileRead read_regular(const std::filesystem::path& path, size_t max_bytes) {

@@ -4,6 +4,7 @@
 // leaves either the old file or the new one, never a torn mix.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ enum class Flush {
 // Returns an empty string on success, else the reason (the target is untouched on failure).
 std::string write_atomic(const std::filesystem::path& path, std::string_view bytes,
                          Flush flush = Flush::Durable);
+// Called after each durable write, on the thread that wrote: where the files live in memory
+// until their host stores them (the browser's IndexedDB), the front end writes them back there.
+void on_durable_write(std::function<void()> hook);
+
 // Reads stop at a size no real file of the game comes near, so a huge or endless file (a link to
 // /dev/zero) costs neither the memory nor the time to read it.
 inline constexpr size_t kReadLimit = 16 << 20;

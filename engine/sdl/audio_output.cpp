@@ -1,6 +1,8 @@
 #include "engine/sdl/audio_output.h"
 
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#endif
 
 #include <string>
 
@@ -12,6 +14,7 @@ namespace {
 constexpr int kQueuedFrames = Mixer::kRate * 70 / 1000;
 constexpr int kBytesPerFrame = Mixer::kChannels * sizeof(float);
 
+#ifndef __EMSCRIPTEN__
 void ignore_alsa_error(const char*, int, const char*, int, const char*, ...) {}
 
 // ALSA prints its own lines of errors (eight without a sound card) to standard error before SDL
@@ -24,6 +27,9 @@ void quiet_alsa() {
   auto set_handler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
   if (set_handler) set_handler(&ignore_alsa_error);
 }
+#else
+void quiet_alsa() {}  // the browser's sound is the page's: no ALSA, no libraries loaded
+#endif
 
 }  // namespace
 

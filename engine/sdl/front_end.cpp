@@ -103,7 +103,7 @@ int SdlFrontEnd::run() {
   const bool screenshot = !options_.screenshot_path.empty();
   const uint64_t ticks_per_second = SDL_GetPerformanceFrequency();
   const uint64_t started = SDL_GetPerformanceCounter();
-  uint64_t last = started;
+  last_frame_ = started;
   uint64_t deadline = started;
   bool saved = false;
   int frames = 0;  // this loop's own, after whatever stepped the world before it
@@ -113,22 +113,13 @@ int SdlFrontEnd::run() {
     // A window made full screen gets its size a few frames later, and not every renderer
     // reports that as a resize.
     update_screen_size();
-    const uint64_t now = SDL_GetPerformanceCounter();
-    const double real_dt = static_cast<double>(now - last) / ticks_per_second;
-    last = now;
-    if (screenshot) {
-      World::step_fixed();
-    } else {
-      World::step(std::min(real_dt, kMaxFrameSeconds), real_dt);
-    }
+    step_world(screenshot);
     draw();
     if (screenshot && ++frames >= options_.screenshot_frames) {
       saved = save_screenshot();
       Platform::get().request_quit();
     }
-    SDL_RenderPresent(renderer_);
-    canvas_->end_frame();
-    if (audio_) audio_->feed();
+    present();
     if (!screenshot) wait_for_next_frame(deadline);
   }
   const double seconds =
@@ -141,6 +132,34 @@ int SdlFrontEnd::run() {
     return 1;
   }
   return 0;
+}
+
+bool SdlFrontEnd::frame() {
+  if (last_frame_ == 0) last_frame_ = SDL_GetPerformanceCounter();
+  events_->poll();
+  if (Platform::get().quit_requested()) return false;
+  update_screen_size();
+  step_world(false);
+  draw();
+  present();
+  return !Platform::get().quit_requested();
+}
+
+void SdlFrontEnd::step_world(bool fixed) {
+  const uint64_t now = SDL_GetPerformanceCounter();
+  const double real_dt = static_cast<double>(now - last_frame_) / SDL_GetPerformanceFrequency();
+  last_frame_ = now;
+  if (fixed) {
+    World::step_fixed();
+  } else {
+    World::step(std::min(real_dt, kMaxFrameSeconds), real_dt);
+  }
+}
+
+void SdlFrontEnd::present() {
+  SDL_RenderPresent(renderer_);
+  canvas_->end_frame();
+  if (audio_) audio_->feed();
 }
 
 void SdlFrontEnd::draw() {

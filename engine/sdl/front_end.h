@@ -5,6 +5,7 @@
 // draw_world, present, top up the sound queue, then wait out the rest of the frame at the
 // target frame rate. The loop ends after the frame in which the application asks to quit,
 // and then tells the world it quits.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -50,13 +51,19 @@ class SdlFrontEnd {
   // Runs frames until the application asks to quit. Returns the process exit code: 0, or 1
   // when a screenshot was asked for and not saved (unwritable, or the game quit first).
   int run();
+  // One frame of the loop, for a host that calls back once per display frame (the browser) in
+  // place of run(): events, World::step with the real frame time, draw, present, sound. False
+  // once the application has asked to quit (the host then calls World::application_quit).
+  bool frame();
 
   SDL_Renderer* renderer() const { return renderer_; }
   const SdlCanvas& canvas() const { return *canvas_; }
 
  private:
   void update_screen_size();
+  void step_world(bool fixed);
   void draw();
+  void present();
   bool save_screenshot();
   void wait_for_next_frame(uint64_t& deadline) const;
 
@@ -68,6 +75,7 @@ class SdlFrontEnd {
   std::unique_ptr<SdlCanvas> canvas_;
   std::unique_ptr<EventPump> events_;
   std::unique_ptr<AudioOutput> audio_;
+  uint64_t last_frame_ = 0;  // performance counter at the last step
 };
 
 }  // namespace bv

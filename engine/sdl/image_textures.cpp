@@ -1,6 +1,8 @@
 #include "engine/sdl/image_textures.h"
 
-#include <malloc.h>
+#ifdef __GLIBC__
+#include <malloc.h>  // malloc_trim: glibc's; the browser's allocator has none
+#endif
 
 #include <string>
 #include <utility>
@@ -71,7 +73,9 @@ void ImageTextures::sweep() {
     SDL_DestroyTexture(item.second.texture);
     return true;
   });
+#ifdef __GLIBC__
   if (std::exchange(released_, false)) ::malloc_trim(0);
+#endif
 }
 
 }  // namespace bv

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <future>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -140,10 +139,9 @@ ArtStats make_game_art() {
     auto [it, fresh] = atlases.try_emplace(piece.name(), piece.name());
     it->second.take(std::move(piece));
   }
-  std::vector<std::future<void>> packed;
-  for (auto& [name, builder] : atlases)
-    packed.push_back(std::async(std::launch::async, [&b = builder] { b.pack(); }));
-  for (auto& f : packed) f.get();
+  std::vector<std::jthread> packers;
+  for (auto& [name, builder] : atlases) packers.emplace_back([&b = builder] { b.pack(); });
+  packers.clear();  // joins them
   ArtStats stats;
   for (auto& [name, builder] : atlases) {
     AtlasStats a = builder.publish();

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/crypto/digest.h"
+#include "engine/text/decimal.h"
 #include "engine/text/text_encoding.h"
 
 namespace bv::persist {
@@ -23,7 +24,7 @@ void append_value_text(std::string& out, const nlohmann::json& value) {
     case Type::number_unsigned:
       return append_number(out, value.get<uint64_t>());
     case Type::number_float:
-      return append_number(out, value.get<double>());
+      return text::append_shortest(out, value.get<double>());
     case Type::string:
       return text::append_ascii(out, value.get_ref<const std::string&>());
     case Type::boolean:

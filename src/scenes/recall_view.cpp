@@ -269,7 +269,7 @@ void RecallView::show() {
   for (const auto& [step, symbol] : {std::pair{TopGame::kDrawStep, BaseData::SYM_TOPGAME},
                                      std::pair{FeatureSelect::kChosenStep, BaseData::SYM_FEAT}}) {
     const bool played = std::any_of(r.steps.begin(), r.steps.end(),
-                                    [step](const GameStep& s) { return s.name == step; });
+                                    [name = step](const GameStep& s) { return s.name == name; });
     const LeadingSymbols scan = leading(*g, symbol);
     for (int reel = 0; played && reel < scan.count; ++reel) lit[reel][scan.found[reel]] = true;
   }
