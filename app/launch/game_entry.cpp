@@ -58,11 +58,11 @@ std::string web_address(const nlohmann::json& value) {
 }
 
 // The window's keys: each row binds its keys to one button, when its condition holds, and is
-// one line of the help scene's keys page. While the recall view is up its keys come first (over
-// the help's), then while the gamble waits for a pick its keys (A and B mean something else
-// then), and while a feature's dashboard is up T takes and L knocks out (L is the line choice
-// otherwise). F11 (full screen) is the window's own. Escape quits (asking first while a game is
-// under way) once neither the recall nor the help takes it.
+// one line of the help scene's keys page. While the game scene shows, each key has one meaning
+// (the gamble's picks and the knockouts' choice have letters of their own); only the recall
+// view, drawn over the game or the help, and the help scene take their keys first. F11 (full
+// screen) is the window's own. Escape quits (asking first while a game is under way) once
+// neither the recall nor the help takes it.
 struct KeyRow {
   std::vector<std::string> keys;
   std::string button;
@@ -72,6 +72,7 @@ struct KeyRow {
 };
 
 constexpr const char* kSoundOff = "SoundOff";
+constexpr const char* kTakeIt = "Feature: take it";
 
 void switch_sound() {
   const bool off = !AudioListener::muted();
@@ -92,16 +93,19 @@ std::vector<KeyRow> key_rows() {
       {{"Left"}, "RecallPrevious", "Recall: the game before", in_recall},
       {{"Right", "N"}, "RecallNext", "Recall: the game after", in_recall},
       {{"Escape", "Backspace"}, "RecallBack", "Recall: back", in_recall},
-      {{"R"}, "Button_GamRed", "Gamble: red", in_gamble},
-      {{"B"}, "Button_GamBlack", "Gamble: black", in_gamble},
+      {{"Z"}, "Button_GamRed", "Gamble: red", in_gamble},
+      {{"X"}, "Button_GamBlack", "Gamble: black", in_gamble},
       {{"J"}, "Button_GamJQKA", "Gamble: J or better", in_gamble},
       {{"K"}, "Button_GamKA", "Gamble: K or better", in_gamble},
-      {{"A"}, "Button_GamA", "Gamble: ace", in_gamble},
+      {{"E"}, "Button_GamA", "Gamble: ace", in_gamble},
       {{"C"}, "Button_GamCollect", "Gamble: collect", in_gamble},
-      {{"T"}, "Button_TakeIt", "Pick-a-win: take it", dash_up("Dash_GemTakeIt")},
-      {{"T"}, "Button_KOTakeIt", "Knockouts: take it", dash_up("Dash_Knockouts")},
-      {{"L"}, "Button_LeaveIt", "Knockouts: knock out", dash_up("Dash_Knockouts")},
-      {{"Space", "Return", "Keypad Enter"}, "Button_Start", "Start, or collect the win"},
+      // One meaning on two dashboards: the feature's take-it.
+      {{"T"}, "Button_TakeIt", kTakeIt, dash_up("Dash_GemTakeIt")},
+      {{"T"}, "Button_KOTakeIt", kTakeIt, dash_up("Dash_Knockouts")},
+      {{"D"}, "Button_LeaveIt", "Knockouts: knock out", dash_up("Dash_Knockouts")},
+      {{"Space", "Return", "Keypad Enter"},
+       "Button_Start",
+       "Start; stop the reels; collect the win"},
       {{"A"}, "Button_AutoStart", "Auto start, or gamble the win"},
       {{"B"}, "Button_Bet", "Bet"},
       {{"L"}, "Button_Line", "Lines"},
@@ -286,6 +290,8 @@ game::KeyHelp key_help() {
   for (const KeyRow& row : key_rows()) {
     std::string keys;
     for (const std::string& key : row.keys) keys += (keys.empty() ? "" : " / ") + key;
+    if (!lines.empty() && lines.back().keys == keys && lines.back().action == row.action)
+      continue;  // the same key and meaning on another dashboard
     lines.push_back({keys, row.action});
   }
   lines.push_back({"F11", "Full screen"});

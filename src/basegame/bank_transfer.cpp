@@ -48,6 +48,7 @@ int32_t BaseGame::move_bank_step(int32_t step) {
 Routine BaseGame::TransferBank2Credit() {
   FlowHold hold("bank_transfer");
   Buttons::ButtonsOff();  // nothing else takes a press while the bank counts
+  CommsLine::Say(format("Paying {0} into credit", Bank::ValueGet()));
   Bank::BringToFront();
   Bank::Flash(kBlink, true);
   Sounds::PlaySFX(Sfx_dingding);
@@ -55,7 +56,6 @@ Routine BaseGame::TransferBank2Credit() {
   Bank::Flash(0, false);
   int32_t w = Bank::ValueGet();
   const int32_t bank = w;
-  CommsLine::Say(format("Paying {0} into credit", bank));
   float pitch = 1.0f;
   persist::SecuredPlayerPrefs::SetInt("CurrentScore", w);
   persist::SecuredPlayerPrefs::Save();

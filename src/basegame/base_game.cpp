@@ -211,9 +211,19 @@ bool BaseGame::WAITST() {
   if (reality_check_raised()) return false;
   if (Bet::WaitStart()) LightAllowedButtons();
   if (Lines::WaitStart()) LightAllowedButtons();
+  // Auto-play that cannot pay its next stake ends here, so that no later press (a line choice
+  // the credit covers) starts a game by itself and AUTO START is never left dark while on.
+  if (InAutoPlay && !credit_covers_stake() && !free_games_left()) {
+    D::log("BaseGame: auto-play ends: the credit {0} does not cover the stake {1}",
+           Credit::ValueGet(), TotalBet::ValueGet());
+    InAutoPlay = false;
+    LightAllowedButtons();
+  }
   FlashState getcredit_lamp = FlashState::FLASH;
+  EndFreeGamesRun();
   if ((credit_covers_stake() || free_games_left()) && saving_works()) {
     if (pressed(Button::Start) || (InAutoPlay && auto_game_may_start())) {
+      StartFreeGamesRun();
       Lines::CycleStop();
       clear(Button::Start);
       lamp(Button::Start, FlashState::LIT);
@@ -278,14 +288,22 @@ bool BaseGame::STDONE() {
 }
 
 bool BaseGame::SPINNING() {
-  if (BaseReels::inmotion(BaseData::RL123456) == 0) Gen::Flow = FlowState::REELWIN;
+  if (pressed(Button::Start)) {
+    clear(Button::Start);
+    BaseReels::SlamStop();
+  }
   Autoplay_checkbutton(false);
+  if (BaseReels::inmotion(BaseData::RL123456) == 0) {
+    Gen::Flow = FlowState::REELWIN;
+    // Auto-play was switched during the spin and Start stopped the reels; from the frame they
+    // stand neither takes a press (the win routine lights Start when it has a count to cut).
+    lamp(Button::AutoStart, FlashState::OFF);
+    lamp(Button::Start, FlashState::OFF);
+  }
   return false;
 }
 
 bool BaseGame::REELWIN() {
-  // Auto-play is switched during the spin; the count takes no presses.
-  lamp(Button::AutoStart, FlashState::OFF);
   start_routine(_ReelWin());
   Gen::Flow = FlowState::DOFEATURE1;
   return false;
@@ -360,6 +378,8 @@ bool BaseGame::GAMBLEORNOTWAITST() {
     Sounds::PlaySFX(Sfx_StartPressed);
     CycleFlags::GambleFinished = false;
     Gamble::SetPreGambleWin(Win::ValueGet());
+    if (!DeveloperSwitches::InFastAuto)
+      CommsLine::Say(format("Gamble {0}", Win::ValueGet()));  // the board opens
     Buttons::ButtonsOff();
     MeterChange change;
     if (auto* object = GambleObject.get()) {
@@ -457,11 +477,11 @@ void BaseGame::start() {
   find_cell_emitters();
   InAutoPlay = false;
   FreeCredit::Give();
+  responsible_play.on_stop = [this] { message_bar.SayWhatNext(play_turn()); };
   start_routine(store_notices.ShowRestoreNotes());
   GameInProgress::Load();
   Session::Begin();
-  if (GameInProgress::InProgress())
-    start_routine(GameRecovery::ResumeGame([this] { LightAllowedButtons(); }));
+  if (GameInProgress::InProgress()) start_routine(GameRecovery::ResumeGame());
   CommsLine::SetText(First::WelcomeText);
   message_bar.LastNews = First::WelcomeText;  // said with the way on at the first start
   Comms_CheckShowMessage();

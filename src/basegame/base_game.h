@@ -74,6 +74,7 @@ class BaseGame : public Component, public GoldenCherryTables {
   int32_t WinVal = 0, numwinninglines = 0, lastwinline = 0, nextwinline = -1;
   double nextwintime = 0;
   bool InAutoPlay = false;
+  bool FreeGamesRunning = false;  // quick play: Start began the free games, which play on
   bool GCOnline = false;
   std::array<Button, BaseData::BASEGAMEREELS_COUNT> HoldButtons{
       Button::Hold1, Button::Hold2, Button::Hold3, Button::Hold4, Button::Hold5};
@@ -120,6 +121,10 @@ class BaseGame : public Component, public GoldenCherryTables {
   bool HoldWait();
   void Autoplay_checkbutton(bool AllowedToChangeFlow);
   void CancelAutoPlay();
+  // Quick play: a Start in free games plays them all as auto-play does (AUTO START stops it),
+  // which ends with the last of them.
+  void StartFreeGamesRun();
+  void EndFreeGamesRun();
   // Dormant: no screen has needed a no-go zone for the panel's touches, so nothing adds or asks.
   static void ButtonNOGOZone(Rect nativerect);
   static bool ButtonInNOGOZone(Vec2 pos);
@@ -154,7 +159,7 @@ class BaseGame : public Component, public GoldenCherryTables {
   void find_cell_emitters();
   void leave_waiting_state();
   void bank_collected_win();
-  // While the reels spin only AutoStart does something (it switches auto-play).
+  // While the reels spin Start stops them and AutoStart switches auto-play.
   void LightSpinningButtons();
   Routine BetTrill(int32_t newidx);
   // A start from the top glass: the lower glass slides into view before the reels move.

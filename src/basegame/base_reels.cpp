@@ -131,6 +131,26 @@ int32_t BaseReels::inmotion(int32_t checkmask) {
   return moving;
 }
 
+void BaseReels::SlamStop() {
+  bool stopped_any = false;
+  for (auto& reel : ReelData) {
+    if (reel.State == REEL_STOPPED) continue;
+    if (reel.State != REEL_BOUNCE) {
+      const int32_t left = reel.State == REEL_SPINNING ? reel.RunSteps * reel.MoveSize : 0;
+      const int64_t moved = int64_t{left} + reel.EndStepSize;
+      reel.CurPos =
+          wrapped(reel.CurPos + (reel.Direction == 1 ? moved : -moved), reel.StepsPerReel);
+      stop_on_symbol(reel, false);
+      stopped_any = true;
+    }
+    reel.RunSteps = 0;
+    reel.BounceAdj = 0;
+    reel.State = REEL_STOPPED;
+  }
+  if (stopped_any && instance) Sounds::PlaySFX(instance->ReelStopTones[0]);
+  PositionReels();
+}
+
 int32_t BaseReels::GetSymbol(int32_t reel, int32_t dist) {
   const Reel_Struct& r = ReelData[static_cast<size_t>(reel)];
   const int32_t i = wrapped(static_cast<int64_t>(dist) + r.SymPos - r.Dist, r.Symsperreel);
@@ -233,9 +253,10 @@ void BaseReels::step_reel(Reel_Struct& reel) {
   }
 }
 
-void BaseReels::stop_on_symbol(Reel_Struct& reel) {
+void BaseReels::stop_on_symbol(Reel_Struct& reel, bool sound) {
   reel.CurPos = reel.StepsPerSymbol * (reel.CurPos / reel.StepsPerSymbol);
   SettingsStore::get().set_int(curpos_key(reel.ReelNumber), reel.CurPos);
+  if (!sound) return;
   const int32_t n = reel.ReelNumber;
   const bool topgame_in_view = BaseData::matches(GetSymbol(n, -1), BaseData::SYM_TOPGAME) ||
                                BaseData::matches(GetSymbol(n, 0), BaseData::SYM_TOPGAME) ||

@@ -87,6 +87,9 @@ class BaseReels : public Component {
   static void StartSpin();
   // The reels of `checkmask` still moving; always 0 in the fast test mode.
   static int32_t inmotion(int32_t checkmask);
+  // Every moving reel stands at once on the stop its spin was drawn to (a slam-stop): the
+  // outcome was stored before they moved, so only the time changes.
+  static void SlamStop();
   // The symbol at window row `dist` (-1 above the window, 0 top, 1 middle, 2 bottom); while a
   // spin is pending, where the reel will stop.
   static int32_t GetSymbol(int32_t reel, int32_t dist);
@@ -129,7 +132,8 @@ class BaseReels : public Component {
   static void step_reel(Reel_Struct& reel);
   // The picture of `image` on `reel` as it moves now: its blur strip while at full speed.
   static const std::string& picture(const Reel_Struct& reel, int32_t image);
-  static void stop_on_symbol(Reel_Struct& reel);
+  // The reel on a whole symbol, its place saved; with `sound`, its stop tone (or suspense).
+  static void stop_on_symbol(Reel_Struct& reel, bool sound = true);
   void find_window(Reel_Struct& reel);
 };
 

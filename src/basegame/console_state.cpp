@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/console/command_text.h"
+#include "engine/core/game_object.h"
 #include "src/basegame/base_game.h"
 #include "src/basegame/base_reels.h"
 #include "src/cabinet/bank.h"
@@ -57,6 +58,20 @@ json lamps() {
   return out;
 }
 
+// The window cells boxed now ([reel, row], row 0 the top) and the line framed (1-based, or null).
+json highlight() {
+  json cells = json::array();
+  for (int reel = 0; reel < Lines::kBoxReels; ++reel) {
+    for (int row = 0; row < Lines::kBoxRows; ++row) {
+      const auto* box =
+          Lines::instance ? Lines::instance->AppatureBoxSprites[reel][row].get() : nullptr;
+      if (box && box->enabled()) cells.push_back({reel, row});
+    }
+  }
+  return {{"line", Lines::FramedLine >= 0 ? json(Lines::FramedLine + 1) : json()},
+          {"cells", cells}};
+}
+
 std::string frig(const Console::Args& args) {
   if (auto e = Console::expect_args(args, 2, "frig REEL ROW"); !e.empty()) return e;
   const auto reel = parse_count(args[0], BaseData::MAXGAMEREELS_COUNT - 1);
@@ -102,6 +117,15 @@ void register_game_console(Console& console) {
   console.add_state("game_in_progress", game_in_progress);
   console.add_state("lines_won", [] { return json(BaseReels::bgwinsfound); });
   console.add_state("lamps", lamps);
+  console.add_state("highlight", highlight);
+  // Whether the first launch's "PRESS START" hint is drawn now.
+  console.add_state("press_start_hint", of_game([](const BaseGame& g) {
+                      const GameObject* hint = g.FingerHelper.get();
+                      const auto* label = hint && hint->active_in_hierarchy()
+                                              ? hint->get_component<Label>()
+                                              : nullptr;
+                      return label && label->visible;
+                    }));
   console.add_command("frig", frig);
 }
 

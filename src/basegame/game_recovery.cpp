@@ -6,6 +6,7 @@
 #include "src/basegame/base_reels.h"
 #include "src/cabinet/bank.h"
 #include "src/cabinet/bet.h"
+#include "src/cabinet/buttons.h"
 #include "src/cabinet/comms_line.h"
 #include "src/cabinet/lines.h"
 #include "src/cabinet/total_bet.h"
@@ -106,7 +107,7 @@ void GameRecovery::SettleOnQuit() {
   }
 }
 
-Routine GameRecovery::ResumeGame(std::function<void()> relight) {
+Routine GameRecovery::ResumeGame() {
   FlowHold hold("game_resume");
   co_await next_frame();  // the meters, the reels and the choice have started by then
   const GameRecord game = GameInProgress::Get();
@@ -115,7 +116,8 @@ Routine GameRecovery::ResumeGame(std::function<void()> relight) {
   Lines::SetIndex(game.lines_idx);
   TotalBet::ValueUpdate();
   BaseReels::PlaceReels(game.stops);
-  relight();
+  // The resumed part lights what it takes (the count its Start, a feature its own).
+  Buttons::ButtonsOff();
   CommsLine::SetText(kResumedText);
   switch (game.phase) {
     case FlowState::STDONE:

@@ -6,8 +6,6 @@
 // progress (a quit, a crash or a power cut) puts the outcome back on the reels and completes the
 // game from where it stood: the win counted again from nothing, never drawn again, never paid
 // twice.
-#include <functional>
-
 #include "engine/core/routine.h"
 #include "src/record/game_in_progress.h"
 
@@ -27,9 +25,8 @@ class GameRecovery {
   static void EndGame();
   // A quit during the gamble offer or the gamble collects the win, as Start would.
   static void SettleOnQuit();
-  // The stored game back on the reels and the flow where it stood; `relight` lights the panel
-  // for the choice it was played with.
-  static Routine ResumeGame(std::function<void()> relight);
+  // The stored game back on the reels and the flow where it stood.
+  static Routine ResumeGame();
 };
 
 }  // namespace bv::game

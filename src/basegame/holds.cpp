@@ -1,13 +1,16 @@
 // Holds and auto-play. A game offers holds 8 times in 100, and then on every reel whose hold the
 // levels have unlocked; a held reel sits out the next spin. Auto-play starts each game as soon
-// as the credit covers the stake, within the player's limits (ResponsiblePlay).
+// as the credit covers the stake, within the player's limits (ResponsiblePlay); in quick
+// play one Start runs the free games the same way.
 #include "engine/core/game_object.h"
 #include "engine/platform/platform.h"
 #include "engine/widgets/tweens.h"
 #include "src/basegame/base_game.h"
 #include "src/cabinet/buttons.h"
 #include "src/cabinet/levels.h"
+#include "src/cabinet/options.h"
 #include "src/cabinet/sounds.h"
+#include "src/extras/free_games.h"
 
 namespace bv::game {
 namespace {
@@ -89,6 +92,21 @@ void BaseGame::Autoplay_checkbutton(bool AllowedToChangeFlow) {
   Buttons::Flash(Button::AutoStart, FlashState::LIT);
   // Its first game starts at once, unless a limit stops it before the stake.
   if (AllowedToChangeFlow && auto_game_may_start()) Gen::Flow = FlowState::STDONE;
+}
+
+void BaseGame::StartFreeGamesRun() {
+  if (InAutoPlay || !free_games_left() || !Options::QuickPlay()) return;
+  InAutoPlay = FreeGamesRunning = true;
+  responsible_play.AutoGames = 0;
+  Buttons::Flash(Button::AutoStart, FlashState::LIT);
+}
+
+void BaseGame::EndFreeGamesRun() {
+  if (!FreeGamesRunning || (InAutoPlay && free_games_left())) return;
+  FreeGamesRunning = false;
+  if (!InAutoPlay) return;  // switched off by the player
+  InAutoPlay = false;
+  LightAllowedButtons();
 }
 
 void BaseGame::CancelAutoPlay() {

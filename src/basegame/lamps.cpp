@@ -9,6 +9,7 @@
 #include "src/cabinet/sounds.h"
 #include "src/cabinet/total_bet.h"
 #include "src/core/cycle_flags.h"
+#include "src/core/developer_switches.h"
 #include "src/extras/free_games.h"
 
 namespace bv::game {
@@ -58,6 +59,8 @@ PlayTurn BaseGame::play_turn() const {
 
 void BaseGame::LightSpinningButtons() {
   Buttons::ButtonsOff();
+  if (!DeveloperSwitches::InFastAuto)
+    Buttons::Flash(Button::Start, FlashState::LIT);  // stops the reels at once
   Buttons::Flash(Button::AutoStart, InAutoPlay ? FlashState::LIT : FlashState::FLASH);
 }
 

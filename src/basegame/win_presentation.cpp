@@ -1,8 +1,8 @@
-// The reel-win routine: the GC bump, each winning line lit for 1.2 s while its win is added to
-// the win meter, and with the sixth reel line 1 paid on its own, multiplied when the GC symbol
-// landed. Also the reseed of the GC multiplier at a game start. In fast auto-play nothing is
-// shown and no step waits longer than one frame. Start, lit while the wins are shown, cuts the
-// presentation short: the lines left are paid in the same frame.
+// The reel-win routine: the GC bump, each winning line lit for 1.2 s (0.4 s in quick play) while
+// its win is added to the win meter, and with the sixth reel line 1 paid on its own, multiplied
+// when the GC symbol landed. Also the reseed of the GC multiplier at a game start. In fast
+// auto-play nothing is shown and no step waits longer than one frame. Start, lit while the wins are
+// shown, cuts the presentation short: the lines left are paid in the same frame.
 #include "engine/core/clock.h"
 #include "src/basegame/base_game.h"
 #include "src/basegame/base_reels.h"
@@ -12,6 +12,7 @@
 #include "src/cabinet/buttons.h"
 #include "src/cabinet/comms_line.h"
 #include "src/cabinet/lines.h"
+#include "src/cabinet/options.h"
 #include "src/cabinet/sounds.h"
 #include "src/cabinet/win.h"
 #include "src/core/cs_format.h"
@@ -25,6 +26,12 @@ namespace {
 
 constexpr double kLineSeconds = 1.2;
 constexpr double kLine1Seconds = 1.0;
+// Quick play shows each line for a third of the time.
+constexpr double kQuickLineShare = 1.0 / 3;
+
+double line_seconds(double seconds) {
+  return Options::QuickPlay() ? seconds * kQuickLineShare : seconds;
+}
 constexpr double kGCWonSeconds = 1.0, kGCPanelSeconds = 3.2;
 constexpr double kBumpFlashSeconds = 0.4, kBumpSeconds = 0.973;
 constexpr double kReseedStepSeconds = 0.1;
@@ -99,13 +106,13 @@ bool BaseGame::HighlightWins(int32_t winline) {
     Lines::Highlight(lastwinline, false);
     return true;
   }
-  nextwintime = Time::time() + (DeveloperSwitches::InFastAuto ? 0 : kLineSeconds);
+  nextwintime = Time::time() + (DeveloperSwitches::InFastAuto ? 0 : line_seconds(kLineSeconds));
   Lines::Highlight(lastwinline, false);
   const int32_t a = next_paying_line(winline);
   if (a < 0) return true;  // nothing (more) paid: only when the analysis found no win
   const int32_t j = BaseReels::bgwinsfound[static_cast<size_t>(a)] - 1;
   counted_row(a);
-  Lines::Highlight(a, true);
+  Lines::Highlight(a, true, BaseData::Wintable[static_cast<size_t>(j)].WinMask);
   lastwinline = a;
   Sounds::PlaySFX(Sfx_Winsounds[0], static_cast<float>(numwinninglines + 1) / 20.0f + 0.6f);
   ++numwinninglines;
@@ -121,8 +128,9 @@ bool BaseGame::HighlightWins(int32_t winline) {
 
 Routine BaseGame::HighlightLine1Win(int32_t winval) {
   FlowHold hold("line1_win");
-  if (!GCOnline) Lines::Highlight(0, true);
-  light_emitters(0, BaseReels::bgwinsfound[0] - 1);
+  const int32_t row = BaseReels::bgwinsfound[0] - 1;
+  if (!GCOnline) Lines::Highlight(0, true, BaseData::Wintable[static_cast<size_t>(row)].WinMask);
+  light_emitters(0, row);
   counted_row(0);
   if (!GCOnline) {
     if (!DeveloperSwitches::InFastAuto) CommsLine::Say(format("Line 1 pays {0}", WinVal));
@@ -133,7 +141,7 @@ Routine BaseGame::HighlightLine1Win(int32_t winval) {
     if (DeveloperSwitches::InFastAuto) {
       co_await next_frame();
     } else {
-      co_await win_presentation.WaitUnlessCutShort(kLine1Seconds);
+      co_await win_presentation.WaitUnlessCutShort(line_seconds(kLine1Seconds));
     }
     Lines::Highlight(0, false);
     co_return;

@@ -4,6 +4,7 @@
 #include "engine/settings/settings_store.h"
 #include "src/cabinet/comms_line.h"
 #include "src/cabinet/message_banner.h"
+#include "src/cabinet/meter_reconcile.h"
 #include "src/cabinet/options.h"
 #include "src/core/gen.h"
 #include "src/record/meter_audit.h"
@@ -63,6 +64,15 @@ void register_cabinet_console(Console& console) {
   // Null while the meters agree with the ledger; the amounts of the failed check once play stopped.
   console.add_state("meter_audit", [] {
     return MeterAudit::Stopped() ? nlohmann::json(MeterAudit::Fault()) : nlohmann::json();
+  });
+  // The way on from a METER ERROR: the meters set to the ledger, recorded and logged.
+  console.add_command("reconcile", [&console](const Console::Args& args) -> std::string {
+    if (auto e = Console::expect_args(args, 0, "reconcile"); !e.empty()) return e;
+    const bool stopped = MeterAudit::Stopped();
+    std::string said = MeterReconcile::Reconcile();
+    if (!stopped) return said;
+    console.print(nlohmann::ordered_json{{"reconciled", said}});
+    return {};
   });
 }
 

@@ -93,10 +93,15 @@ void Lines::apply_choice() {
   SettingsStore::get().set_int("LinesIdx", idx);
 }
 
-void Lines::Highlight(int32_t winline, bool state) {
+void Lines::Highlight(int32_t winline, bool state, int32_t reels) {
   if (!is_line(winline)) return;
   for (int reel = 0; reel < kBoxReels; ++reel) {
-    set_box(reel, BaseData::winline_offsets[winline][reel], state);
+    set_box(reel, BaseData::winline_offsets[winline][reel], state && (reels & (1 << reel)));
+  }
+  if (state) {
+    FramedLine = winline;
+  } else if (FramedLine == winline) {
+    FramedLine = -1;
   }
 }
 
@@ -125,6 +130,7 @@ void Lines::CycleStop() {
   for (int reel = 0; reel < kBoxReels; ++reel) {
     for (int row = 0; row < kBoxRows; ++row) set_box(reel, row, false);
   }
+  FramedLine = -1;
   CycleEnabled = false;
 }
 
@@ -181,6 +187,7 @@ void Lines::start() {
   CycleLineIdx = -1;
   CycleMask = 0;
   CycleEnabled = false;
+  FramedLine = -1;
 }
 
 void Lines::reset() {

@@ -70,8 +70,13 @@ class Lines : public Component {
   // Selects entry `entry` (a stored game's choice put back); out of range changes nothing.
   static void SetIndex(int32_t entry);
   static int32_t GetIndex() { return instance ? instance->idx : 0; }
-  // Frames (or unframes) the cells of line `winline` (0-based) on the five main reels.
-  static void Highlight(int32_t winline, bool state);
+  // Frames (or unframes) the cells of line `winline` (0-based) on the main reels of `reels`
+  // (a win's mask: only the cells that make it); the line stays the one framed until it is
+  // unframed.
+  static void Highlight(int32_t winline, bool state, int32_t reels = kAllBoxReels);
+  static constexpr int32_t kAllBoxReels = (1 << kBoxReels) - 1;
+  // The 0-based line framed now, or -1.
+  static inline int32_t FramedLine = -1;
   static void CycleLines(bool changed);
   static void CycleStop();
   static void SetMaximum();

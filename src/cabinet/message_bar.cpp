@@ -10,9 +10,10 @@
 namespace bv::game {
 
 std::string MessageBar::WhatNext(const PlayTurn& turn) {
+  if (turn.auto_play && (turn.free_game || turn.stake_covered))
+    return "Auto play: AUTO START stops it";
   if (turn.free_game) return "Free game: press START";  // the meter shows how many
   if (turn.stake_covered) {
-    if (turn.auto_play) return "Auto play: AUTO START stops it";
     return turn.holds_offered ? "HOLD reels, then START" : "Press START to play";
   }
   if (Bank::ValueGet() > 0) return "Press PAYOUT to play the bank";

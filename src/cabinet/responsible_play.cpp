@@ -35,6 +35,7 @@ void ResponsiblePlay::StopAutoPlay(bool& auto_play, const char* why) {
   Buttons::Flash(Button::AutoStart, FlashState::FLASH);
   AutoPlayStopped = why;
   MessageBanner::OpenScroll(why);
+  if (on_stop) on_stop();  // the bar no longer says that auto-play runs
 }
 
 void ResponsiblePlay::ClearAutoPlayStopped() {

@@ -5,6 +5,7 @@
 // stake and after each game that won; a stop says why on the banner until the next game starts.
 // The auto-play switch itself is the game's: each call that may stop it takes it.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/routine.h"
@@ -18,8 +19,9 @@ class ResponsiblePlay {
   static constexpr const char* kRealityCheckGoOn = "Go on";
   static constexpr const char* kStoppedByRealityCheck = "AUTO PLAY STOPPED";
 
-  int32_t AutoGames = 0;        // games auto-play has started since it was switched on
-  std::string AutoPlayStopped;  // why a limit stopped auto-play, until the next game starts
+  int32_t AutoGames = 0;          // games auto-play has started since it was switched on
+  std::string AutoPlayStopped;    // why a limit stopped auto-play, until the next game starts
+  std::function<void()> on_stop;  // after each stop: the owner says the way on
 
   // Auto-play switched on: its games are counted from 0 and the last stop's note goes.
   void AutoPlayOn();

@@ -110,7 +110,6 @@ Routine Gamble::Collect() {
   CommsLine::Say(format("Banking {0}", Winval));
   Sounds::StopMUS();
   Buttons::ButtonsOff();
-  Buttons::Flash(Button::GamCollect, FlashState::PRESSED);
   Sounds::PlaySFX(SFX_Till);
   Win::Flash(kBlink, true);
   co_await seconds(kBlinkSeconds);

@@ -31,7 +31,6 @@ struct GamblePick {
   int panel;
   int32_t lowest_card;  // for red and black: 0 and 1 with every second card
   bool every_second;
-  FlashState taken_lamp;
   const char* name;  // as the help and the message bar say it
 
   constexpr bool wins(int32_t card) const {
@@ -41,11 +40,11 @@ struct GamblePick {
 
 // In the order the inputs are polled (after Collect).
 inline constexpr std::array<GamblePick, 5> kGamblePicks{{
-    {GAMBLE_RED, Button::GamRed, 2, 1, 0, true, FlashState::PRESSED, "Red"},
-    {GAMBLE_BLACK, Button::GamBlack, 2, 0, 1, true, FlashState::PRESSED, "Black"},
-    {GAMBLE_X3, Button::GamJQKA, 3, 2, 8, false, FlashState::PRESSED, "J or better"},
-    {GAMBLE_X6, Button::GamKA, 6, 3, 10, false, FlashState::PRESSED, "K or better"},
-    {GAMBLE_X12, Button::GamA, 12, 4, 11, false, FlashState::LIT, "Ace"},
+    {GAMBLE_RED, Button::GamRed, 2, 1, 0, true, "Red"},
+    {GAMBLE_BLACK, Button::GamBlack, 2, 0, 1, true, "Black"},
+    {GAMBLE_X3, Button::GamJQKA, 3, 2, 8, false, "J or better"},
+    {GAMBLE_X6, Button::GamKA, 6, 3, 10, false, "K or better"},
+    {GAMBLE_X12, Button::GamA, 12, 4, 11, false, "Ace"},
 }};
 inline constexpr int kPickCount = static_cast<int>(kGamblePicks.size());
 

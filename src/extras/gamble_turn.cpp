@@ -31,10 +31,7 @@ bool Gamble::offered(gamble_options option, int32_t entry_win) {
 
 gamble_options Gamble::gamblewait(bool init) {
   if (init) {
-    if (int64_t{pregambled_win} * 2 > kWinLimit) {
-      Buttons::Flash(Button::GamCollect, FlashState::PRESSED);
-      return GAMBLE_COLLECT;
-    }
+    if (int64_t{pregambled_win} * 2 > kWinLimit) return GAMBLE_COLLECT;
     for (const auto& pick : kGamblePicks) {
       if (offered(pick.option, pregambled_win)) Buttons::Flash(pick.button, FlashState::FLASH);
     }
@@ -42,9 +39,10 @@ gamble_options Gamble::gamblewait(bool init) {
     Sounds::PlayMUS(SFX_GambleWait);
     return GAMBLE_NOTPRESSED;
   }
+  // Once a choice is taken every lamp goes off: no press does anything until the next turn (the
+  // board's panel shows the pick).
   if (take_input(Button::GamCollect) || DeveloperSwitches::InFastAuto) {
     Buttons::ButtonsOff();
-    Buttons::Flash(Button::GamCollect, FlashState::PRESSED);
     return GAMBLE_COLLECT;
   }
   for (const auto& pick : kGamblePicks) {
@@ -52,7 +50,6 @@ gamble_options Gamble::gamblewait(bool init) {
     // button (the panel sets flags for unlit buttons too).
     if (!take_input(pick.button) || !offered(pick.option, pregambled_win)) continue;
     Buttons::ButtonsOff();
-    Buttons::Flash(pick.button, pick.taken_lamp);
     return pick.option;
   }
   return GAMBLE_NOTPRESSED;

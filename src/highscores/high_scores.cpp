@@ -305,6 +305,10 @@ void HighScores::type_key(const key_struct& key) {
     append_utf8(Player.UserName, key.character);
   }
   SetKeyboardNameLabel(Player.UserName);
+  // Kept as it is typed: the next score's keyboard opens with it, also after a visit that left
+  // without posting, so one press of done posts.
+  SecuredPlayerPrefs::SetString("SaveName", Player.UserName);
+  SecuredPlayerPrefs::Save();
 }
 
 void HighScores::OnGlobalPressed() {

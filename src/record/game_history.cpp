@@ -147,8 +147,11 @@ void GameHistory::Load() {
 
 void GameHistory::Append(StoreChange& change, GameRecord ended) {
   if (!loaded_) Load();
-  games_.push_back(
-      Recalled(std::move(ended), GameMeters::Stored(), static_cast<int64_t>(Time::utc_seconds())));
+  // By the end every win is in the bank; the win meter only still shows it until the next game
+  // clears it, so the meters after count each credit once.
+  GameMeters after = GameMeters::Stored();
+  after.win = 0;
+  games_.push_back(Recalled(std::move(ended), after, static_cast<int64_t>(Time::utc_seconds())));
   texts_.push_back(to_text(games_.back()));
   if (games_.size() > kKept) {
     games_.pop_front();

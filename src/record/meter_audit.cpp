@@ -25,9 +25,21 @@ bool MeterAudit::Check() {
       credit, bank, win, credit + bank + win, ledger.ledger_balance() + win, ledger.paid_in,
       ledger.banked, ledger.staked, ledger.collected);
   D::error("MeterAudit: the meters do not match the ledger: {0}", fault_);
-  if (!hold_) hold_ = new FlowHold("meter_audit");
+  if (!hold_) {
+    hold_ = new FlowHold("meter_audit");
+    if (offer_way_on) offer_way_on(fault_);
+  }
   if (announce_stop) announce_stop(kStoppedText);
   return false;
+}
+
+void MeterAudit::Reconciled(StoreChange& change, const std::string& done) {
+  SecuredPlayerPrefs::SetInt(kCountKey, SecuredPlayerPrefs::GetInt(kCountKey, 0) + 1);
+  SecuredPlayerPrefs::SetString(kLastKey, done + "; was " + fault_);
+  change.wrote_store();
+  D::error("MeterAudit: reconciled the meters to the ledger: {0}", done);
+  delete std::exchange(hold_, nullptr);
+  fault_.clear();
 }
 
 void MeterAudit::reset() {

@@ -17,6 +17,7 @@ constexpr Color kNumber{1, 0.93f, 0.45f, 1};
 constexpr Color kCreditNumber{0.55f, 0.95f, 1, 1};
 constexpr Color kWinNumber{1, 0.55f, 0.45f, 1};
 constexpr Color kBankNumber{0.5f, 1, 0.55f, 1};
+constexpr const char* kFreeGamesHint = "AUTO START\nplays them";
 
 // The small meters at the top of the glass are framed a little taller than their rects.
 constexpr L::Rect top_frame(L::Rect r) {
@@ -63,6 +64,10 @@ void GameSceneBuilder::build_meters() {
   kit::panel(free_panel, {110, 34}, kPlateDepth, {0.6f, 0.02f, 0.06f, 0.95f});
   free_bottom_ = &kit::label(kit::node("FreeGamesLeft", &free_panel), "0", {100, 30}, 26,
                              kNumberDepth, {1, 1, 1, 1});
+  // Under the tab, shown with it: a player need not press START for each free game.
+  auto& hint = kit::node("FreeGamesHint", &free_panel, {0, -35, 0});
+  kit::panel(hint, {110, 34}, kPlateDepth, {0.6f, 0.02f, 0.06f, 0.95f});
+  kit::label(hint, kFreeGamesHint, {106, 32}, 14, kNumberDepth, {1, 0.9f, 0.6f, 1});
 
   build_session_meter(strip);
 

@@ -6,6 +6,7 @@
 #include "src/assets/art_names.h"
 #include "src/assets/button_art.h"
 #include "src/basegame/base_reels.h"
+#include "src/cabinet/buttons.h"
 #include "src/cabinet/game_button.h"
 #include "src/cabinet/panel_types.h"
 #include "src/cabinet/ui_button_ex.h"
@@ -36,16 +37,28 @@ constexpr bool appendices_follow_buttons() {
 static_assert(art::kButtonCount == kButtonCount);
 static_assert(appendices_follow_buttons());
 
-// Shows the gamble's choices in the hold row's place while the gamble waits for a pick.
+// Shows the gamble's choices in the hold row's place while the gamble waits for a pick: after
+// the routines that light them, so a lamp is never drawn lit on a row that takes no presses.
 class PanelRows : public Component {
  public:
   Weak<GameObject> HoldRow, GambleRow;
 
   static constexpr bool kOnlyShows = true;  // the rows are seen and pressed, never read
-  void update() override {
+  void late_update() override {
     const bool gamble = gamble_lamps_on();
     if (auto* row = GambleRow.get(); row && row->active_self() != gamble) row->set_active(gamble);
     if (auto* row = HoldRow.get(); row && row->active_self() == gamble) row->set_active(!gamble);
+  }
+};
+
+// A hint over a button ("PRESS START") is drawn only while that button's lamp says a press works.
+class ShownWhileLit : public Component {
+ public:
+  Button button = Button::Start;
+
+  void late_update() override {
+    if (auto* hint = game_object().get_component<Label>())
+      hint->visible = Buttons::LampState(button) != FlashState::OFF;
   }
 };
 
@@ -198,6 +211,7 @@ void GameSceneBuilder::build_popups() {
 
   finger_ = &kit::node("FingerHelper", root_, glass::lower(float(L::kMainRowX[7]), 650));
   kit::label(*finger_, "PRESS START", {170, 24}, 20, 70, {1, 1, 0.5f, 1});
+  finger_->add_component<ShownWhileLit>().button = Button::Start;
 
   exit_fullscreen_ = &kit::node("ExitFSButton", root_, glass::lower(1008, 16));
   kit::panel(*exit_fullscreen_, {28, 28}, 45, {0.3f, 0.3f, 0.4f, 0.9f});

@@ -27,13 +27,11 @@ Color WinLineDisplay::core_colour(Color badge) {
 }
 
 std::optional<int> WinLineDisplay::FramedLine() {
-  for (int line = 0; line < BaseData::BASEGAMEMAXLINES; ++line) {
-    bool all = true;
-    for (int reel = 0; reel < BaseData::BASEGAMEREELS_COUNT && all; ++reel)
-      all = box_lit(reel, BaseData::winline_offsets[line][reel]);
-    if (all) return line;
-  }
-  return std::nullopt;
+  const int line = Lines::FramedLine;
+  if (line < 0 || line >= BaseData::BASEGAMEMAXLINES) return std::nullopt;
+  for (int reel = 0; reel < BaseData::BASEGAMEREELS_COUNT; ++reel)
+    if (box_lit(reel, BaseData::winline_offsets[line][reel])) return line;
+  return std::nullopt;  // unframed with the boxes (a scene without Lines)
 }
 
 // After the updates and routines that light the boxes, so the frame draws what they left.

@@ -1,7 +1,7 @@
 #pragma once
-// WinLineDisplay: makes the line that Lines frames plain to see. While the five boxes of one
-// line are lit (a winning line being paid, or the cycling display), it draws that line as a
-// stroke in the colour of its badge from its mark through the centres of its cells and enlarges
+// WinLineDisplay: makes the line that Lines frames plain to see. While a line is framed (a
+// winning line being paid, its winning cells boxed, or the cycling display), it draws that line as
+// a stroke in the colour of its badge from its mark through the centres of its cells and enlarges
 // its mark, so a player can tell which line paid.
 #include <array>
 #include <optional>
@@ -28,7 +28,7 @@ class WinLineDisplay : public Widget {
   std::array<Weak<GameObject>, BaseData::BASEGAMEMAXLINES> Marks;
   std::array<std::array<Vec3, 3>, BaseData::BASEGAMEREELS_COUNT> Cells{};
 
-  // The 0-based line whose five boxes are all lit, if any.
+  // The 0-based line framed now, while any of its boxes is lit.
   static std::optional<int> FramedLine();
 
   static constexpr bool kOnlyShows = true;

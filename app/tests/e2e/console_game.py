@@ -7,6 +7,29 @@ import sys
 import threading
 
 
+def launch(binary, data_dir, seed, script, kill_after=None):
+    """One launch fed `script` whole: the JSON lines it printed (states, recalls) and its
+    console errors; with `kill_after`, SIGKILL once it has printed that many states (the script
+    should then keep it going, with "seconds 1000")."""
+    proc = subprocess.Popen([binary, "--headless", "--data-dir", data_dir, "--seed", str(seed),
+                             "--set", "audio=false"], stdin=subprocess.PIPE,
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    proc.stdin.write(script)
+    proc.stdin.close()
+    states, errors = [], []
+    for line in proc.stdout:
+        if line.startswith('{"error"'):
+            errors.append(json.loads(line)["error"])
+        elif line.startswith("{"):
+            states.append(json.loads(line))
+            if kill_after and len(states) == kill_after:
+                proc.kill()
+                break
+    proc.stdout.close()
+    proc.wait(timeout=60)
+    return states, errors
+
+
 def fail(message):
     sys.exit("FAIL: " + message)
 

@@ -4,35 +4,13 @@ money a quit or a crash lost, presses the machine swallowed, lamps that lied, st
 stranded the player. Each case plays its runs on a fresh data folder (a run ends with a quit,
 or with SIGKILL once it has printed its states) and checks the last state it printed.
 Usage: player_faults.py BRIGHTVAULT WORK_DIR"""
-import json
 import os
 import shutil
-import subprocess
 import sys
 
+from console_game import launch as run
+
 KILL = "seconds 1000\n"  # keeps a run going until it is killed
-
-
-def run(game, data_dir, seed, script, kill_after=None):
-    """The states and the error lines of one launch; with `kill_after`, SIGKILL once it has
-    printed that many states."""
-    proc = subprocess.Popen([game, "--headless", "--data-dir", data_dir, "--seed", str(seed),
-                             "--set", "audio=false"], stdin=subprocess.PIPE,
-                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    proc.stdin.write(script)
-    proc.stdin.close()
-    states, errors = [], []
-    for line in proc.stdout:
-        if line.startswith('{"error"'):
-            errors.append(json.loads(line)["error"])
-        elif line.startswith('{"scene"'):
-            states.append(json.loads(line))
-            if kill_after and len(states) == kill_after:
-                proc.kill()
-                break
-    proc.stdout.close()
-    proc.wait(timeout=60)
-    return states, errors
 
 
 def lines(*commands):
@@ -97,7 +75,7 @@ def case_lamps_while_spinning(play):
     spinning, after = states
     assert spinning["flow"] == "SPINNING", spinning
     lit = sorted(b for b, lamp in spinning["lamps"].items() if lamp != "OFF")
-    assert lit == ["AutoStart"], f"only AutoStart works while the reels spin: {lit}"
+    assert lit == ["AutoStart", "Start"], f"only Start (stop) and AutoStart work while the reels spin: {lit}"
     assert len([e for e in errors if "dark" in e]) == 2, errors
     assert (after["bet"], after["lines_idx"]) == (1, 0), after
 

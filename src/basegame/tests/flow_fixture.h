@@ -15,6 +15,17 @@ using B = BaseData;
 // The travels every spin takes while the generator is pinned to its lowest draw.
 constexpr std::array<int, 6> kLowTravels{6, 10, 14, 18, 22, 26};
 
+// Strip tops of the five main reels drawn at random into `tops`, and the window they show.
+inline Window random_window(std::array<int, 5>& tops) {
+  Window w{};
+  for (size_t r = 0; r < 5; ++r) {
+    tops[r] = Random::range(0, 40);
+    for (size_t row = 0; row < 3; ++row)
+      w[r][row] = B::basegame_bands[r][static_cast<size_t>((tops[r] + row) % 40)];
+  }
+  return w;
+}
+
 class FlowTest : public GameTest {
  protected:
   // Steps until the flow is `state` between frames; false after `limit` frames.
@@ -31,14 +42,7 @@ class FlowTest : public GameTest {
     Random::seed(99);
     for (int tries = 0; tries < 2000000; ++tries) {
       std::array<int, 5> tops{};
-      Window w{};
-      for (size_t r = 0; r < 5; ++r) {
-        tops[r] = Random::range(0, 40);
-        for (size_t row = 0; row < 3; ++row) {
-          w[r][row] = B::basegame_bands[r][static_cast<size_t>((tops[r] + row) % 40)];
-        }
-      }
-      const LineWins wins = score_lines(w, enabled);
+      const LineWins wins = score_lines(random_window(tops), enabled);
       int32_t paying = 0;
       for (size_t i = 0; i < 20; ++i) paying |= wins.found[i] ? 1 << i : 0;
       if (paying == lines && (value == 0 || wins.total == value)) return tops;

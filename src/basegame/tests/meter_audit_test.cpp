@@ -9,6 +9,7 @@
 
 #include "src/basegame/tests/flow_fixture.h"
 #include "src/cabinet/message_banner.h"
+#include "src/cabinet/meter_reconcile.h"
 #include "src/core/cycle_flags.h"
 #include "src/record/game_in_progress.h"
 
@@ -106,6 +107,38 @@ TEST_F(MeterAuditTest, AMeterOrTheLedgerRewrittenInASignedSaveStopsPlay) {
       EXPECT_EQ(after_crash("Credit"), stored_credit) << "no stake is taken";
       EXPECT_FALSE(GameInProgress::InProgress());
     }
+  }
+}
+
+TEST_F(MeterAuditTest, ReconcileSetsTheMetersToTheLedgerRecordsItAndPlayGoesOn) {
+  struct Case {
+    const char* name;
+    int32_t credit_more, bank_more, banked_more;
+  };
+  for (const Case& c : {Case{"credit raised", 500, 0, 0}, Case{"bank raised", 0, 200, 0},
+                        Case{"the ledger's banked raised", 0, 0, 300}}) {
+    SCOPED_TRACE(c.name);
+    play_a_game();
+    const int32_t bank = after_crash("Bank");
+    store("Credit", after_crash("Credit") + c.credit_more);
+    store("Bank", bank + c.bank_more);
+    if (c.banked_more) tamper_ledger(c.banked_more);
+    relaunch();
+    step(5);
+    ASSERT_TRUE(MeterAudit::Stopped());
+    const int32_t reconciles = persist::SecuredPlayerPrefs::GetInt(MeterAudit::kCountKey, 0);
+    EXPECT_NE(MeterReconcile::Reconcile(), "");
+    EXPECT_FALSE(MeterAudit::Stopped());
+    const int64_t ledger = GameInProgress::Get().ledger_balance();
+    EXPECT_EQ(after_crash("Credit") + after_crash("Bank"), ledger);
+    EXPECT_EQ(after_crash("Bank"), std::min<int64_t>(bank + c.bank_more, ledger)) << "kept";
+    EXPECT_EQ(after_crash(MeterAudit::kCountKey), reconciles + 1) << "recorded in the save";
+    EXPECT_NE(persist::SecuredPlayerPrefs::GetString(MeterAudit::kLastKey, "").find("ledger"),
+              std::string::npos);
+    EXPECT_TRUE(run_until(FlowState::WAITSTART, 300)) << "play goes on";
+    EXPECT_NE(MeterReconcile::Reconcile().find("nothing to reconcile"), std::string::npos);
+    relaunch();
+    EXPECT_TRUE(run_until(FlowState::WAITSTART, 300)) << "and stays on after a relaunch";
   }
 }
 

@@ -75,7 +75,7 @@ TEST_F(RecalledGamesTest, TenGamesThenARestartShowExactlyThoseTenMatchingTheMete
     // Within a game the stake leaves the credit and the win reaches the bank.
     EXPECT_EQ(g.after.credit, r.before.credit - r.stake);
     EXPECT_EQ(g.after.bank, r.before.bank + r.drawn_win);
-    EXPECT_EQ(g.after.win, r.drawn_win) << "the win meter still shows the game's win";
+    EXPECT_EQ(g.after.win, 0) << "the win is in the bank: each credit counted once";
     if (i + 1 < games.size()) {
       // Between games only what the ledger records moves: here the free credit paid in.
       const GameRecord& next = games[i + 1].record;

@@ -109,7 +109,7 @@ TEST_F(GambleTest, SixtyThousandCollectsAtOnceInOneSaveStepsIntoTheBank) {
   Bank::instance->load();
   enter(60000);
   EXPECT_TRUE(SlideGlass::DisableSlide);
-  EXPECT_EQ(lamp(Button::GamCollect), FlashState::LIT) << "lit as pressed, taken at once";
+  EXPECT_EQ(lamp(Button::GamCollect), FlashState::OFF) << "taken at once: no press works";
   EXPECT_EQ(lamp(Button::GamRed), FlashState::OFF);
   const Banked banked = bank_until_finished();
   // A step is taken only while more than it is left: 10,000 left goes on in thousands.
@@ -170,7 +170,7 @@ TEST_F(GambleTest, APickNotOnOfferIsDroppedAndTheNextOneTaken) {
   press(Button::GamKA);
   step();
   EXPECT_EQ(gamble->option, GAMBLE_X6);
-  EXPECT_EQ(lamp(Button::GamKA), FlashState::LIT);
+  EXPECT_EQ(lamp(Button::GamKA), FlashState::OFF) << "taken: no press works during the reveal";
   EXPECT_EQ(lamp(Button::GamRed), FlashState::OFF);
 }
 
