@@ -41,7 +41,7 @@ struct Command {
   bool help = false;
   bool version = false;
   bool print_config = false;
-  std::string subcommand;  // "backup", for its --help
+  std::string subcommand;                  // "backup", for its --help
   std::optional<std::string> backup_file;  // `backup FILE`
 };
 

@@ -236,8 +236,8 @@ std::vector<std::string> read_options(const Settings& settings, ServerOptions& o
     errors.push_back("max_field_bytes: the hmac protocol's signature needs at least " +
                      std::to_string(kHmacFieldBytes));
   }
-  if (std::error_code error; !options.play_dir.empty() &&
-                             !std::filesystem::is_directory(options.play_dir, error)) {
+  if (std::error_code error;
+      !options.play_dir.empty() && !std::filesystem::is_directory(options.play_dir, error)) {
     errors.push_back("play_dir: \"" + options.play_dir + "\" is not a folder");
   }
   return errors;
