@@ -10,9 +10,9 @@ namespace {
 
 using B = BaseData;
 
-MathVariant design() {
+MathVariant original() {
   MathVariant v{MathVariants::kDefault,
-                "the design's tables",
+                "the original tables",
                 0.9339103371,
                 1.1300503621,
                 {},
@@ -34,7 +34,7 @@ struct FourGC {
 };
 
 MathVariant four_gc(const FourGC& f) {
-  MathVariant v = design();
+  MathVariant v = original();
   v.name = f.name;
   v.summary = f.summary;
   v.twenty_lines_return = f.twenty_lines_return;
@@ -87,7 +87,7 @@ std::string MathVariant::information() const {
 std::span<const MathVariant> MathVariants::All() {
   // Built on first use: the default copies the win table, another file's static.
   static const std::array<MathVariant, 3> variants{
-      design(),
+      original(),
       four_gc({"92", "three tens pay 8, four GC on the sixth reel, a seed of 36 for 6",
                0.9202348943, 0.9198643147, 29, 8, 36}),
       four_gc({"96", "three lemons pay 26, four GC on the sixth reel, a seed of 35 for 6",

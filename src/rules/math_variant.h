@@ -1,6 +1,6 @@
 #pragma once
 // The machine's return variants, as an operator chooses among certified percentages: each is the
-// design's tables with a few entries changed (a win-table value, GC positions of the sixth reel's
+// original tables with a few entries changed (a win-table value, GC positions of the sixth reel's
 // strip made blank, a seed of the GC multiplier), and its exact return is published by
 // `brightvault par`. The five main strips and the bonus tables are the same in every variant.
 // The setting `math_variant` names the variant new games are played with; a game keeps the
@@ -30,7 +30,7 @@ struct MathVariant {
   std::array<int32_t, BaseData::kGCStripLength> gc_strip{};   // the sixth reel
   std::array<TABLEDEC_TAB, kSeedEntries> seed_table;          // the GC multiplier's seeds
 
-  // The strip of reel 0 … 5 (the five main strips are the design's).
+  // The strip of reel 0 … 5 (the five main strips are the original ones).
   std::span<const int32_t> strip(int32_t reel) const;
   // The entries that differ from the default, one line each ("win table row 29 (3 TEN): 10 -> 8").
   std::vector<std::string> changes() const;
@@ -41,7 +41,7 @@ struct MathVariant {
 class MathVariants {
  public:
   static constexpr std::string_view kDefault = "default";
-  // The default (the design's tables) first.
+  // The default (the original tables) first.
   static std::span<const MathVariant> All();
   static const MathVariant& Default() { return All()[0]; }
   static const MathVariant* Find(std::string_view name);

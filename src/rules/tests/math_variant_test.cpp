@@ -10,7 +10,7 @@ namespace {
 using B = BaseData;
 
 // What every variant's tables must hold for the game to draw and score them as it does the
-// design's: the seed table's leading entries reach exactly 1000 and its guard is never drawn,
+// original ones: the seed table's leading entries reach exactly 1000 and its guard is never drawn,
 // the sixth reel holds only GC and blanks, and each run length's rows still pay from the highest
 // value down (a line with wilds pays the first row it matches, so the order is the rule).
 TEST(MathVariants, EveryVariantsTablesSumAndOrderAsTheDecisionTablesMust) {
@@ -46,7 +46,7 @@ TEST(MathVariants, EveryVariantsTablesSumAndOrderAsTheDecisionTablesMust) {
   }
 }
 
-TEST(MathVariants, TheDefaultIsTheDesignsTablesAndEachVariantChangesFewEntries) {
+TEST(MathVariants, TheDefaultIsTheOriginalTablesAndEachVariantChangesFewEntries) {
   const MathVariant& d = MathVariants::Default();
   EXPECT_EQ(d.name, "default");
   EXPECT_TRUE(d.changes().empty());

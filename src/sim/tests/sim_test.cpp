@@ -170,17 +170,17 @@ TEST(SimJobs, APrecisionStopsOnAWholeRoundOfBatches) {
 // bonuses draw alike, and variant 92 pays only three tens less (8 instead of 10).
 TEST(Sim, AVariantPlaysItsOwnTables) {
   SimOptions o = options(20000, 23);
-  const auto design = simulate(o, false);
+  const auto original = simulate(o, false);
   o.variant = "92";
   const auto variant = simulate(o, false);
   ASSERT_FALSE(variant.contains("error")) << variant.dump();
-  EXPECT_EQ(design["math_variant"], "default");
+  EXPECT_EQ(original["math_variant"], "default");
   EXPECT_EQ(variant["math_variant"], "92");
-  EXPECT_EQ(variant["row_counts"], design["row_counts"]);
-  EXPECT_EQ(variant["features"], design["features"]);
-  const int64_t tens = design["row_counts"][29].get<int64_t>();
+  EXPECT_EQ(variant["row_counts"], original["row_counts"]);
+  EXPECT_EQ(variant["features"], original["features"]);
+  const int64_t tens = original["row_counts"][29].get<int64_t>();
   EXPECT_GT(tens, 0);
-  EXPECT_EQ(design["won"].get<int64_t>() - variant["won"].get<int64_t>(), tens * 2);
+  EXPECT_EQ(original["won"].get<int64_t>() - variant["won"].get<int64_t>(), tens * 2);
 }
 
 TEST(SimOptions, BadArgumentsAreNamed) {
